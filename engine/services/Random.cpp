@@ -38,7 +38,9 @@ int32_t Random::next() {
 }
 
 float Random::nextUnit() {
-    return static_cast<float>(next()) / 2147483648.0f;
+    // In single precision the largest values would round up to 1.0; keep the result below 1.
+    const float unit = static_cast<float>(static_cast<double>(next()) / 2147483648.0);
+    return unit < 1.0f ? unit : 0.99999994f;
 }
 
 }  // namespace engine

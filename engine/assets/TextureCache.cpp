@@ -1,0 +1,146 @@
+#include "engine/assets/TextureCache.h"
+
+#include <chrono>
+
+#include "engine/assets/FileUtils.h"
+#include "engine/assets/ImageInfo.h"
+#include "engine/assets/Texture.h"
+#include "engine/backend/Backend.h"
+#include "engine/core/Director.h"
+#include "engine/services/Log.h"
+
+namespace engine {
+
+TextureCache::TextureCache() = default;
+
+TextureCache::~TextureCache() {
+    for (Pending& pending : m_pending) {
+        pending.bytes.wait();
+    }
+}
+
+Texture* TextureCache::makeTexture(const std::string& path, const std::optional<std::string>& bytes) {
+    uint32_t id = 0;
+    int width = 0;
+    int height = 0;
+    if (bytes) {
+        if (Backend* backend = Director::getInstance()->getBackend()) {
+            TextureHandle handle = backend->createTexture(path, *bytes);
+            id = handle.id;
+            width = handle.width;
+            height = handle.height;
+        } else if (auto size = ImageInfo::read(*bytes)) {
+            width = size->width;
+            height = size->height;
+        }
+    }
+    const bool placeholder = width <= 0 || height <= 0;
+    if (placeholder) {
+        Log::warningOnce("texture:" + path, "picture %s is %s; drawing a placeholder", path.c_str(),
+                         bytes ? "not a readable picture" : "missing");
+        width = height = Texture::kPlaceholderSize;
+        if (id != 0) {
+            Director::getInstance()->getBackend()->destroyTexture(id);
+            id = 0;
+        }
+    }
+    Texture* texture = Texture::create(path, id, width, height, placeholder);
+    m_textures[path] = texture;
+    return texture;
+}
+
+Texture* TextureCache::addImage(const std::string& path) {
+    if (Texture* cached = getTextureForKey(path)) {
+        return cached;
+    }
+    return makeTexture(path, FileUtils::getInstance().getData(path));
+}
+
+void TextureCache::addImageAsync(const std::string& path, std::function<void(Texture*)> callback) {
+    if (Texture* cached = getTextureForKey(path)) {
+        // Still on the main thread at the next frame, like every other completion.
+        RefPtr<Texture> keep(cached);
+        Pending done;
+        done.path = path;
+        std::promise<std::optional<std::string>> ready;
+        done.bytes = ready.get_future();
+        ready.set_value(std::nullopt);
+        done.callbacks.push_back(std::move(callback));
+        m_pending.push_back(std::move(done));
+        return;
+    }
+    for (Pending& pending : m_pending) {
+        if (pending.path == path) {
+            pending.callbacks.push_back(std::move(callback));
+            return;
+        }
+    }
+    const std::string fullPath = FileUtils::getInstance().fullPathForFilename(path);
+    Pending pending;
+    pending.path = path;
+    pending.bytes = std::async(std::launch::async, [fullPath]() -> std::optional<std::string> {
+        if (fullPath.empty()) {
+            return std::nullopt;
+        }
+        return FileUtils::getInstance().getData(fullPath);
+    });
+    pending.callbacks.push_back(std::move(callback));
+    m_pending.push_back(std::move(pending));
+}
+
+void TextureCache::dispatchLoaded() {
+    std::vector<Pending> ready;
+    for (size_t i = 0; i < m_pending.size();) {
+        if (m_pending[i].bytes.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            ready.push_back(std::move(m_pending[i]));
+            m_pending.erase(m_pending.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
+    for (Pending& pending : ready) {
+        std::optional<std::string> bytes = pending.bytes.get();
+        Texture* texture = getTextureForKey(pending.path);
+        if (texture == nullptr) {
+            texture = makeTexture(pending.path, bytes);
+        }
+        RefPtr<Texture> keep(texture);
+        for (auto& callback : pending.callbacks) {
+            if (callback) {
+                callback(texture);
+            }
+        }
+    }
+}
+
+Texture* TextureCache::getTextureForKey(const std::string& path) const {
+    auto it = m_textures.find(path);
+    return it != m_textures.end() ? it->second.get() : nullptr;
+}
+
+void TextureCache::removeTextureForKey(const std::string& path) {
+    m_textures.erase(path);
+}
+
+void TextureCache::removeAll() {
+    m_textures.clear();
+}
+
+void TextureCache::reloadAllTextures() {
+    Backend* backend = Director::getInstance()->getBackend();
+    if (backend == nullptr) {
+        return;
+    }
+    for (auto& [path, texture] : m_textures) {
+        if (texture->isPlaceholder()) {
+            continue;
+        }
+        if (texture->getBackendId() != 0) {
+            backend->destroyTexture(texture->getBackendId());
+        }
+        auto bytes = FileUtils::getInstance().getData(path);
+        texture->setBackendId(bytes ? backend->createTexture(path, *bytes).id : 0);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+// Pictures by path, loaded once. Loads can run in the background: the file is read on a worker
+// thread and the texture made, and the callback called, on the main thread at the next frame.
+#pragma once
+
+#include <functional>
+#include <future>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Texture;
+
+class TextureCache {
+public:
+    TextureCache();
+    ~TextureCache();
+
+    // Never null: a missing or unreadable file gives a placeholder, logged once.
+    Texture* addImage(const std::string& path);
+    void addImageAsync(const std::string& path, std::function<void(Texture*)> callback);
+    Texture* getTextureForKey(const std::string& path) const;
+    void removeTextureForKey(const std::string& path);
+    void removeAll();
+    // The drawing context came back: every cached texture is made again from its file.
+    void reloadAllTextures();
+    size_t size() const { return m_textures.size(); }
+    size_t pendingLoads() const { return m_pending.size(); }
+
+    // Main thread, once a frame: finishes the background loads whose files have been read.
+    void dispatchLoaded();
+
+private:
+    struct Pending {
+        std::string path;
+        std::future<std::optional<std::string>> bytes;
+        std::vector<std::function<void(Texture*)>> callbacks;
+    };
+    Texture* makeTexture(const std::string& path, const std::optional<std::string>& bytes);
+
+    std::unordered_map<std::string, RefPtr<Texture>> m_textures;
+    std::vector<Pending> m_pending;
+};
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+// Runs the show: the running scene and its replacement through fades, the frame loop (one
+// frame = timers and actions, then a scene switch, then a draw), the design resolution with the
+// show-all policy, and the engine's shared services (scheduler, actions, input, caches).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/backend/Backend.h"
+#include "engine/core/DrawList.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class ActionManager;
+class KeyDispatcher;
+class NotificationCenter;
+class Scene;
+class Scheduler;
+class SpriteFrameCache;
+class TextureCache;
+class TouchDispatcher;
+
+class Director {
+public:
+    static Director* getInstance();
+
+    Scheduler& getScheduler() { return *m_scheduler; }
+    ActionManager& getActionManager() { return *m_actionManager; }
+    TouchDispatcher& getTouchDispatcher() { return *m_touchDispatcher; }
+    KeyDispatcher& getKeyDispatcher() { return *m_keyDispatcher; }
+    NotificationCenter& getNotificationCenter() { return *m_notifications; }
+    TextureCache& getTextureCache() { return *m_textureCache; }
+    SpriteFrameCache& getSpriteFrameCache() { return *m_spriteFrameCache; }
+
+    // -- the machine -------------------------------------------------------------------------
+    void setBackend(Backend* backend);  // not owned
+    Backend* getBackend() const { return m_backend; }
+    // Pixels of the drawable area (the backend's unless set here).
+    void setFrameSize(const Size& pixels) { m_frameSize = pixels; }
+    Size getFrameSize() const;
+
+    // -- design resolution -------------------------------------------------------------------
+    // The whole design area is scaled uniformly to fit the frame, bars on the other axis.
+    void setDesignResolutionSize(float width, float height);
+    const Size& getWinSize() const { return m_designSize; }
+    Size getVisibleSize() const { return m_designSize; }
+    Vec2 getVisibleOrigin() const { return {}; }
+    Viewport getViewport() const;
+    // A frame pixel (origin top-left, y down) to design points (origin bottom-left, y up).
+    Vec2 convertFrameToDesign(const Vec2& pixel) const;
+    void setContentScaleFactor(float factor) { m_contentScaleFactor = factor; }
+    float getContentScaleFactor() const { return m_contentScaleFactor; }
+    void setDisplayStats(bool show) { m_displayStats = show; }
+    bool isDisplayStats() const { return m_displayStats; }
+
+    // -- scenes ------------------------------------------------------------------------------
+    void runWithScene(Scene* scene);
+    // Swaps in `scene` at the next frame; with a fade, the old scene fades to `color` over the
+    // first half and the new one in from it over the second half. Touches wait for the end.
+    void replaceScene(Scene* scene, float fadeSeconds = 0.0f, const Color3B& color = Color3B::black());
+    Scene* getRunningScene() const { return m_runningScene.get(); }
+    bool isSendCleanupToScene() const { return true; }
+
+    // -- frame loop --------------------------------------------------------------------------
+    void setAnimationInterval(double seconds) { m_animationInterval = seconds; }
+    double getAnimationInterval() const { return m_animationInterval; }
+    // Longest dt a frame may carry: a stall or a sleep never fast-forwards the game.
+    void setMaxFrameDelta(float seconds) { m_maxFrameDelta = seconds; }
+    float getMaxFrameDelta() const { return m_maxFrameDelta; }
+    // One frame of `dt` seconds. Does nothing while the frame loop is stopped.
+    void mainLoop(float dt);
+    // Timers and actions stand still; the scene still draws.
+    void pause();
+    void resume();
+    bool isPaused() const { return m_paused; }
+    // The frame loop itself: stopped in the background, nothing runs and nothing draws.
+    void stopAnimation();
+    void startAnimation();
+    bool isAnimating() const { return m_animating; }
+    // The game wants to quit; the host ends the process after the current frame.
+    void end();
+    bool isEndRequested() const { return m_endRequested; }
+
+    uint64_t getTotalFrames() const { return m_totalFrames; }
+    const DrawList& getDrawList() const { return m_drawList; }
+
+    // Drops every scene, timer, action, listener and cached texture (tests, application end).
+    void reset();
+
+private:
+    Director();
+    void setNextScene();
+    void drawScene();
+
+    std::unique_ptr<Scheduler> m_scheduler;
+    std::unique_ptr<ActionManager> m_actionManager;
+    std::unique_ptr<TouchDispatcher> m_touchDispatcher;
+    std::unique_ptr<KeyDispatcher> m_keyDispatcher;
+    std::unique_ptr<NotificationCenter> m_notifications;
+    std::unique_ptr<TextureCache> m_textureCache;
+    std::unique_ptr<SpriteFrameCache> m_spriteFrameCache;
+
+    Backend* m_backend = nullptr;
+    Size m_frameSize;
+    Size m_designSize{640.0f, 1136.0f};
+    float m_contentScaleFactor = 1.0f;
+    bool m_displayStats = false;
+
+    RefPtr<Scene> m_runningScene;
+    RefPtr<Scene> m_nextScene;
+
+    double m_animationInterval = 1.0 / 60.0;
+    float m_maxFrameDelta = 0.1f;
+    bool m_paused = false;
+    bool m_animating = true;
+    bool m_endRequested = false;
+    uint64_t m_totalFrames = 0;
+    DrawList m_drawList;
+};
+
+}  // namespace engine

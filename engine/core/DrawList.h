@@ -1,0 +1,69 @@
+// What one frame draws: a flat list of commands in drawing order, made by visiting the running
+// scene. Backends turn it into pixels; the headless backend keeps it for tests.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+
+namespace engine {
+
+class Node;
+
+enum class DrawKind {
+    Quad,       // a textured rectangle (texture 0: a placeholder or a plain colour rectangle)
+    SolidRect,  // a plain colour rectangle (colour layers, fades)
+    Text,       // a label, rasterised by the backend and cached by text and style
+    ClipPush,   // clip what follows to `clip` (design points) until the matching ClipPop
+    ClipPop,
+};
+
+enum class BlendMode { Alpha, Additive };
+
+enum class TextHAlign { Left, Center, Right };
+enum class TextVAlign { Top, Center, Bottom };
+
+struct TextStyle {
+    std::string font;           // font file as the game names it ("fonts/Expansivabold.ttf"), or empty
+    float fontSize = 12.0f;     // points
+    Size dimensions;            // zero: the text's own size; otherwise the box it wraps and aligns in
+    TextHAlign hAlign = TextHAlign::Left;
+    TextVAlign vAlign = TextVAlign::Top;
+    bool operator==(const TextStyle&) const = default;
+};
+
+struct DrawCommand {
+    DrawKind kind = DrawKind::Quad;
+    AffineTransform transform;  // node space to design points
+    Size size;                  // the rectangle drawn, from (0,0) to size in node space
+    uint32_t texture = 0;       // backend texture id
+    Rect source;                // pixels of the texture (origin top-left)
+    Color4B color;              // tint; `a` is the final opacity
+    bool flipX = false;
+    bool flipY = false;
+    BlendMode blend = BlendMode::Alpha;
+    bool placeholder = false;   // the picture was missing: draw something visible in its place
+    Rect clip;                  // ClipPush only
+    std::string text;           // Text only
+    TextStyle style;            // Text only
+    const Node* node = nullptr; // who drew it; valid only while that node lives
+};
+
+class DrawList {
+public:
+    void clear() { m_commands.clear(); }
+    DrawCommand& add(DrawKind kind) {
+        m_commands.emplace_back();
+        m_commands.back().kind = kind;
+        return m_commands.back();
+    }
+    const std::vector<DrawCommand>& commands() const { return m_commands; }
+    size_t size() const { return m_commands.size(); }
+
+private:
+    std::vector<DrawCommand> m_commands;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+// The back key and typed text. Every back-key handler of a running node hears the back key, in
+// order of registration. Typed text goes to the one attached text target (a text field).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Node;
+
+// Something that takes typed text: a text field attaches itself while it has the keyboard.
+class TextInputTarget {
+public:
+    virtual ~TextInputTarget() = default;
+    virtual void insertText(const std::string& utf8) = 0;
+    virtual void deleteBackward() = 0;
+    // The keyboard was closed from outside (the player pressed done or tapped elsewhere).
+    virtual void didDetachWithKeyboard() {}
+};
+
+class KeyDispatcher {
+public:
+    void addBackKeyHandler(Node* owner, std::function<void()> handler);
+    void removeBackKeyHandlers(const Node* owner);
+    // Returns true when some handler heard it.
+    bool backKey();
+    size_t backKeyHandlerCount() const { return m_backHandlers.size(); }
+
+    void attach(TextInputTarget* target);
+    void detach(const TextInputTarget* target);
+    TextInputTarget* attached() const { return m_attached; }
+    // Returns false when no field has the keyboard.
+    bool typeText(const std::string& utf8);
+    bool deleteBackward();
+
+private:
+    struct BackHandler {
+        Node* owner;
+        std::function<void()> handler;
+        uint64_t id;
+    };
+    std::vector<BackHandler> m_backHandlers;
+    uint64_t m_nextId = 1;
+    TextInputTarget* m_attached = nullptr;
+};
+
+}  // namespace engine

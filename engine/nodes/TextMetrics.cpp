@@ -1,0 +1,59 @@
+#include "engine/nodes/TextMetrics.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// Decodes the next UTF-8 code point; a malformed byte counts as one character.
+char32_t nextCodePoint(const std::string& text, size_t& i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+    if (i + length > text.size()) {
+        length = 1;
+    }
+    char32_t cp = length == 1 ? lead : (lead & (0x7F >> length));
+    for (size_t k = 1; k < length; ++k) {
+        cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    }
+    i += length;
+    return cp;
+}
+
+}  // namespace
+
+float TextMetrics::advance(char32_t cp) {
+    const bool wide = (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x2E80 && cp <= 0xA4CF) ||
+                      (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+                      (cp >= 0xFF00 && cp <= 0xFF60) || cp >= 0x1F300;
+    return wide ? 1.0f : 0.55f;
+}
+
+Size TextMetrics::estimate(const std::string& text, const TextStyle& style) {
+    const float em = style.fontSize;
+    const float maxWidth = style.dimensions.width;
+    float widest = 0.0f;
+    float line = 0.0f;
+    int lines = 1;
+    for (size_t i = 0; i < text.size();) {
+        const char32_t cp = nextCodePoint(text, i);
+        if (cp == U'\n') {
+            widest = std::max(widest, line);
+            line = 0.0f;
+            ++lines;
+            continue;
+        }
+        const float w = advance(cp) * em;
+        if (maxWidth > 0.0f && line + w > maxWidth && line > 0.0f) {
+            widest = std::max(widest, line);
+            line = 0.0f;
+            ++lines;
+        }
+        line += w;
+    }
+    widest = std::max(widest, line);
+    return {std::ceil(widest), std::ceil(static_cast<float>(lines) * em * 1.25f)};
+}
+
+}  // namespace engine
