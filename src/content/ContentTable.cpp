@@ -1,0 +1,158 @@
+#include "content/ContentTable.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include <pugixml.hpp>
+
+#include "content/ContentReport.h"
+#include "content/FieldNumber.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/services/DeviceLanguage.h"
+#include "engine/services/Log.h"
+
+namespace hullcraft {
+namespace {
+
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+template <class T>
+std::string shortestText(T value) {
+    std::array<char, 64> buffer{};
+    auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return error == std::errc() ? std::string(buffer.data(), end) : std::string();
+}
+
+// Keeps a problem line readable when a field holds a whole paragraph.
+std::string quoted(std::string_view text) {
+    constexpr std::size_t kShown = 40;
+    std::string out = "\"";
+    out += text.substr(0, kShown);
+    out += text.size() > kShown ? "...\"" : "\"";
+    return out;
+}
+
+template <class T>
+void store(T& slot, ParsedNumber<T> parsed, const char* text, const std::string& file, int record,
+           const char* field, ContentReport& report) {
+    slot = parsed.value;
+    if (parsed.status == NumberStatus::Clamped) {
+        report.add({ContentProblem::Clamped, file, record, field,
+                    quoted(text) + " kept at " + shortestText(parsed.value)});
+    } else if (parsed.status == NumberStatus::TrailingText || parsed.status == NumberStatus::NoNumber) {
+        report.add({ContentProblem::BadNumber, file, record, field,
+                    quoted(text) + " read as " + shortestText(parsed.value)});
+    }
+}
+
+}  // namespace
+
+ContentTable::ContentTable(const char* tableName, const char* fileBase, const char* rootName,
+                           const char* recordName, int capacity, int& count, std::vector<Field> fields,
+                           Folder folder)
+    : m_tableName(tableName),
+      m_fileBase(fileBase),
+      m_rootName(rootName),
+      m_recordName(recordName),
+      m_capacity(capacity),
+      m_count(&count),
+      m_fields(std::move(fields)),
+      m_folder(folder) {
+    // A column shorter than the table would be written past its end; read no more than it holds.
+    for (const Field& f : m_fields) {
+        if (f.size < m_capacity) {
+            engine::Log::error("content: %s.%s holds %d records, the table %d", tableName, f.name, f.size,
+                               m_capacity);
+            m_capacity = f.size;
+        }
+    }
+}
+
+std::string ContentTable::fileFor(int language) const {
+    if (m_folder == Folder::Shared) {
+        return std::string("data/") + m_fileBase + ".xml";
+    }
+    const char* code = language == engine::DeviceLanguage::Korean     ? "ko"
+                       : language == engine::DeviceLanguage::Japanese ? "jp"
+                                                                      : "en";
+    return std::string("data/") + code + "/" + m_fileBase + "_" + code + ".xml";
+}
+
+ContentFieldType ContentTable::fieldType(int field) const {
+    return static_cast<ContentFieldType>(m_fields[static_cast<std::size_t>(field)].column.index());
+}
+
+std::optional<std::string> ContentTable::fieldText(int record, std::string_view field) const {
+    if (record < 0 || record >= count()) {
+        return std::nullopt;
+    }
+    auto f = std::find_if(m_fields.begin(), m_fields.end(),
+                          [field](const Field& candidate) { return field == candidate.name; });
+    if (f == m_fields.end()) {
+        return std::nullopt;
+    }
+    return std::visit(Overloaded{[record](std::string* values) { return values[record]; },
+                                 [record](auto* values) { return shortestText(values[record]); }},
+                      f->column);
+}
+
+void ContentTable::clear() {
+    for (Field& f : m_fields) {
+        std::visit(Overloaded{[&f](std::string* values) { std::fill_n(values, f.size, std::string()); },
+                              [&f](auto* values) { std::fill_n(values, f.size, 0); }},
+                   f.column);
+    }
+    *m_count = 0;
+}
+
+void ContentTable::load(int language, ContentReport& report) {
+    clear();
+    const std::string file = fileFor(language);
+    std::optional<std::string> bytes = engine::FileUtils::getInstance().getData(file);
+    if (!bytes) {
+        report.add({ContentProblem::FileMissing, file, -1, {}, std::string(m_tableName) + " stays empty"});
+        return;
+    }
+    readBytes(file, *bytes, report);
+}
+
+void ContentTable::readBytes(const std::string& file, const std::string& bytes, ContentReport& report) {
+    pugi::xml_document doc;
+    pugi::xml_parse_result parsed = doc.load_buffer(bytes.data(), bytes.size());
+    if (!parsed) {
+        report.add({ContentProblem::ParseError, file, -1, {},
+                    std::string(parsed.description()) + " at byte " + std::to_string(parsed.offset) + "; " +
+                        m_tableName + " stays empty"});
+        return;
+    }
+    int records = 0;
+    for (pugi::xml_node node = doc.child(m_rootName).child(m_recordName); node;
+         node = node.next_sibling(m_recordName), ++records) {
+        if (records >= m_capacity) {
+            continue;  // counted for the report only
+        }
+        for (Field& f : m_fields) {
+            const char* text = node.child(f.name).text().get();
+            std::visit(Overloaded{
+                           [&](std::string* values) { values[records] = text; },
+                           [&](int* values) { store(values[records], parseIntField(text), text, file, records, f.name, report); },
+                           [&](float* values) { store(values[records], parseFloatField(text), text, file, records, f.name, report); },
+                           [&](double* values) { store(values[records], parseDoubleField(text), text, file, records, f.name, report); },
+                       },
+                       f.column);
+        }
+    }
+    *m_count = std::min(records, m_capacity);
+    if (records > m_capacity) {
+        report.add({ContentProblem::OverCapacity, file, m_capacity, {},
+                    std::to_string(records) + " records, " + m_tableName + " holds " +
+                        std::to_string(m_capacity) + "; the rest are skipped"});
+    }
+}
+
+}  // namespace hullcraft

@@ -1,0 +1,48 @@
+// The game's single access point to its saved keys: a process-wide singleton that forwards every
+// read and write to the engine's key-value store, kept in one file under the writable folder.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/services/KeyValueStore.h"
+
+class PrefsStore {
+public:
+    // Creates the singleton and opens its file; calling it again does nothing.
+    static void init();
+    // The singleton, or nullptr before init() and after release().
+    static PrefsStore* getInstance();
+    // Closes the file (folding in its journal) and destroys the singleton.
+    static void release();
+
+    // Where the next init() opens the store; hosts and tests set it before init(). An empty path
+    // restores the default: the engine's writable folder + "/hullcraft.db".
+    static void setStorePath(const std::string& path);
+    static std::string getStorePath();
+
+    bool getBoolForKey(const char* key) const;
+    int32_t getIntegerForKey(const char* key) const;
+    float getFloatForKey(const char* key) const;
+    double getDoubleForKey(const char* key) const;
+    std::string getStringForKey(const char* key) const;
+
+    void setBoolForKey(const char* key, bool value);
+    void setIntegerForKey(const char* key, int32_t value);
+    void setFloatForKey(const char* key, float value);
+    void setDoubleForKey(const char* key, double value);
+    void setStringForKey(const char* key, const std::string& value);
+
+    // Folds the store's journal into its file; the host calls it when the game goes to the
+    // background and at exit. Sets are durable without it.
+    void checkpoint();
+
+    PrefsStore(const PrefsStore&) = delete;
+    PrefsStore& operator=(const PrefsStore&) = delete;
+
+private:
+    PrefsStore();
+    ~PrefsStore() = default;
+
+    engine::KeyValueStore m_store;
+};
