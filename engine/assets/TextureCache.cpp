@@ -78,7 +78,8 @@ void TextureCache::addImageAsync(const std::string& path, std::function<void(Tex
     const std::string fullPath = FileUtils::getInstance().fullPathForFilename(path);
     Pending pending;
     pending.path = path;
-    pending.bytes = std::async(std::launch::async, [fullPath]() -> std::optional<std::string> {
+    const auto policy = m_backgroundLoading ? std::launch::async : std::launch::deferred;
+    pending.bytes = std::async(policy, [fullPath]() -> std::optional<std::string> {
         if (fullPath.empty()) {
             return std::nullopt;
         }
@@ -91,7 +92,8 @@ void TextureCache::addImageAsync(const std::string& path, std::function<void(Tex
 void TextureCache::dispatchLoaded() {
     std::vector<Pending> ready;
     for (size_t i = 0; i < m_pending.size();) {
-        if (m_pending[i].bytes.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        const auto status = m_pending[i].bytes.wait_for(std::chrono::seconds(0));
+        if (status == std::future_status::ready || status == std::future_status::deferred) {
             ready.push_back(std::move(m_pending[i]));
             m_pending.erase(m_pending.begin() + static_cast<std::ptrdiff_t>(i));
         } else {

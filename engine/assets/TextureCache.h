@@ -29,6 +29,9 @@ public:
     // The drawing context came back: every cached texture is made again from its file.
     void reloadAllTextures();
     size_t size() const { return m_textures.size(); }
+    // Off: files are read at once and the callbacks still come at the next frame, so headless
+    // runs load in the same frame every time.
+    void setBackgroundLoading(bool enabled) { m_backgroundLoading = enabled; }
     size_t pendingLoads() const { return m_pending.size(); }
 
     // Main thread, once a frame: finishes the background loads whose files have been read.
@@ -44,6 +47,7 @@ private:
 
     std::unordered_map<std::string, RefPtr<Texture>> m_textures;
     std::vector<Pending> m_pending;
+    bool m_backgroundLoading = true;
 };
 
 }  // namespace engine

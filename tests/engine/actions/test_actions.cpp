@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include "engine/actions/Blink.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/EaseAction.h"
+#include "engine/actions/FadeTo.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/RemoveSelf.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/RotateBy.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
+#include "engine/core/Scene.h"
+#include "support/Harness.h"
+
+using namespace engine;
+
+namespace {
+
+struct Fixture {
+    testing_support::Harness harness;
+    Scene* scene = Scene::create();
+    Node* node = Node::create();
+    Fixture() {
+        scene->addChild(node);
+        harness.run(scene);
+    }
+};
+
+// A game-style action: records what the manager does with it.
+struct Probe : ActionInterval {
+    std::vector<float>* seen;
+    bool* stopped;
+    Probe(float d, std::vector<float>* s, bool* st) : ActionInterval(d), seen(s), stopped(st) {}
+    void update(float p) override { seen->push_back(p); }
+    void stop() override {
+        *stopped = true;
+        ActionInterval::stop();
+    }
+};
+
+}  // namespace
+
+TEST(Actions, IntervalActionsReachTheirEndOnTheLastFrameOfTheirDuration) {
+    Fixture f;
+    f.node->setPosition(0, 0);
+    f.node->runAction(MoveTo::create(1.0f, {60, 120}));
+    f.harness.step(30);
+    EXPECT_NEAR(f.node->getPositionX(), 30, 0.01);
+    f.harness.step(29);
+    EXPECT_LT(f.node->getPositionX(), 60);
+    f.harness.step(1);
+    EXPECT_EQ(f.node->getPosition(), (Vec2{60, 120}));
+    EXPECT_EQ(f.node->getNumberOfRunningActions(), 0u);
+}
+
+TEST(Actions, EveryBasicActionEndsExactlyWhereItSays) {
+    Fixture f;
+    f.node->setPosition(10, 10);
+    f.node->setOpacity(255);
+    f.node->runAction(Spawn::create({MoveBy::create(0.5f, {5, -5}), ScaleTo::create(0.25f, 2.0f, 3.0f),
+                                     RotateBy::create(0.5f, 720), FadeTo::create(0.5f, 100)}));
+    f.harness.stepSeconds(0.5f);
+    EXPECT_EQ(f.node->getPosition(), (Vec2{15, 5}));
+    EXPECT_EQ(f.node->getScaleX(), 2.0f);
+    EXPECT_EQ(f.node->getScaleY(), 3.0f);
+    EXPECT_EQ(f.node->getRotation(), 720.0f);
+    EXPECT_EQ(f.node->getOpacity(), 100);
+    f.node->runAction(Sequence::create({FadeOut::create(0.2f), FadeIn::create(0.2f)}));
+    f.harness.stepSeconds(0.2f);
+    EXPECT_EQ(f.node->getOpacity(), 0);
+    f.harness.stepSeconds(0.2f);
+    EXPECT_EQ(f.node->getOpacity(), 255);
+}
+
+TEST(Actions, SequenceRunsInstantActionsExactlyOnceInOrder) {
+    Fixture f;
+    std::vector<std::string> log;
+    f.node->runAction(Sequence::create({CallFunc::create([&] { log.push_back("start"); }), DelayTime::create(0.5f),
+                                        CallFunc::create([&] { log.push_back("middle"); }),
+                                        CallFunc::create([&] { log.push_back("middle2"); }), DelayTime::create(0.5f),
+                                        CallFunc::create([&] { log.push_back("end"); })}));
+    f.harness.step(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"start"}));
+    f.harness.stepSeconds(0.5f);
+    EXPECT_EQ(log, (std::vector<std::string>{"start", "middle", "middle2"}));
+    f.harness.stepSeconds(1.0f);
+    EXPECT_EQ(log, (std::vector<std::string>{"start", "middle", "middle2", "end"}));
+}
+
+TEST(Actions, RepeatForeverCarriesOverflowIntoTheNextRound) {
+    Fixture f;
+    int rounds = 0;
+    f.node->runAction(RepeatForever::create(
+        Sequence::create({DelayTime::create(0.5f), CallFunc::create([&] { ++rounds; })})));
+    f.harness.stepSeconds(2.0f);
+    EXPECT_EQ(rounds, 4);
+    EXPECT_EQ(f.node->getNumberOfRunningActions(), 1u);
+}
+
+TEST(Actions, EasingCurvesStartAtZeroAndEndAtOne) {
+    using C = EaseAction::Curve;
+    for (C curve : {C::BackInOut, C::BackOut, C::ExponentialOut, C::ElasticOut}) {
+        EXPECT_EQ(EaseAction::ease(curve, 0.0f), 0.0f) << static_cast<int>(curve);
+        EXPECT_EQ(EaseAction::ease(curve, 1.0f), 1.0f) << static_cast<int>(curve);
+    }
+    EXPECT_LT(EaseAction::ease(C::BackInOut, 0.1f), 0.0f) << "back in-out pulls back first";
+    EXPECT_GT(EaseAction::ease(C::BackOut, 0.8f), 1.0f) << "back out overshoots";
+    EXPECT_NEAR(EaseAction::ease(C::BackInOut, 0.5f), 0.5f, 1e-5);
+    EXPECT_GT(EaseAction::ease(C::ExponentialOut, 0.3f), 0.8f);
+    EXPECT_GT(EaseAction::ease(C::ElasticOut, 0.1f, 0.3f), 1.0f) << "elastic overshoots early";
+}
+
+TEST(Actions, EasedMoveEndsOnItsTarget) {
+    Fixture f;
+    f.node->runAction(EaseBackInOut::create(MoveBy::create(1.0f, {0, 30})));
+    f.harness.stepSeconds(1.0f);
+    EXPECT_EQ(f.node->getPosition(), (Vec2{0, 30}));
+}
+
+TEST(Actions, BlinkRestoresVisibility) {
+    Fixture f;
+    f.node->runAction(Blink::create(1.0f, 4));
+    int hiddenFrames = 0;
+    for (int i = 0; i < 60; ++i) {
+        f.harness.step();
+        hiddenFrames += f.node->isVisible() ? 0 : 1;
+    }
+    EXPECT_GT(hiddenFrames, 20);
+    EXPECT_TRUE(f.node->isVisible());
+}
+
+TEST(Actions, TagsStopOneActionStopAllStopsEveryOne) {
+    Fixture f;
+    std::vector<float> seen;
+    bool stopped = false;
+    auto* probe = new Probe(1.0f, &seen, &stopped);
+    probe->autorelease();
+    probe->setTag(42);
+    f.node->runAction(probe);
+    f.node->runAction(MoveBy::create(1.0f, {10, 0}));
+    EXPECT_EQ(f.node->getActionByTag(42), probe);
+    f.harness.step(2);
+    f.node->stopActionByTag(42);
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(f.node->getNumberOfRunningActions(), 1u);
+    f.node->stopAllActions();
+    EXPECT_EQ(f.node->getNumberOfRunningActions(), 0u);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_GT(seen[1], seen[0]);
+}
+
+TEST(Actions, RemoveSelfMidSequenceStopsCleanly) {
+    Fixture f;
+    int after = 0;
+    Node* doomed = Node::create();
+    f.scene->addChild(doomed);
+    doomed->runAction(Sequence::create({DelayTime::create(0.1f), RemoveSelf::create(),
+                                        CallFunc::create([&] { ++after; })}));
+    doomed->runAction(MoveBy::create(5.0f, {100, 0}));
+    f.harness.stepSeconds(1.0f);
+    EXPECT_EQ(f.scene->getChildrenCount(), 1u);
+    EXPECT_EQ(after, 0) << "a cleaned-up node runs nothing more";
+}
+
+TEST(Actions, NodeRemovedWhileItsActionsRunStopsThemAndIsFreed) {
+    Fixture f;
+    std::vector<float> seen;
+    bool stopped = false;
+    Node* doomed = Node::create();
+    f.scene->addChild(doomed);
+    auto* probe = new Probe(2.0f, &seen, &stopped);
+    probe->autorelease();
+    doomed->runAction(probe);
+    f.harness.step(3);
+    doomed->removeFromParent();
+    EXPECT_TRUE(stopped);
+    const size_t frames = seen.size();
+    f.harness.step(3);
+    EXPECT_EQ(seen.size(), frames);
+}
+
+TEST(Actions, ActionsOnANodeOutsideTheSceneWaitUntilItEnters) {
+    Fixture f;
+    Node* later = Node::create();
+    RefPtr<Node> keep(later);
+    later->runAction(MoveBy::create(0.5f, {10, 0}));
+    f.harness.step(10);
+    EXPECT_EQ(later->getPositionX(), 0.0f);
+    f.scene->addChild(later);
+    f.harness.stepSeconds(0.5f);
+    EXPECT_EQ(later->getPositionX(), 10.0f);
+}
