@@ -1,0 +1,123 @@
+#include "state/SpeedRules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "content/C_STATIC_CLASS.h"
+#include "engine/services/Log.h"
+#include "state/StoreAccess.h"
+
+using hullcraft::C_STATIC_CLASS;
+
+namespace {
+
+// Material type 4 works on travel, extraction and warp at once.
+constexpr int kMaterialAll = 4;
+
+// A secret's factor counts only for its own type and only once it has been discovered.
+float secretFactor(int type) {
+    const C_STATIC_CLASS& c = *C_STATIC_CLASS::getInstance();
+    const int i = SpeedRules::selection("selected_secret", hullcraft::SECRET_DATA::kCapacity);
+    const auto& secret = c.secretData();
+    const auto n = static_cast<std::size_t>(i);
+    return secret.type[n] == type && StoreAccess::flag(secret.is_open[n]) ? secret.speed[n] : 1.0f;
+}
+
+// A material's factor counts for its own type or for all three, and only while it is owned.
+float materialFactor(int type) {
+    const C_STATIC_CLASS& c = *C_STATIC_CLASS::getInstance();
+    const int i = SpeedRules::selection("selected_material", hullcraft::MATERIAL_DATA::kCapacity);
+    const auto& material = c.materialData();
+    const auto n = static_cast<std::size_t>(i);
+    const bool applies = material.type[n] == type || material.type[n] == kMaterialAll;
+    return applies && StoreAccess::flag(material.is_buy[n]) ? material.speed[n] : 1.0f;
+}
+
+}  // namespace
+
+namespace SpeedRules {
+
+int selection(const char* key, int capacity) {
+    const int stored = StoreAccess::prefs().getIntegerForKey(key);
+    return std::clamp(stored, 0, capacity - 1);
+}
+
+float travelSpeed() {
+    const C_STATIC_CLASS& c = *C_STATIC_CLASS::getInstance();
+    const auto ship = static_cast<std::size_t>(selection("selected_ship", hullcraft::SHIP_DATA::kCapacity));
+    const auto engine = static_cast<std::size_t>(selection("selected_engine", hullcraft::ENGINE_DATA::kCapacity));
+    const auto booster = static_cast<std::size_t>(selection("selected_boost", hullcraft::BOOSTER_DATA::kCapacity));
+    const auto planet = static_cast<std::size_t>(selection("selected_planet", hullcraft::PLANET_DATA::kCapacity));
+
+    // Added as floats: two large km/h figures cannot overflow an int on the way.
+    const float base =
+        (static_cast<float>(c.shipData().speed[ship]) + static_cast<float>(c.engineData().speed[engine])) / 3600.0f;
+    const float secret = secretFactor(1);
+    const float planetFactor = c.planetData().speed[planet];
+    const float material = materialFactor(1);
+    engine::Log::debug("speed : secret = %.2f, planet = %.2f, material = %.2f", secret, planetFactor, material);
+
+    float speed = base * c.boosterData().speed[booster] * secret * planetFactor * material;
+    if (StoreAccess::prefs().getBoolForKey("is_turbo")) {
+        speed *= 2.0f;
+    }
+    return speed;
+}
+
+float extractionMultiplier() {
+    const C_STATIC_CLASS& c = *C_STATIC_CLASS::getInstance();
+    const auto extractor =
+        static_cast<std::size_t>(selection("selected_extract", hullcraft::EXTRACT_DATA::kCapacity));
+    const float secret = secretFactor(2);
+    const float material = materialFactor(2);
+    engine::Log::debug("extract speed : secret = %.2f, material = %.2f", secret, material);
+    return secret * c.extractData().speed[extractor] * material;
+}
+
+float warpMultiplier() {
+    const float secret = secretFactor(3);
+    const float material = materialFactor(3);
+    engine::Log::debug("warf secret : x %.2f 배  /  material : x %.2f 배", secret, material);
+    return secret * material;
+}
+
+float rollInterval(float resourceTime, float multiplier) {
+    if (!(multiplier > 0.0f)) {
+        return std::numeric_limits<float>::infinity();
+    }
+    return resourceTime / multiplier;
+}
+
+float dropMultiplier(float multiplier) {
+    return multiplier > 0.0f ? static_cast<float>(std::sqrt(static_cast<double>(multiplier))) : 0.0f;
+}
+
+int extractedKinds(double distance) {
+    struct Band {
+        double from;  // km, inclusive
+        int kinds;
+    };
+    static constexpr Band kBands[] = {
+        {1000.0, 20}, {700.0, 10}, {500.0, 9}, {250.0, 8}, {100.0, 7}, {50.0, 6}, {30.0, 5}, {12.0, 4},
+    };
+    for (const Band& band : kBands) {
+        if (distance >= band.from) {
+            return band.kinds;
+        }
+    }
+    return 3;
+}
+
+int destinationRecord(double distance) {
+    const auto& section = C_STATIC_CLASS::getInstance()->sectionData();
+    constexpr int last = hullcraft::SECTION_DATA::kCapacity - 1;
+    for (int i = 0; i <= last; ++i) {
+        if (static_cast<double>(section.distance[static_cast<std::size_t>(i)]) > distance) {
+            return std::min(i + 1, last);
+        }
+    }
+    return -1;
+}
+
+}  // namespace SpeedRules
