@@ -13,6 +13,9 @@
 #include "engine/services/Clock.h"
 #include "engine/services/Log.h"
 #include "engine/services/Random.h"
+#include "content/C_STATIC_CLASS.h"
+#include "platform/C_SOUND_MGR.h"
+#include "state/C_DATA_MANAGER.h"
 #include "state/PrefsStore.h"
 
 namespace testing_support {
@@ -62,6 +65,10 @@ Harness::~Harness() {
     director->setBackend(nullptr);
     director->getTextureCache().setBackgroundLoading(true);
     hullcraft::AppDelegate::getInstance().reset();
+    // The game's singletons start fresh in the next test.
+    C_SOUND_MGR::release();
+    C_DATA_MANAGER::release();
+    hullcraft::C_STATIC_CLASS::release();
     PrefsStore::release();
     PrefsStore::setStorePath({});
     engine::FileUtils::getInstance().setSearchPaths({});
