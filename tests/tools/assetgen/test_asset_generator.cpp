@@ -1,0 +1,265 @@
+#include "AssetGenerator.h"
+#include "ManifestReader.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+
+namespace fs = std::filesystem;
+using assetgen::AssetGenerator;
+using assetgen::GenerationReport;
+using assetgen::Manifest;
+using assetgen::ManifestReader;
+
+namespace {
+
+// A little of everything, including styles nobody knows and an atlas listed in two places.
+const char* kFixture = R"(<manifest>
+  <picture path="pics/bg.jpg" width="64" height="96" style="starfield" band="3" />
+  <picture path="pics/odd.png" width="30" height="20" style="mystery" />
+  <atlas path="ui/ui.png" plist="ui/ui.plist">
+    <frame name="ok.png" width="40" height="20" style="button" color="cyan" text="OK" />
+    <frame name="rank.png" width="24" height="24" style="icon_rank" index="2" />
+    <frame name="warp_ko.png" width="50" height="30" style="hud_button" text="워프" lang="ko" />
+    <frame name="what.png" width="16" height="12" style="no-such-style" />
+  </atlas>
+  <atlas path="ui/ui.png" plist="ui/ui.plist">
+    <frame name="late.png" width="20" height="10" style="bar" />
+  </atlas>
+  <armature name="girl" folder="arm/girl" width="60" height="100" style="girl" />
+  <armature name="blob" folder="arm/blob" width="30" height="30" style="no-such-rig" />
+  <particle path="fx/p.plist" texture="fx/p.png" style="spark" />
+  <sound path="s/a.wav" style="zap" seconds="0.1" />
+  <music path="s/m.mp3" style="main" seconds="2" />
+  <font path="f/a.ttf" family="DejaVu Sans" weight="bold" />
+</manifest>)";
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+std::pair<int, int> pngSize(const std::string& png)
+{
+    if (png.size() < 24 || png.compare(1, 3, "PNG") != 0)
+        return {-1, -1};
+    auto be32 = [&](size_t at) {
+        return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
+               (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+    };
+    return {be32(16), be32(20)};
+}
+
+struct Rect {
+    int x, y, w, h;
+};
+
+// Frames of an atlas description by name, and the picture size it declares.
+std::map<std::string, Rect> atlasFrames(const std::string& plist, std::pair<int, int>& size)
+{
+    std::map<std::string, Rect> frames;
+    pugi::xml_document doc;
+    doc.load_string(plist.c_str());
+    pugi::xml_node top = doc.child("plist").child("dict");
+    for (pugi::xml_node key = top.child("key"); key; key = key.next_sibling("key")) {
+        pugi::xml_node dict = key.next_sibling("dict");
+        std::string what = key.text().get();
+        if (what == "frames") {
+            for (pugi::xml_node f = dict.child("key"); f; f = f.next_sibling("key")) {
+                pugi::xml_node fd = f.next_sibling("dict");
+                Rect r{-1, -1, -1, -1};
+                std::sscanf(fd.child("string").text().get(), "{{%d,%d},{%d,%d}}", &r.x, &r.y, &r.w, &r.h);
+                frames[f.text().get()] = r;
+            }
+        } else if (what == "metadata") {
+            for (pugi::xml_node m = dict.child("key"); m; m = m.next_sibling("key")) {
+                if (std::string(m.text().get()) == "size")
+                    std::sscanf(m.next_sibling().text().get(), "{%d,%d}", &size.first, &size.second);
+            }
+        }
+    }
+    return frames;
+}
+
+fs::path freshDir(const std::string& name)
+{
+    fs::path dir = fs::temp_directory_path() / ("assetgen_" + name + "_" + std::to_string(std::random_device{}()));
+    fs::remove_all(dir);
+    return dir;
+}
+
+class AssetGeneratorTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_manifest = new Manifest(ManifestReader::readString(kFixture));
+        s_dir = new fs::path(freshDir("a"));
+        s_report = new GenerationReport(AssetGenerator(*s_manifest, ".", s_dir->string(), 4).run());
+    }
+    static void TearDownTestSuite()
+    {
+        fs::remove_all(*s_dir);
+        delete s_report;
+        delete s_dir;
+        delete s_manifest;
+    }
+
+    static Manifest* s_manifest;
+    static fs::path* s_dir;
+    static GenerationReport* s_report;
+};
+
+Manifest* AssetGeneratorTest::s_manifest = nullptr;
+fs::path* AssetGeneratorTest::s_dir = nullptr;
+GenerationReport* AssetGeneratorTest::s_report = nullptr;
+
+// Cairo and fontconfig keep caches for the whole process; drop them at the end so the leak checker
+// reports only our own leaks.
+class ReleaseCaches : public ::testing::Environment {
+public:
+    void TearDown() override { AssetGenerator::releaseSharedCaches(); }
+};
+const auto* const kReleaseCaches = ::testing::AddGlobalTestEnvironment(new ReleaseCaches);
+
+}  // namespace
+
+TEST_F(AssetGeneratorTest, MakesEveryListedFileAndTheStamp)
+{
+    EXPECT_TRUE(s_manifest->problems.empty());
+    EXPECT_TRUE(s_report->ok());
+    for (const auto& e : s_report->errors)
+        ADD_FAILURE() << e;
+    // The three unknown styles became placeholders, each with a note.
+    EXPECT_EQ(s_report->notes.size(), 3u);
+    auto paths = s_manifest->outputPaths();
+    EXPECT_EQ(paths.size(), 15u);
+    for (const auto& p : paths)
+        EXPECT_TRUE(fs::is_regular_file(*s_dir / p) && fs::file_size(*s_dir / p) > 0) << p;
+    EXPECT_TRUE(fs::exists(*s_dir / AssetGenerator::kStampName));
+    // Nothing else: only the listed files and the stamp.
+    size_t files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(*s_dir))
+        files += entry.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, paths.size() + 1);
+}
+
+TEST_F(AssetGeneratorTest, PicturesHaveTheirListedSize)
+{
+    struct Case {
+        const char* path;
+        int w, h;
+    };
+    for (auto [path, w, h] : {Case{"pics/bg.jpg", 64, 96}, Case{"pics/odd.png", 30, 20}, Case{"fx/p.png", 32, 32}}) {
+        auto size = pngSize(readFile(*s_dir / path));
+        EXPECT_EQ(size.first, w) << path;
+        EXPECT_EQ(size.second, h) << path;
+    }
+}
+
+TEST_F(AssetGeneratorTest, AtlasFramesMatchTheManifestInsideThePictureWithoutOverlap)
+{
+    std::pair<int, int> declared{0, 0};
+    auto frames = atlasFrames(readFile(*s_dir / "ui/ui.plist"), declared);
+    EXPECT_EQ(pngSize(readFile(*s_dir / "ui/ui.png")), declared);
+    const auto& listed = s_manifest->atlases.at(0).frames;
+    ASSERT_EQ(frames.size(), listed.size());
+    for (const auto& spec : listed) {
+        ASSERT_EQ(frames.count(spec.name), 1u) << spec.name;
+        Rect r = frames[spec.name];
+        EXPECT_EQ(r.w, spec.width) << spec.name;
+        EXPECT_EQ(r.h, spec.height) << spec.name;
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= declared.first && r.y + r.h <= declared.second) << spec.name;
+        for (const auto& [other, o] : frames) {
+            if (other == spec.name)
+                continue;
+            bool overlap = r.x < o.x + o.w && o.x < r.x + r.w && r.y < o.y + o.h && o.y < r.y + r.h;
+            EXPECT_FALSE(overlap) << spec.name << " overlaps " << other;
+        }
+    }
+}
+
+TEST_F(AssetGeneratorTest, ArmatureDescriptionNamesItsBonesFrames)
+{
+    for (const char* name : {"girl", "blob"}) {
+        fs::path folder = *s_dir / "arm" / name;
+        std::pair<int, int> size{0, 0};
+        auto frames = atlasFrames(readFile(folder / (std::string(name) + "0.plist")), size);
+        nlohmann::json doc = nlohmann::json::parse(readFile(folder / (std::string(name) + ".ExportJson")), nullptr, false);
+        ASSERT_FALSE(doc.is_discarded()) << name;
+        EXPECT_EQ(doc.value("armature", ""), name);
+        std::set<std::string> seen;
+        for (const auto& bone : doc["bones"]) {
+            std::string frame = bone.value("frame", "");
+            EXPECT_EQ(frames.count(frame), 1u) << name << ": " << frame;
+            std::string parent = bone.value("parent", "");
+            EXPECT_TRUE(parent.empty() || seen.count(parent) != 0) << name << ": parent " << parent << " not listed first";
+            seen.insert(bone.value("name", ""));
+        }
+        EXPECT_EQ(seen.size(), frames.size()) << name;
+        ASSERT_GE(doc["animations"].size(), 2u) << name << " needs animations 0 and 1";
+        for (const auto& anim : doc["animations"]) {
+            int duration = anim.value("duration", 0);
+            EXPECT_GT(duration, 0);
+            for (const auto& track : anim["tracks"]) {
+                EXPECT_EQ(seen.count(track.value("bone", "")), 1u) << name;
+                for (const auto& key : track["keys"])
+                    EXPECT_TRUE(key.value("frame", -1) >= 0 && key.value("frame", -1) <= duration) << name;
+            }
+        }
+    }
+}
+
+TEST_F(AssetGeneratorTest, SoundsAreMonoPcmOfTheListedLength)
+{
+    struct Case {
+        const char* path;
+        double seconds;
+    };
+    for (auto [path, seconds] : {Case{"s/a.wav", 0.1}, Case{"s/m.mp3", 2.0}}) {
+        std::string wav = readFile(*s_dir / path);
+        ASSERT_GE(wav.size(), 44u) << path;
+        EXPECT_EQ(wav.substr(0, 4), "RIFF") << path;
+        EXPECT_EQ(wav.substr(8, 8), "WAVEfmt ") << path;
+        EXPECT_EQ(wav.substr(36, 4), "data") << path;
+        size_t samples = static_cast<size_t>(std::lround(seconds * 22050));
+        EXPECT_EQ(wav.size(), 44 + samples * 2) << path;
+    }
+}
+
+TEST_F(AssetGeneratorTest, ParticleNamesItsTextureBesideIt)
+{
+    std::string plist = readFile(*s_dir / "fx/p.plist");
+    EXPECT_NE(plist.find("<key>textureFileName</key>\n  <string>p.png</string>"), std::string::npos) << plist;
+    EXPECT_NE(plist.find("<key>duration</key>"), std::string::npos);
+}
+
+TEST_F(AssetGeneratorTest, SameBytesEveryRunAndNothingRewrittenWhenUpToDate)
+{
+    fs::path other = freshDir("b");
+    GenerationReport second = AssetGenerator(*s_manifest, ".", other.string(), 2).run();
+    EXPECT_TRUE(second.ok());
+    for (const auto& p : s_manifest->outputPaths()) {
+        if (p == "f/a.ttf")
+            continue;  // a copy of a system file, compared by the same rule below
+        EXPECT_TRUE(readFile(*s_dir / p) == readFile(other / p)) << p << " differs between runs";
+    }
+    EXPECT_EQ(readFile(*s_dir / "f/a.ttf"), readFile(other / "f/a.ttf"));
+    fs::remove_all(other);
+
+    GenerationReport again = AssetGenerator(*s_manifest, ".", s_dir->string()).run();
+    EXPECT_TRUE(again.ok());
+    EXPECT_EQ(again.filesWritten, 1u);  // the stamp only
+    EXPECT_EQ(again.filesUnchanged, s_manifest->outputPaths().size());
+}

@@ -1,0 +1,59 @@
+// Makes every asset of a manifest under the output folder: pictures, atlases, skeletal animations,
+// particles, sounds and fonts, in parallel (each asset is seeded by its own path, so the order does
+// not matter), then writes the stamp file that tells the build the tree is complete.
+#pragma once
+
+#include "Manifest.h"
+#include "OutputTree.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace assetgen {
+
+struct GenerationReport {
+    std::map<std::string, int> counts;  // made per kind: "picture", "atlas", "frame", "armature", ...
+    size_t filesWritten = 0;
+    size_t filesUnchanged = 0;
+    std::vector<std::string> notes;   // placeholders drawn, fonts matched to another family
+    std::vector<std::string> errors;  // files that could not be made; the stamp is not written then
+    double seconds = 0;
+
+    bool ok() const { return errors.empty(); }
+};
+
+class AssetGenerator {
+public:
+    static constexpr const char* kStampName = "assetgen.stamp";
+
+    // `sourceRoot` is where entries with a `source` attribute are copied from; `threads` 0 = one per core.
+    AssetGenerator(Manifest manifest, std::string sourceRoot, std::string outDir, unsigned threads = 0);
+
+    GenerationReport run();
+
+    // Drops cairo's and fontconfig's process-wide caches, for a clean exit under leak checkers.
+    // Only when no canvas is alive and no generator is running.
+    static void releaseSharedCaches();
+
+private:
+    void makePicture(const PictureEntry& e);
+    void makeAtlas(const AtlasEntry& e);
+    void makeArmature(const ArmatureEntry& e);
+    void makeParticle(const ParticleEntry& e);
+    void makeSound(const SoundEntry& e);
+    void makeFont(const FontEntry& e);
+    bool copySource(const std::string& what, const std::string& source, const std::string& path);
+    void note(const std::string& text);
+    void error(const std::string& text);
+    void count(const std::string& kind, int n = 1);
+
+    Manifest m_manifest;
+    std::string m_sourceRoot;
+    OutputTree m_out;
+    unsigned m_threads;
+    std::mutex m_mutex;
+    GenerationReport m_report;
+};
+
+}  // namespace assetgen
