@@ -3,6 +3,11 @@
 #include "AtlasPacker.h"
 #include "PlistWriter.h"
 
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <thread>
+
 namespace assetgen {
 
 AtlasFiles AtlasWriter::write(const std::vector<AtlasFrame>& frames, const std::string& textureFileName)
@@ -16,6 +21,25 @@ AtlasFiles AtlasWriter::write(const std::vector<AtlasFrame>& frames, const std::
     if (!packed)
         return files;
 
+    // Frames are independent: paint them side by side, then place them in order.
+    std::vector<std::unique_ptr<Canvas>> painted(frames.size());
+    std::atomic<size_t> next{0};
+    auto paintSome = [&] {
+        for (size_t i = next++; i < frames.size(); i = next++) {
+            painted[i] = std::make_unique<Canvas>(frames[i].width, frames[i].height);
+            if (frames[i].paint)
+                frames[i].paint(*painted[i]);
+            cairo_surface_flush(painted[i]->surface());
+        }
+    };
+    unsigned helpers = std::min<unsigned>(7, std::thread::hardware_concurrency());
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < helpers && t < frames.size(); ++t)
+        pool.emplace_back(paintSome);
+    paintSome();
+    for (auto& t : pool)
+        t.join();
+
     Canvas atlas(packed->atlasWidth, packed->atlasHeight);
     PlistWriter plist;
     plist.beginDict();
@@ -24,11 +48,7 @@ AtlasFiles AtlasWriter::write(const std::vector<AtlasFrame>& frames, const std::
     for (size_t i = 0; i < frames.size(); ++i) {
         const AtlasFrame& f = frames[i];
         const PackRect& r = packed->rects[i];
-        Canvas frame(f.width, f.height);
-        if (f.paint)
-            f.paint(frame);
-        cairo_surface_flush(frame.surface());
-        cairo_set_source_surface(atlas.cr(), frame.surface(), r.x, r.y);
+        cairo_set_source_surface(atlas.cr(), painted[i]->surface(), r.x, r.y);
         cairo_rectangle(atlas.cr(), r.x, r.y, r.width, r.height);
         cairo_fill(atlas.cr());
 

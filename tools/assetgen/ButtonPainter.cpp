@@ -40,7 +40,7 @@ void ButtonPainter::button(const Canvas& c, const SpriteSpec& spec)
     double r = std::min(h * 0.32, 16.0);
     cairo_new_path(cr);
     c.roundedRect(3, 3, w - 6, h - 6, r);
-    c.fillVertical(3, h - 3, col.mix(palette::kPanel, 0.35).withAlpha(0.95), col.mix(palette::kDeep, 0.72).withAlpha(0.95));
+    c.fillVertical(3, h - 3, col.mix(palette::kPanel, 0.18).withAlpha(0.96), col.mix(palette::kDeep, 0.6).withAlpha(0.96));
     c.neonStroke(col, 1.8, 2.5);
     cairo_new_path(cr);
     // Top highlight.
@@ -53,7 +53,7 @@ void ButtonPainter::button(const Canvas& c, const SpriteSpec& spec)
         t.size = std::min(h * 0.42, 26.0);
         t.maxWidth = w - 18;
         t.color = palette::kWhite;
-        t.glow = col;
+        t.outline = col.darker(0.75).withAlpha(0.9);
         t.lang = spec.attrs.get("lang");
         TextPainter::line(c, text, w / 2, h / 2, t);
     }
