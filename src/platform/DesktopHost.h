@@ -1,0 +1,39 @@
+// The host on a desktop machine: every call becomes a log line and nothing leaves the machine.
+// Owns a leaderboard kept in memory for the run (the best distance and money submitted).
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/HostActivity.h"
+
+namespace hullcraft {
+
+//  [x] analytics, push, keep-screen-on, share, achievements: logged only
+//  [x] leaderboard: best scores in memory, shown in the log   [ ] IGAWorks offerwall: none here
+class DesktopHost final : public HostActivity {
+public:
+    void igawAdbrixFTE(const std::string& eventName) override;
+    void igawAdbrixRT(const std::string& eventName) override;
+    void igawStartSession() override;
+    void igawEndSession() override;
+    void setPush(int flag) override;
+    void setClientPush() override;
+    void setScreenKeepOn(int value) override;
+    void share(const std::string& link) override;
+    void updateTopScore1(double distance) override;
+    void updateTopScore2(double money) override;
+    void GooglePlayLeaderBoards() override;
+    void googleAchievement(const std::string& achievementId) override;
+    void igaworksPop() override;
+
+    // The best scores submitted so far; empty before the first finite submission.
+    std::optional<double> bestDistance() const { return m_bestDistance; }
+    std::optional<double> bestMoney() const { return m_bestMoney; }
+
+private:
+    std::optional<double> m_bestDistance;  // km
+    std::optional<double> m_bestMoney;
+};
+
+}  // namespace hullcraft

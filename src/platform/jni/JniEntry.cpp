@@ -1,0 +1,77 @@
+// The library's native entry points, called by the activity class com.corvash.hullcraft.hullcraft:
+// loading (keeps the VM and installs the JNI host), the device id, offerwall rewards, and the
+// surface, back-key and lifecycle events the app layer handles.
+#include <jni.h>
+
+#include <atomic>
+#include <optional>
+#include <string>
+
+#include "app/NativeEntry.h"
+#include "platform/HostActivity.h"
+#include "platform/HostCallbacks.h"
+#include "platform/jni/JniHost.h"
+#include "platform/jni/JniStrings.h"
+
+namespace hullcraft {
+namespace {
+
+std::atomic<JavaVM*> g_vm{nullptr};
+
+JniHost& jniHost(JavaVM* vm) {
+    static JniHost host(vm);
+    return host;
+}
+
+}  // namespace
+
+JavaVM* jniJavaVm() {
+    return g_vm.load(std::memory_order_acquire);
+}
+
+}  // namespace hullcraft
+
+extern "C" {
+
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
+    hullcraft::g_vm.store(vm, std::memory_order_release);
+    hullcraft::HostActivity::install(&hullcraft::jniHost(vm));
+    return JNI_VERSION_1_4;
+}
+
+JNIEXPORT void JNICALL JNI_OnUnload(JavaVM*, void*) {
+    hullcraft::HostActivity::install(nullptr);
+    hullcraft::g_vm.store(nullptr, std::memory_order_release);
+}
+
+JNIEXPORT void JNICALL Java_com_corvash_hullcraft_hullcraft_setUUID(JNIEnv* env, jclass, jstring text) {
+    const std::optional<std::string> id = hullcraft::JniStrings::toUtf8(env, text);
+    hullcraft::setUUID(id.has_value() ? id->c_str() : nullptr);
+}
+
+JNIEXPORT void JNICALL Java_com_corvash_hullcraft_hullcraft_addItemIgaworks(JNIEnv*, jclass, jint n) {
+    hullcraft::addItemIgaworks(n);
+}
+
+JNIEXPORT void JNICALL Java_com_corvash_hullcraft_hullcraft_nativeSurfaceCreated(JNIEnv*, jclass, jint width,
+                                                                                  jint height) {
+    hullcraft::nativeSurfaceCreated(width, height);
+}
+
+JNIEXPORT void JNICALL Java_com_corvash_hullcraft_hullcraft_nativeBackKey(JNIEnv*, jclass) {
+    hullcraft::nativeBackKey();
+}
+
+JNIEXPORT void JNICALL Java_com_corvash_hullcraft_hullcraft_nativeEnterBackground(JNIEnv*, jclass) {
+    hullcraft::nativeEnterBackground();
+}
+
+JNIEXPORT void JNICALL Java_com_corvash_hullcraft_hullcraft_nativeEnterForeground(JNIEnv*, jclass) {
+    hullcraft::nativeEnterForeground();
+}
+
+JNIEXPORT void JNICALL Java_com_corvash_hullcraft_hullcraft_nativeTerminate(JNIEnv*, jclass) {
+    hullcraft::nativeTerminate();
+}
+
+}  // extern "C"

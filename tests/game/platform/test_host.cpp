@@ -1,0 +1,350 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content/C_STATIC_CLASS.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/services/Log.h"
+#include "platform/DesktopHost.h"
+#include "platform/DesktopOfferwall.h"
+#include "platform/HostActivity.h"
+#include "platform/HostCallbacks.h"
+#include "platform/OfferwallEventHandler.h"
+#include "platform/OfferwallKit.h"
+#include "platform/Utf16Text.h"
+#include "state/C_DATA_MANAGER.h"
+#include "state/NAMEINFO.h"
+#include "state/PrefsStore.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using hullcraft::DesktopHost;
+using hullcraft::DesktopOfferwall;
+using hullcraft::HostActivity;
+using hullcraft::OfferwallKit;
+
+class LogCapture {
+public:
+    LogCapture() {
+        m_saved = engine::Log::setSink([this](engine::LogLevel level, const std::string& line) {
+            m_lines.push_back({level, line});
+        });
+    }
+    ~LogCapture() { engine::Log::setSink(m_saved); }
+
+    std::vector<std::string> take() {
+        std::vector<std::string> texts;
+        for (const auto& [level, line] : m_lines) {
+            texts.push_back(line);
+        }
+        m_lines.clear();
+        return texts;
+    }
+    std::vector<std::pair<engine::LogLevel, std::string>> m_lines;
+
+private:
+    engine::Log::Sink m_saved;
+};
+
+// ---- Desktop host ----
+
+TEST(DesktopHost, LogsEveryCallAndSendsNothingElse) {
+    struct Case {
+        const char* what;
+        std::function<void(DesktopHost&)> call;
+        const char* line;
+    };
+    const std::vector<Case> cases = {
+        {"igawAdbrixFTE", [](DesktopHost& h) { h.igawAdbrixFTE("FirstloadingComplete"); },
+         "host: igawAdbrixFTE \"FirstloadingComplete\""},
+        {"igawAdbrixRT", [](DesktopHost& h) { h.igawAdbrixRT("InGame_Play"); }, "host: igawAdbrixRT \"InGame_Play\""},
+        {"igawStartSession", [](DesktopHost& h) { h.igawStartSession(); }, "host: igawStartSession"},
+        {"igawEndSession", [](DesktopHost& h) { h.igawEndSession(); }, "host: igawEndSession"},
+        {"setPush on", [](DesktopHost& h) { h.setPush(1); }, "host: setPush 1"},
+        {"setPush off", [](DesktopHost& h) { h.setPush(0); }, "host: setPush 0"},
+        {"setClientPush", [](DesktopHost& h) { h.setClientPush(); }, "host: setClientPush"},
+        {"setScreenKeepOn", [](DesktopHost& h) { h.setScreenKeepOn(1); }, "host: setScreenKeepOn 1"},
+        {"share with a percent sign", [](DesktopHost& h) { h.share("https://example.com/?t=100%25%s"); },
+         "host: share \"https://example.com/?t=100%25%s\""},
+        {"updateTopScore1", [](DesktopHost& h) { h.updateTopScore1(1234.5); },
+         "host: updateTopScore1 1234.5, best 1234.5"},
+        {"updateTopScore2", [](DesktopHost& h) { h.updateTopScore2(9999999999999.0); },
+         "host: updateTopScore2 9999999999999, best 9999999999999"},
+        {"GooglePlayLeaderBoards before any score", [](DesktopHost& h) { h.GooglePlayLeaderBoards(); },
+         "host: GooglePlayLeaderBoards: best distance none km, best money none"},
+        {"googleAchievement", [](DesktopHost& h) { h.googleAchievement("CgkI_section_3"); },
+         "host: googleAchievement \"CgkI_section_3\""},
+        {"igaworksPop", [](DesktopHost& h) { h.igaworksPop(); }, "host: igaworksPop: no offerwall on this machine"},
+    };
+    for (const Case& c : cases) {
+        DesktopHost host;
+        LogCapture log;
+        c.call(host);
+        ASSERT_EQ(log.m_lines.size(), 1u) << c.what;
+        EXPECT_EQ(log.m_lines[0].first, engine::LogLevel::Info) << c.what;
+        EXPECT_EQ(log.m_lines[0].second, c.line) << c.what;
+    }
+}
+
+TEST(DesktopHost, LeaderboardKeepsTheBestScoresOfTheRun) {
+    DesktopHost host;
+    LogCapture log;
+    EXPECT_FALSE(host.bestDistance().has_value());
+    EXPECT_FALSE(host.bestMoney().has_value());
+
+    host.updateTopScore1(500.0);
+    host.updateTopScore1(120.25);  // a worse run does not lower the record
+    host.updateTopScore2(10.0);
+    host.updateTopScore2(4000.0);
+    EXPECT_EQ(host.bestDistance(), 500.0);
+    EXPECT_EQ(host.bestMoney(), 4000.0);
+
+    log.take();
+    host.GooglePlayLeaderBoards();
+    EXPECT_EQ(log.take(), std::vector<std::string>{"host: GooglePlayLeaderBoards: best distance 500.0 km, best money 4000"});
+}
+
+TEST(DesktopHost, AScoreThatIsNotANumberIsNoRecord) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double bad : {nan, inf, -inf}) {
+        DesktopHost host;
+        LogCapture log;
+        host.updateTopScore1(7.0);
+        host.updateTopScore1(bad);
+        host.updateTopScore2(bad);
+        EXPECT_EQ(host.bestDistance(), 7.0) << "score " << bad;
+        EXPECT_FALSE(host.bestMoney().has_value()) << "score " << bad;
+        ASSERT_EQ(log.m_lines.size(), 3u) << "score " << bad;
+        EXPECT_EQ(log.m_lines[1].first, engine::LogLevel::Warning) << "score " << bad;
+    }
+}
+
+TEST(HostActivity, TheDesktopHostServesUntilAnotherIsInstalled) {
+    HostActivity& fallback = HostActivity::get();
+    EXPECT_NE(dynamic_cast<DesktopHost*>(&fallback), nullptr);
+
+    DesktopHost mine;
+    EXPECT_EQ(HostActivity::install(&mine), &fallback);
+    EXPECT_EQ(&HostActivity::get(), &mine);
+    EXPECT_EQ(HostActivity::install(nullptr), &mine);
+    EXPECT_EQ(&HostActivity::get(), &fallback);
+}
+
+// ---- Offerwall ----
+
+class RecordingHandler final : public hullcraft::OfferwallEventHandler {
+public:
+    void onReturnQueryPoint(int requestId, int points) override {
+        calls.push_back("onReturnQueryPoint " + std::to_string(requestId) + " " + std::to_string(points));
+    }
+    void onReturnPurchaseItem(int requestId, int pointsLeft, int purchaseId) override {
+        calls.push_back("onReturnPurchaseItem " + std::to_string(requestId) + " " + std::to_string(pointsLeft) + " " +
+                        std::to_string(purchaseId));
+    }
+    std::vector<std::string> calls;
+};
+
+TEST(DesktopOfferwall, ReportsNoPointsBeforeQueryPointReturns) {
+    DesktopOfferwall kit;
+    RecordingHandler handler;
+    LogCapture log;
+    kit.setEventHandler(&handler);
+    kit.setUserName("device-1");
+    kit.queryPoint(123);
+    EXPECT_EQ(handler.calls, std::vector<std::string>{"onReturnQueryPoint 123 0"});
+    EXPECT_EQ(kit.userName(), "device-1");
+}
+
+TEST(DesktopOfferwall, RefusesEverySpend) {
+    DesktopOfferwall kit;
+    RecordingHandler handler;
+    LogCapture log;
+    kit.setEventHandler(&handler);
+    kit.purchaseItem(50, "payback", 123);
+    EXPECT_EQ(handler.calls, std::vector<std::string>{"onReturnPurchaseItem 123 -1 0"});
+}
+
+TEST(DesktopOfferwall, AnswersNobodyWithoutAHandler) {
+    DesktopOfferwall kit;
+    RecordingHandler handler;
+    LogCapture log;
+    kit.queryPoint(1);
+    kit.setEventHandler(&handler);
+    kit.setEventHandler(nullptr);  // the shop closed
+    kit.queryPoint(2);
+    kit.purchaseItem(1, "payback", 2);
+    EXPECT_TRUE(handler.calls.empty());
+}
+
+TEST(DesktopOfferwall, TheOfferListIsOnlyLogged) {
+    DesktopOfferwall kit;
+    RecordingHandler handler;
+    LogCapture log;
+    kit.setEventHandler(&handler);
+    kit.showAdList("Free antimatter");
+    EXPECT_EQ(log.take(), std::vector<std::string>{"offerwall: \"Free antimatter\": no offers on this machine"});
+    EXPECT_TRUE(handler.calls.empty());
+}
+
+TEST(OfferwallKit, TheDesktopKitServesUntilAnotherIsInstalled) {
+    OfferwallKit& fallback = OfferwallKit::get();
+    EXPECT_NE(dynamic_cast<DesktopOfferwall*>(&fallback), nullptr);
+
+    DesktopOfferwall mine;
+    EXPECT_EQ(OfferwallKit::install(&mine), &fallback);
+    EXPECT_EQ(&OfferwallKit::get(), &mine);
+    EXPECT_EQ(OfferwallKit::install(nullptr), &mine);
+    EXPECT_EQ(&OfferwallKit::get(), &fallback);
+}
+
+// ---- Calls coming in from the host ----
+
+// A fresh store file and a resource table whose records are keyed "res_00".."res_19".
+class HostCallbacksTest : public testing::Test {
+protected:
+    void SetUp() override {
+        releaseAll();
+        PrefsStore::setStorePath(m_dir.file("prefs.db"));
+        m_savedPaths = engine::FileUtils::getInstance().getSearchPaths();
+        engine::FileUtils::getInstance().setSearchPaths({m_dir.path()});
+        std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<resource>\n";
+        for (int i = 0; i < NAMEINFO::kResourceCount; ++i) {
+            const std::string n = (i < 10 ? "0" : "") + std::to_string(i);
+            xml += "<resourcedata><no>res_" + n + "</no><name>Ore " + n +
+                   "</name><time>1</time><probability>99</probability><price>10</price></resourcedata>\n";
+        }
+        m_dir.write("data/en/resource_en.xml", xml + "</resource>\n");
+        hullcraft::C_STATIC_CLASS::init();
+        hullcraft::C_STATIC_CLASS::getInstance()->loadXmlResource(0);
+    }
+
+    void TearDown() override {
+        releaseAll();
+        PrefsStore::setStorePath("");
+        engine::FileUtils::getInstance().setSearchPaths(m_savedPaths);
+    }
+
+    static void releaseAll() {
+        C_DATA_MANAGER::release();
+        hullcraft::C_STATIC_CLASS::release();
+        PrefsStore::release();
+    }
+
+    static PrefsStore& prefs() {
+        PrefsStore::init();
+        return *PrefsStore::getInstance();
+    }
+
+    testing_support::TempDir m_dir;
+    LogCapture m_log;
+
+private:
+    std::vector<std::string> m_savedPaths;
+};
+
+TEST_F(HostCallbacksTest, SetUUIDCreatesThePlayerStateAndKeepsTheId) {
+    ASSERT_EQ(C_DATA_MANAGER::getInstance(), nullptr);
+    hullcraft::setUUID("a1b2-\xed\x95\x9c");
+    ASSERT_NE(C_DATA_MANAGER::getInstance(), nullptr);
+    EXPECT_EQ(C_DATA_MANAGER::getInstance()->getUUID(), "a1b2-\xed\x95\x9c");
+
+    hullcraft::setUUID(nullptr);
+    EXPECT_EQ(C_DATA_MANAGER::getInstance()->getUUID(), "");
+}
+
+TEST_F(HostCallbacksTest, SetUUIDKeepsAnExistingPlayerState) {
+    C_DATA_MANAGER::init();
+    C_DATA_MANAGER* state = C_DATA_MANAGER::getInstance();
+    state->addMoney(42.0, false);
+    hullcraft::setUUID("device-2");
+    EXPECT_EQ(C_DATA_MANAGER::getInstance(), state);
+    EXPECT_EQ(state->getMoney(), 42.0);
+    EXPECT_EQ(state->getUUID(), "device-2");
+}
+
+TEST_F(HostCallbacksTest, AnOfferwallRewardIsAddedToTheSavedAntimatterAndSaved) {
+    struct Case {
+        const char* what;
+        bool stateFirst;  // the loading scene made and loaded the player state before the reward
+    };
+    for (const Case c : {Case{"state loaded first", true}, Case{"reward before any state", false}}) {
+        releaseAll();
+        hullcraft::C_STATIC_CLASS::init();
+        hullcraft::C_STATIC_CLASS::getInstance()->loadXmlResource(0);
+        prefs().setIntegerForKey("res_19", 500);
+        if (c.stateFirst) {
+            C_DATA_MANAGER::init();
+            C_DATA_MANAGER::getInstance()->initResource();
+        }
+        hullcraft::addItemIgaworks(100);
+        ASSERT_NE(C_DATA_MANAGER::getInstance(), nullptr) << c.what;
+        EXPECT_EQ(C_DATA_MANAGER::getInstance()->getResource(NAMEINFO::RES_ANTIMATTER), 600) << c.what;
+        EXPECT_EQ(prefs().getIntegerForKey("res_19"), 600) << c.what;
+    }
+}
+
+TEST_F(HostCallbacksTest, ARewardOfZeroOrLessChangesNothing) {
+    prefs().setIntegerForKey("res_19", 500);
+    hullcraft::setUUID("device-3");
+    for (int n : {0, -1, INT_MIN}) {
+        m_log.take();
+        hullcraft::addItemIgaworks(n);
+        EXPECT_EQ(C_DATA_MANAGER::getInstance()->getResource(NAMEINFO::RES_ANTIMATTER), 500) << "reward " << n;
+        EXPECT_EQ(prefs().getIntegerForKey("res_19"), 500) << "reward " << n;
+        ASSERT_EQ(m_log.m_lines.size(), 1u) << "reward " << n;
+        EXPECT_EQ(m_log.m_lines[0].first, engine::LogLevel::Warning) << "reward " << n;
+    }
+}
+
+// ---- Text to and from UTF-16 ----
+
+TEST(Utf16Text, WellFormedTextCrossesBothWays) {
+    struct Case {
+        const char* what;
+        std::string utf8;
+        std::u16string utf16;
+    };
+    const std::vector<Case> cases = {
+        {"empty", "", u""},
+        {"ascii", "InGame_Play", u"InGame_Play"},
+        {"Korean", "\xec\x9a\xb0\xec\xa3\xbc", u"\uC6B0\uC8FC"},
+        {"emoji as a surrogate pair", "\xf0\x9f\x9a\x80", u"\xD83D\xDE80"},
+        {"embedded NUL", std::string("a\0b", 3), std::u16string(u"a\0b", 3)},
+        {"last code point", "\xf4\x8f\xbf\xbf", u"\xDBFF\xDFFF"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(hullcraft::Utf16Text::fromUtf8(c.utf8), c.utf16) << c.what;
+        EXPECT_EQ(hullcraft::Utf16Text::toUtf8(c.utf16), c.utf8) << c.what;
+    }
+}
+
+TEST(Utf16Text, MalformedTextBecomesReplacementCharacters) {
+    struct Case {
+        const char* what;
+        std::string utf8;
+        std::u16string want;
+    };
+    const std::vector<Case> cases = {
+        {"stray continuation byte", "a\x80" "b", u"a\uFFFDb"},
+        {"cut sequence at the end", "a\xec\x9a", u"a\uFFFD\uFFFD"},
+        {"overlong slash", "\xc0\xaf", u"\uFFFD\uFFFD"},
+        {"encoded surrogate", "\xed\xa0\x80", u"\uFFFD\uFFFD\uFFFD"},
+        {"beyond the last code point", "\xf4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"invalid lead byte", "\xff", u"\uFFFD"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(hullcraft::Utf16Text::fromUtf8(c.utf8), c.want) << c.what;
+    }
+    EXPECT_EQ(hullcraft::Utf16Text::toUtf8(u"a\xD83D"), "a\xef\xbf\xbd") << "lone high surrogate";
+    EXPECT_EQ(hullcraft::Utf16Text::toUtf8(u"\xDE80z"), "\xef\xbf\xbdz") << "lone low surrogate";
+}
+
+}  // namespace
