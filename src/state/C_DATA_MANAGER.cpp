@@ -9,6 +9,7 @@
 #include "engine/services/Clock.h"
 #include "engine/services/Log.h"
 #include "engine/services/Random.h"
+#include "platform/HostActivity.h"
 #include "state/SaturatingCount.h"
 #include "state/SpeedRules.h"
 #include "state/StoreAccess.h"
@@ -402,4 +403,36 @@ void C_DATA_MANAGER::updateNowTime(float) {
     if (record >= 0) {
         m_strNowPosition = C_STATIC_CLASS::getInstance()->sectionData().name[static_cast<std::size_t>(record)];
     }
+}
+
+void C_DATA_MANAGER::AdbrixFirstTimeExperienceLog(const std::string& name) {
+    hullcraft::HostActivity::get().igawAdbrixFTE(name);
+}
+
+void C_DATA_MANAGER::AdbrixRetentionLog(const std::string& name) {
+    hullcraft::HostActivity::get().igawAdbrixRT(name);
+}
+
+void C_DATA_MANAGER::setPush(int flag) {
+    hullcraft::HostActivity::get().setPush(flag);
+}
+
+void C_DATA_MANAGER::setClientPush() {
+    hullcraft::HostActivity::get().setClientPush();
+}
+
+void C_DATA_MANAGER::setStartSession() {
+    hullcraft::HostActivity::get().igawStartSession();
+}
+
+void C_DATA_MANAGER::setEndSession() {
+    hullcraft::HostActivity::get().igawEndSession();
+}
+
+void C_DATA_MANAGER::setScreenKeepOn(int value) {
+    hullcraft::HostActivity::get().setScreenKeepOn(value);
+}
+
+void C_DATA_MANAGER::share(const std::string& text) {
+    hullcraft::HostActivity::get().share(text);
 }

@@ -100,6 +100,16 @@ public:
     void setUUID(const char* text);
     void setUUID(const std::string& text) { m_strUUID = text; }
 
+    // ---- Host activity: each is one call to the installed host and nothing else. ----
+    void AdbrixFirstTimeExperienceLog(const std::string& name);  // "igawAdbrixFTE"
+    void AdbrixRetentionLog(const std::string& name);            // "igawAdbrixRT"
+    void setPush(int flag);                                      // 1 on, 0 off
+    void setClientPush();
+    void setStartSession();                                      // "igawStartSession"
+    void setEndSession();                                        // "igawEndSession"
+    void setScreenKeepOn(int value);                             // 0 keeps the screen awake
+    void share(const std::string& text);
+
     // ---- Time-driven rules, called by the game scene. ----
     void updateResource(float dt);  // every frame: extraction while the warehouse has room
     void updateNowDistance(float dt);  // every frame: at most one distance step per call

@@ -55,6 +55,8 @@ Harness::Harness(const Options& options) : m_backend(std::make_unique<engine::He
     PrefsStore::release();
     PrefsStore::setStorePath(m_dir.file("store.db"));
 
+    hullcraft::HostActivity::install(&m_host);
+
     const engine::Size frame = options.frame;
     director->setDesignResolutionSize(frame.width, frame.height);
 }
@@ -73,6 +75,7 @@ Harness::~Harness() {
     PrefsStore::setStorePath({});
     engine::FileUtils::getInstance().setSearchPaths({});
     engine::Clock::unfix();
+    hullcraft::HostActivity::install(nullptr);
 }
 
 engine::Size Harness::winSize() const {

@@ -10,6 +10,7 @@
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Geometry.h"
+#include "support/RecordingHost.h"
 #include "support/TempDir.h"
 
 namespace engine {
@@ -69,10 +70,14 @@ public:
     std::vector<std::string> effectsPlayed() const;
     const std::vector<int64_t>& vibrations() const;
     const std::vector<std::string>& urls() const;
+    // Every call the game made to the host activity, as "method(argument)".
+    const std::vector<std::string>& hostCalls() const { return m_host.calls(); }
+    RecordingHost& host() { return m_host; }
 
 private:
     TempDir m_dir;
     std::unique_ptr<engine::HeadlessBackend> m_backend;
+    RecordingHost m_host;
 };
 
 }  // namespace testing_support
