@@ -1,0 +1,89 @@
+// A vertical window onto a taller container: a finger dragged inside the view scrolls the
+// container between its ends, and whatever lies outside the view is clipped from drawing and
+// from touches. It shares the finger with the buttons inside it (it never swallows) and, once the
+// finger has travelled past the drag threshold, cancels their press so a drag never fires one.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Layer.h"
+#include "engine/core/Ref.h"
+#include "engine/nodes/Menu.h"
+
+namespace engine {
+
+class ScrollView : public Layer {
+public:
+    // Asked before the menus inside it, which swallow what they take.
+    static constexpr int kDefaultTouchPriority = Menu::kDefaultTouchPriority - 1;
+    static constexpr float kDefaultDragThreshold = 10.0f;  // points the finger travels before a drag
+
+    // The view's bottom-left corner is the node's position. Without a container an empty node is
+    // made. A container keeps its position (brought within the ends); an empty one starts at the top.
+    static ScrollView* create(const Size& viewSize, Node* container = nullptr);
+
+    void setViewSize(const Size& size);
+    const Size& getViewSize() const { return m_viewSize; }
+    void setContainer(Node* container);
+    Node* getContainer() const { return m_container.get(); }
+    // The scrollable area: the container's size. What is shown stays shown when it changes.
+    void setContentSize(const Size& size) override;
+
+    // The container's position. Kept between the ends: the content's top never drops below the
+    // view's top and its bottom never rises above the view's bottom; content shorter than the view
+    // sits at the top. The list never scrolls sideways: x is only what the caller sets.
+    void setContentOffset(const Vec2& offset);
+    Vec2 getContentOffset() const;
+    // The y offsets that show the top of the content and its bottom (x is 0).
+    Vec2 getTopOffset() const;
+    Vec2 getBottomOffset() const;
+
+    void setTouchPriority(int priority);
+    int getTouchPriority() const { return m_priority; }
+    void setTouchEnabled(bool enabled) { m_touchEnabled = enabled; }
+    bool isTouchEnabled() const { return m_touchEnabled; }
+    // A finger counts as dragging once it is more than this many points above or below where it
+    // went down; until then the list holds still and the buttons under it stay pressed.
+    void setDragThreshold(float points);
+    float getDragThreshold() const { return m_dragThreshold; }
+    bool isDragging() const { return m_dragging; }
+    // Hears every change of the content offset made by a drag or by setContentOffset.
+    void setScrollCallback(std::function<void(ScrollView*)> callback) { m_onScroll = std::move(callback); }
+
+    // The view in design points (axis-aligned around the view's transformed rectangle).
+    Rect getViewRectInWorld() const;
+    // True when a scroll view around `node` hides `worldPoint` (edges of a view count as inside).
+    static bool clipsPoint(const Node* node, const Vec2& worldPoint);
+
+    bool onTouchBegan(Touch* touch) override;
+    void onTouchMoved(Touch* touch) override;
+    void onTouchEnded(Touch* touch) override;
+    void onTouchCancelled(Touch* touch) override;
+    void onEnter() override;
+    void onExit() override;
+    void visit(VisitContext& context, const AffineTransform& parentTransform) override;
+
+protected:
+    ScrollView();
+
+private:
+    // The range of the container's y position that keeps the content within its ends.
+    void offsetRangeY(float& lowest, float& highest) const;
+    float clampOffsetY(float y) const;
+    void applyOffset(float x, float y);
+    void applyOffsetY(float y);
+    void cancelMenusInside(int touchId);
+    void endTouch();
+
+    Size m_viewSize;
+    RefPtr<Node> m_container;  // also a child
+    int m_priority = kDefaultTouchPriority;
+    bool m_touchEnabled = true;
+    float m_dragThreshold = kDefaultDragThreshold;
+    bool m_tracking = false;
+    bool m_dragging = false;
+    int m_touchId = -1;
+    std::function<void(ScrollView*)> m_onScroll;
+};
+
+}  // namespace engine

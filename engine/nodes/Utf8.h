@@ -1,0 +1,27 @@
+// UTF-8 text as a player types it: cleaning typed bytes (malformed sequences and control
+// characters dropped) and splitting text into characters, where a character is a code point with
+// the marks, modifiers and joiners that attach to it (an accented letter, a skin-toned or joined
+// emoji, a flag), so counting, cutting and deleting never split what the player sees as one.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Utf8 {
+public:
+    // Keeps only well-formed code points (no overlong forms, surrogates or values past U+10FFFF)
+    // that are not control characters, tabs or line breaks.
+    static std::string sanitize(std::string_view bytes);
+    // Byte offsets where each character starts, for well-formed text.
+    static std::vector<size_t> characterStarts(std::string_view text);
+    static size_t characterCount(std::string_view text) { return characterStarts(text).size(); }
+    // The first `count` characters of `text`.
+    static std::string firstCharacters(std::string_view text, size_t count);
+    // `text` without its last character.
+    static std::string withoutLastCharacter(std::string_view text);
+};
+
+}  // namespace engine
