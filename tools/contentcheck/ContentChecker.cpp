@@ -236,18 +236,33 @@ void checkAgainst(const ContentSnapshot& base, const ContentSnapshot& other, Pro
                                                  std::to_string(a.count)));
         }
     }
-    for (const KeyField& key : CheckRules::keyFields()) {
-        const Table& a = base.table(key.table);
-        const Table& b = other.table(key.table);
+    auto compare = [&](TableId id, const std::string& field, const char* what) {
+        const Table& a = base.table(id);
+        const Table& b = other.table(id);
+        if (a.file == b.file) {
+            return;
+        }
         for (int r = 0; r < std::min(a.count, b.count); ++r) {
-            const std::string* ta = a.text(r, key.field);
-            const std::string* tb = b.text(r, key.field);
+            const std::string* ta = a.text(r, field);
+            const std::string* tb = b.text(r, field);
             if (ta != nullptr && tb != nullptr && *ta != *tb) {
-                out.push_back(CheckProblem::make(b.file, r, key.field,
-                                                 "key " + quoted(*tb) + " differs from " + quoted(*ta) + " in " +
-                                                     a.file));
+                out.push_back(CheckProblem::make(b.file, r, field,
+                                                 std::string(what) + " " + quoted(*tb) + " differs from " +
+                                                     quoted(*ta) + " in " + a.file));
             }
         }
+    };
+    for (const KeyField& key : CheckRules::keyFields()) {
+        compare(key.table, key.field, "key");
+    }
+    // Prices, speeds and chances are the balance, and pictures are assets: neither depends on the language.
+    for (int id = 0; id < static_cast<int>(TableId::Count); ++id) {
+        for (const std::string& field : base.tables[static_cast<std::size_t>(id)].numberFields) {
+            compare(static_cast<TableId>(id), field, "number");
+        }
+    }
+    for (const AssetField& asset : CheckRules::assetFields()) {
+        compare(asset.table, asset.field, "asset");
     }
 }
 

@@ -39,7 +39,8 @@ const char* const kPicture = "images/planet.png";
 const char* const kArmature = "arm";
 const char* const kManifest =
     "<manifest>\n"
-    "  <atlas path=\"images/ui/ui.png\" plist=\"images/ui/ui.plist\"><frame name=\"icon.png\" width=\"8\" height=\"8\" /></atlas>\n"
+    "  <atlas path=\"images/ui/ui.png\" plist=\"images/ui/ui.plist\"><frame name=\"icon.png\" width=\"8\" height=\"8\" />"
+    "<frame name=\"icon2.png\" width=\"8\" height=\"8\" /></atlas>\n"
     "  <picture path=\"images/planet.png\" width=\"8\" height=\"8\" />\n"
     "  <armature name=\"arm\" folder=\"images/armature/arm\" width=\"8\" height=\"8\" />\n"
     "</manifest>\n";
@@ -245,6 +246,11 @@ TEST_F(ContentCheck, EachFaultIsReportedWithItsFileAndRecord) {
         {"manifest missing", [](Fixture& f) { f.setManifest(std::nullopt); }, "data/assets.xml: file missing"},
         {"record counts differ between languages", [](Fixture& f) { f.resize("data/ko/textbox_ko.xml", 10); },
          "data/ko/textbox_ko.xml: 10 records, data/en/textbox_en.xml has 11"},
+        {"price differs between languages", [](Fixture& f) { f.set("data/jp/ship_jp.xml", 3, "price", "99"); },
+         "data/jp/ship_jp.xml record 3 field price: number \"99\" differs from"},
+        {"picture differs between languages",
+         [](Fixture& f) { f.set("data/ko/resource_ko.xml", 1, "dir", "icon2.png"); },
+         "data/ko/resource_ko.xml record 1 field dir: asset \"icon2.png\" differs from \"icon.png\""},
         {"achievement index out of order", [](Fixture& f) { f.set("data/google.xml", 2, "index", "5"); },
          "data/google.xml record 2 field index: index 5, expected 3"},
     };
@@ -264,7 +270,8 @@ TEST_F(ContentCheck, EveryProblemIsListedOnceNotOnlyTheFirst) {
     fixture.set("data/ko/booster_ko.xml", 3, "is_buy", "other");
     fixture.set("data/google.xml", 0, "index", "0");  // read once per language, listed once
     const std::vector<CheckProblem> problems = check(fixture);
-    EXPECT_EQ(problems.size(), 4u) << linesOf(problems);
+    // The two English faults also differ from the Korean and Japanese records: two lines each.
+    EXPECT_EQ(problems.size(), 8u) << linesOf(problems);
     EXPECT_TRUE(hasLine(problems, "data/en/ship_en.xml record 1 field price")) << linesOf(problems);
     EXPECT_TRUE(hasLine(problems, "data/en/ship_en.xml record 2 field icon_dir")) << linesOf(problems);
     EXPECT_TRUE(hasLine(problems, "data/ko/booster_ko.xml record 3 field is_buy")) << linesOf(problems);
