@@ -230,7 +230,6 @@ class Content:
         self.quest2 = load('quest_02', 'quest_02', 'quest_02data')
         self.quest3 = load('quest_03', 'quest_03', 'quest_03data')
         self.price = [num(r['price']) for r in self.resource]
-        self.res_name = [r['name'] for r in self.resource]
 
 
 # ---------------------------------------------------------------------------------------------------
@@ -312,31 +311,33 @@ class Income:
         self.taps_used = total - budget
 
 
-
 # ---------------------------------------------------------------------------------------------------
 # The player
 
 TRACKS = ['ship', 'engine', 'booster', 'extract', 'warehouse', 'rank']
 SHORT = {'ship': 'ship', 'engine': 'eng', 'booster': 'boo', 'extract': 'ext', 'warehouse': 'hold',
          'rank': 'rank'}
+PLANET_SECRETS = {2: 0, 3: 1, 4: 2, 8: 6}                 # section -> secret record found in its planet scene
+COUNTER_SECRETS = ((4, 'fire'), (7, 'ufo'), (8, 'bh'))     # secret record opened by 1,000 of a kind
+WARP_SECRET, WARP_SECRET_COUNT = 9, 30
+AM_PER_WARP = 50.0                                         # the 10-pack, for valuing warp bonuses
 
 
 class Player:
     def __init__(self, c, args):
         self.c = c
         self.a = args
-        self.t = 0.0
-        self.d = 0.0
+        self.t = 0.0                  # seconds of play
+        self.d = 0.0                  # km travelled
         self.section = 0
         self.money = 0.0
         self.res = [0.0] * 20
         self.level = {k: 0 for k in TRACKS}
         self.rank_tries = 0
-        self.stones = [0.0] * 16
-        self.stones_claimed = [0] * 16
+        self.stones = [0.0] * 16      # stone counters not yet claimed by the stone quests
         self.counters = {'fire': 0.0, 'ufo': 0.0, 'bh': 0.0}
         self.warps = 0
-        self.warped = 0.0         # km covered by warps
+        self.warped = 0.0             # km covered by warps
         self.warp_items = 0
         self.secrets = set()
         self.materials = set()
@@ -346,27 +347,30 @@ class Player:
         self.q1 = set()
         self.q2 = set()
         self.income_cache = {}
-        self.bought = []          # (time, text)
+        self.bought = []              # (time, what)
         self.last_upgrade = 0.0
-        self.gaps = []            # (gap seconds, from time, to time)
+        self.gaps = []                # (seconds without an upgrade, from, to)
         self.am_sources = {'quests': 0.0, 'drops': 0.0, 'extraction': 0.0, 'shares': 0.0}
         self.am_spent = {'warps': 0.0, 'materials': 0.0}
         self.firsts = {}
         self.full_seconds = 0.0
         self.full_events = 0
         self.was_full = False
-        self.sold_money = 0.0
         self.kill_money = 0.0
-        self.next_sell = args.sell_every
-        self.next_spend = 0.0
+        self.sold_money = 0.0
         self.quest_money = 0.0
         self.res_earned = [0.0] * 20
-        self.trace = []           # once a minute: (time, distance, section, money earned so far, resources earned)
+        self.next_sell = args.sell_every
+        self.next_spend = 0.0
+        self.trace = []               # once a minute: (time, km, section, money earned, resources earned, ...)
 
     # rates ----------------------------------------------------------------------------------------
-    def row(self, track, i=None):
+    def row(self, track):
+        return getattr(self.c, track)[self.level[track]]
+
+    def next_row(self, track):
         table = getattr(self.c, track)
-        i = self.level[track] if i is None else i
+        i = self.level[track] + 1
         return table[i] if i < len(table) else None
 
     def secret_factor(self, typ):
@@ -382,29 +386,21 @@ class Player:
         t = int(num(r['type']))
         return num(r['speed']) if t == typ or t == 4 else 1.0
 
-    def speed(self, secret=None, material=None):
+    def speed(self):
         """Travel speed in km/s as the HUD shows it (turbo included)."""
-        keep = (self.sel_secret, self.sel_material)
-        if secret is not None:
-            self.sel_secret = secret
-        if material is not None:
-            self.sel_material = material
         base = (num(self.row('ship')['speed']) + num(self.row('engine')['speed'])) / 3600.0
         v = base * num(self.row('booster')['speed']) * self.secret_factor(1) * \
             num(self.c.planet[self.sel_planet]['speed']) * self.material_factor(1)
-        self.sel_secret, self.sel_material = keep
         return v * (2.0 if self.a.turbo else 1.0)
 
     def extraction(self):
         return self.secret_factor(2) * num(self.row('extract')['speed']) * self.material_factor(2)
 
-    def warp_mult(self):
-        return self.secret_factor(3) * self.material_factor(3)
-
     def warp_distance(self):
-        s = self.section
-        return WARP_BASE_MEAN * math.sqrt(s) * math.sqrt((self.level['ship'] + 1) * (self.level['engine'] + 1)) \
-            * self.warp_mult()
+        """Mean jump: base x sqrt(section) x sqrt((ship + 1)(engine + 1)) x warp multiplier."""
+        return WARP_BASE_MEAN * math.sqrt(self.section) * \
+            math.sqrt((self.level['ship'] + 1) * (self.level['engine'] + 1)) * \
+            self.secret_factor(3) * self.material_factor(3)
 
     def income(self):
         m = math.sqrt(self.extraction())
@@ -413,30 +409,63 @@ class Player:
             self.income_cache[key] = Income(self.c, self.section, m, self.a.taps, self.c.price[19])
         return self.income_cache[key]
 
+    def extract_rate(self, r):
+        """Units of resource r per second from the drones (a roll every interval, rounded up to frames)."""
+        row = self.c.resource[r]
+        p = int(num(row['probability']))
+        chance = 0.0 if p < 0 else min(100, p + 1) / 100.0
+        interval = num(row['time']) / self.extraction()
+        frames = max(1, math.ceil(interval * 60 - 1e-6))
+        return chance / (frames / 60.0)
+
+    def am_rate(self):
+        rate = self.income().items[19]
+        if self.d >= 1000:
+            rate += self.extract_rate(19)
+        return rate
+
+    def progress(self):
+        """How fast the journey goes with the current choice: travel, plus warps paid by the antimatter
+        income, nudged by the drop multiplier that pays for later upgrades."""
+        v = self.speed() * DISTANCE_PER_SPEED
+        if self.section >= WARP_SECTION and self.a.warps:
+            v += self.am_rate() / AM_PER_WARP * self.warp_distance()
+        return v * self.extraction() ** 0.125
+
     def capacity(self):
         return num(self.row('warehouse')['weight'])
 
     def weight(self):
         return sum(self.res[:19])
 
-    # actions --------------------------------------------------------------------------------------
+    # choices --------------------------------------------------------------------------------------
     def note(self, text):
         self.bought.append((self.t, text))
 
     def first(self, what):
-        if what not in self.firsts:
-            self.firsts[what] = self.t
+        self.firsts.setdefault(what, self.t)
+
+    def choose(self):
+        """Select the farthest planet reached, and the secret and material that carry the ship farthest."""
+        best = 0
+        for i, p in enumerate(self.c.planet):
+            if self.d >= num(p['distance']) and num(p['speed']) >= num(self.c.planet[best]['speed']):
+                best = i
+        self.sel_planet = best
+        options = [(s, m) for s in [None] + sorted(self.secrets) for m in [None] + sorted(self.materials)]
+        scored = []
+        for s, m in options:
+            self.sel_secret, self.sel_material = s, m
+            scored.append((self.progress(), s is None, m is None, s, m))
+        _, _, _, self.sel_secret, self.sel_material = max(scored, key=lambda x: x[:3])
 
     def reserve(self):
+        """Resources kept back at a sale: what the next item of each track needs."""
         keep = [0.0] * 20
-        for tr in TRACKS:
-            if tr == 'rank':
-                continue
-            r = self.row(tr)
-            if r is None or self.level[tr] + 1 >= len(getattr(self.c, tr)):
-                continue
-            nxt = getattr(self.c, tr)[self.level[tr] + 1]
-            keep[int(num(nxt['need_res_type']))] += num(nxt['need_res_ea'])
+        for tr in TRACKS[:-1]:
+            nxt = self.next_row(tr)
+            if nxt is not None:
+                keep[int(num(nxt['need_res_type']))] += num(nxt['need_res_ea'])
         return keep
 
     def sell(self):
@@ -449,36 +478,24 @@ class Player:
                 self.sold_money += pay
                 self.res[r] -= extra
 
-    def upgrade_gap(self):
-        gap = self.t - self.last_upgrade
-        self.gaps.append((gap, self.last_upgrade, self.t))
-        self.last_upgrade = self.t
+    def affordable(self, tr):
+        r = self.next_row(tr)
+        if r is None or self.money < num(r['price']):
+            return False
+        if tr == 'rank':
+            return self.d >= num(r['distance'])
+        return self.res[int(num(r['need_res_type']))] >= num(r['need_res_ea']) and \
+            self.level['rank'] >= int(num(r['need_rank']))
 
-    def try_buy(self):
-        bought_any = False
+    def buy_upgrades(self):
+        """Buy the cheapest affordable next item of any track, again and again."""
         while True:
-            cands = []
-            for tr in TRACKS:
-                table = getattr(self.c, tr)
-                i = self.level[tr] + 1
-                if i >= len(table):
-                    continue
-                r = table[i]
-                price = num(r['price'])
-                if self.money < price:
-                    continue
-                if tr == 'rank':
-                    if self.d < num(r['distance']):
-                        continue
-                else:
-                    if self.res[int(num(r['need_res_type']))] < num(r['need_res_ea']):
-                        continue
-                    if self.level['rank'] < int(num(r['need_rank'])):
-                        continue
-                cands.append((price, tr, i, r))
+            cands = [(num(self.next_row(tr)['price']), tr) for tr in TRACKS if self.affordable(tr)]
             if not cands:
-                return bought_any
-            price, tr, i, r = min(cands, key=lambda x: x[0])
+                return
+            price, tr = min(cands)
+            r = self.next_row(tr)
+            i = self.level[tr] + 1
             self.money -= price
             if tr == 'rank':
                 self.first('rank attempt')
@@ -493,110 +510,58 @@ class Player:
             self.level[tr] = i
             self.first('upgrade')
             self.note('%s %d' % (SHORT[tr], i))
-            self.upgrade_gap()
-            bought_any = True
+            self.gaps.append((self.t - self.last_upgrade, self.last_upgrade, self.t))
+            self.last_upgrade = self.t
             self.choose()
-
-    def choose(self):
-        """Select the planet, secret and material that carry the ship farthest."""
-        best = 0
-        for i, p in enumerate(self.c.planet):
-            if self.d >= num(p['distance']) and num(p['speed']) >= num(self.c.planet[best]['speed']):
-                best = i
-        self.sel_planet = best
-        am_rate = self.am_rate_estimate()
-
-        def progress(sec, mat):
-            keep = (self.sel_secret, self.sel_material)
-            self.sel_secret, self.sel_material = sec, mat
-            v = self.speed() * DISTANCE_PER_SPEED
-            if self.section >= WARP_SECTION:
-                v += am_rate / 50.0 * self.warp_distance()
-            v *= math.sqrt(self.extraction()) ** 0.25   # a richer drop pays for speed later
-            self.sel_secret, self.sel_material = keep
-            return v
-
-        secrets = [None] + sorted(self.secrets)
-        materials = [None] + sorted(self.materials)
-        self.sel_secret, self.sel_material = max(((s, m) for s in secrets for m in materials),
-                                                 key=lambda sm: progress(*sm))
-
-    def am_rate_estimate(self):
-        inc = self.income()
-        rate = inc.items[19]
-        if self.d >= 1000:
-            rate += self.extract_rate(19)
-        return rate
-
-    def extract_rate(self, r):
-        row = self.c.resource[r]
-        p = int(num(row['probability']))
-        chance = 0.0 if p < 0 else min(100, p + 1) / 100.0
-        interval = num(row['time']) / self.extraction()
-        frames = max(1, math.ceil(interval * 60 - 1e-6))
-        return chance / (frames / 60.0)
 
     def spend_antimatter(self):
         """Buy the warp pack or material that saves the most travel time per antimatter, among those an hour
         of play can pay for; save up for it."""
         while True:
             am = self.res[19]
-            best = None
-            reach = am + self.am_rate_estimate() * 3600.0   # what an hour of play would add
+            reach = am + self.am_rate() * 3600.0
             speed = max(1e-9, self.speed() * DISTANCE_PER_SPEED)
+            best = None
             if self.section >= WARP_SECTION and self.a.warps:
                 for n, price, limit in WARP_PACKS:
                     if self.warp_items <= limit and price <= reach:
                         value = n * self.warp_distance() / speed / price
                         if best is None or value > best[0]:
-                            best = (value, 'pack', (n, price))
-            before = self.progress_now()
+                            best = (value, price, 'warp x%d' % n, n)
+            before = self.progress()
             for i, mrow in enumerate(self.c.material):
-                if i in self.materials or num(mrow['price']) > reach:
+                price = num(mrow['price'])
+                if i in self.materials or price > reach:
                     continue
                 self.materials.add(i)
                 self.choose()
-                after = self.progress_now()
+                after = self.progress()
                 self.materials.discard(i)
                 self.choose()
-                if after <= before:
-                    continue
-                value = self.a.horizon * 3600 * (1 - before / after) / num(mrow['price'])
-                if best is None or value > best[0]:
-                    best = (value, 'mat', i)
-            if best is None:
+                if after > before:
+                    value = self.a.horizon * 3600 * (1 - before / after) / price
+                    if best is None or value > best[0]:
+                        best = (value, price, 'mat %d' % i, i)
+            if best is None or am < best[1]:
                 return
-            if best[1] == 'pack':
-                n, price = best[2]
-                if am < price:
-                    return
-                self.res[19] -= price
+            _, price, what, arg = best
+            self.res[19] -= price
+            self.note(what)
+            if what.startswith('warp'):
                 self.am_spent['warps'] += price
-                self.warp_items += n
-                self.note('warp x%d' % n)
+                self.warp_items += arg
                 self.first('warp pack')
             else:
-                price = num(self.c.material[best[2]]['price'])
-                if am < price:
-                    return
-                self.res[19] -= price
                 self.am_spent['materials'] += price
-                self.materials.add(best[2])
-                self.note('mat %d' % best[2])
+                self.materials.add(arg)
                 self.first('material')
                 self.choose()
-
-    def progress_now(self):
-        v = self.speed() * DISTANCE_PER_SPEED
-        if self.section >= WARP_SECTION:
-            v += self.am_rate_estimate() / 50.0 * self.warp_distance()
-        return v * math.sqrt(self.extraction()) ** 0.25
 
     def claim_quests(self):
         for i, q in enumerate(self.c.quest1):
             if i not in self.q1 and self.d >= num(q['distance']):
                 self.q1.add(i)
-                self.money = min(MONEY_CAP, self.money + num(q["present"]))
+                self.money = min(MONEY_CAP, self.money + num(q['present']))
                 self.quest_money += num(q['present'])
                 self.first('quest reward')
         for i, q in enumerate(self.c.quest2):
@@ -614,18 +579,16 @@ class Player:
                 self.first('stone quota')
 
     def open_secret(self, k):
-        if k not in self.secrets:
+        if k not in self.secrets and not self.a.no_secrets:
             self.secrets.add(k)
             self.note('secret %02d' % (k + 1))
             self.choose()
 
-    def arrive(self, new_section):
-        self.section = new_section
+    def arrive(self, section):
+        self.section = section
         self.t += self.a.arrival_cost
-        if not self.a.no_secrets:
-            planet_secret = {2: 0, 3: 1, 4: 2, 8: 6}
-            if new_section in planet_secret:
-                self.open_secret(planet_secret[new_section])
+        if section in PLANET_SECRETS:
+            self.open_secret(PLANET_SECRETS[section])
         self.choose()
 
     def warp(self):
@@ -636,8 +599,8 @@ class Player:
         self.warps += 1
         self.t += self.a.warp_cost
         self.first('warp')
-        if self.warps >= 30 and not self.a.no_secrets:
-            self.open_secret(9)
+        if self.warps >= WARP_SECRET_COUNT:
+            self.open_secret(WARP_SECRET)
 
     # time -----------------------------------------------------------------------------------------
     def step(self, dt):
@@ -673,27 +636,26 @@ class Player:
         self.t += dt
 
     def run(self):
+        """Play until the last section; returns one row per section: (section, time, km/s, money, antimatter,
+        what was bought since the previous arrival)."""
         a = self.a
-        dt = a.dt
-        shares_done = False
-        arrivals = [(0, 0.0, self.speed(), 0.0, '')]
+        shared = False
+        arrivals = [(0, 0.0, self.speed(), 0.0, 0.0, '')]
         mark = 0
         while self.section < LAST_SECTION and self.t < a.max_hours * 3600:
-            self.step(dt)
-            if not shares_done and self.t >= a.share_at:
-                shares_done = True
+            self.step(a.dt)
+            if not shared and self.t >= a.share_at:
+                shared = True
                 self.res[19] += SHARE_REWARDS
                 self.am_sources['shares'] += SHARE_REWARDS
             if self.t >= self.next_sell:
                 self.sell()
                 self.next_sell = self.t + a.sell_every
             self.claim_quests()
-            if not self.try_buy():
-                pass
-            if not a.no_secrets:
-                for k, counter in ((4, 'fire'), (7, 'ufo'), (8, 'bh')):
-                    if self.counters[counter] >= 1000:
-                        self.open_secret(k)
+            self.buy_upgrades()
+            for k, counter in COUNTER_SECRETS:
+                if self.counters[counter] >= 1000:
+                    self.open_secret(k)
             if self.t >= self.next_spend:
                 self.spend_antimatter()
                 self.next_spend = self.t + 30.0
@@ -702,9 +664,9 @@ class Player:
             b = band(self.d)
             if b > self.section:
                 self.arrive(b)
-                bought = ', '.join(x for t, x in self.bought[mark:])
+                arrivals.append((b, self.t, self.speed(), self.money, self.res[19],
+                                 ', '.join(x for _, x in self.bought[mark:])))
                 mark = len(self.bought)
-                arrivals.append((b, self.t, self.speed(), self.money, bought))
         self.gaps.append((self.t - self.last_upgrade, self.last_upgrade, self.t))
         return arrivals
 
@@ -725,21 +687,22 @@ def short_money(v):
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__.split('\n')[0])
-    ap.add_argument('--taps', type=float, default=2.0, help='taps per second the player keeps up (2.0)')
+    ap = argparse.ArgumentParser(description='Plays the journey from data/en/*.xml and prints the time to '
+                                             'reach each section.')
+    ap.add_argument('--taps', type=float, default=3.0, help='taps per second the player keeps up (3)')
     ap.add_argument('--sell-every', type=float, default=180.0, help='seconds between sales (180)')
     ap.add_argument('--no-turbo', dest='turbo', action='store_false', help='never switch turbo on')
-    ap.add_argument('--no-warps', dest='warps', action='store_false', help='never warp')
+    ap.add_argument('--no-warps', dest='warps', action='store_false', help='never buy or use warp items')
     ap.add_argument('--no-secrets', action='store_true', help='find no secret at all')
-    ap.add_argument('--horizon', type=float, default=8.0, help='hours a speed-up is valued over (8)')
-    ap.add_argument('--share-at', type=float, default=900.0, help='second at which the shares are made (900)')
+    ap.add_argument('--ufo-reach', type=float, default=1.0,
+                    help='small UFOs caught, relative to the default one in two (1; 0 catches none)')
+    ap.add_argument('--horizon', type=float, default=8.0, help='hours over which a speed-up is valued (8)')
+    ap.add_argument('--share-at', type=float, default=900.0, help='second at which the three shares are made')
     ap.add_argument('--arrival-cost', type=float, default=20.0, help='seconds lost per arrival scene (20)')
     ap.add_argument('--warp-cost', type=float, default=10.0, help='seconds lost per warp scene (10)')
     ap.add_argument('--dt', type=float, default=1.0, help='simulation step in seconds (1)')
-    ap.add_argument('--ufo-reach', type=float, default=1.0,
-                    help='share of small UFOs caught, relative to the default one in two (1.0)')
-    ap.add_argument('--max-hours', type=float, default=200.0)
-    ap.add_argument('--detail', action='store_true', help='also list every purchase')
+    ap.add_argument('--max-hours', type=float, default=200.0, help='give up after this long (200)')
+    ap.add_argument('--detail', action='store_true', help='also list every purchase with its time')
     args = ap.parse_args()
     global UFO_REACH_SCALE
     UFO_REACH_SCALE = args.ufo_reach
@@ -748,27 +711,34 @@ def main():
     p = Player(c, args)
     arrivals = p.run()
 
-    print('Hullcraft balance model: %.1f taps/s, turbo %s, warps %s, secrets %s, selling every %.0f s'
+    print('Hullcraft balance model: %g taps/s, turbo %s, warps %s, secrets %s, selling every %.0f s'
           % (args.taps, 'on' if args.turbo else 'off', 'on' if args.warps else 'off',
              'off' if args.no_secrets else 'on', args.sell_every))
     print()
-    print('%-3s %-18s %9s %10s %8s  %s' % ('sec', 'name', 'reached', 'km/s', 'money', 'bought on the way'))
-    for s, t, v, money, bought in arrivals:
-        name = c.section[s]['name'] if s < len(c.section) else '?'
-        print('%-3d %-18s %9s %10.2f %8s  %s' % (s, name[:18], hms(t), v, short_money(money), bought))
+    print('%-3s %-16s %8s %7s %9s %7s %6s  %s' % ('sec', 'name', 'reached', 'stay', 'km/s', 'money', 'AM',
+                                                'bought on the way there'))
+    for i, (s, t, v, money, am, bought) in enumerate(arrivals):
+        stay = hms(arrivals[i + 1][1] - t)[:-3] if i + 1 < len(arrivals) else ''
+        print('%-3d %-16s %8s %7s %9.2f %7s %6.0f  %s' % (s, c.section[s]['name'][:16], hms(t)[:-3], stay, v,
+                                                         short_money(money), am, bought))
     if p.section < LAST_SECTION:
         print('journey not finished after %.0f h (section %d, %.0f km)' % (args.max_hours, p.section, p.d))
     print()
-    gaps = sorted(p.gaps, reverse=True)[:3]
-    print('longest stretches without an upgrade: ' + ', '.join('%s (from %s)' % (hms(g), hms(f)) for g, f, _ in gaps))
+    early = [x for t, x in p.bought if t <= 1200]
+    print('first 20 minutes: %d purchases, sections reached %s'
+          % (len(early), [s for s, t, *_ in arrivals if t <= 1200]))
     print('firsts: ' + ', '.join('%s %s' % (k, hms(v)) for k, v in sorted(p.firsts.items(), key=lambda x: x[1])))
+    gaps = sorted(p.gaps, reverse=True)[:3]
+    print('longest stretches without an upgrade: ' +
+          ', '.join('%s (from %s)' % (hms(g), hms(f)) for g, f, _ in gaps))
     print('antimatter earned: ' + ', '.join('%s %.0f' % kv for kv in p.am_sources.items()) +
-          '; spent: ' + ', '.join('%s %.0f' % kv for kv in p.am_spent.items()) + '; held %.0f' % p.res[19])
-    print('warps: %d (%.0f%% of the distance); hold full %d times, %.1f%% of the time; money from sales %.1f%% of all'
+          '; spent: ' + ', '.join('%s %.0f' % kv for kv in p.am_spent.items()))
+    print('warps: %d, %.0f%% of the distance; hold full %d times, %.1f%% of the time; sales %.1f%% of the money'
           % (p.warps, 100.0 * p.warped / max(1.0, p.d), p.full_events, 100.0 * p.full_seconds / max(1.0, p.t),
-             100.0 * p.sold_money / max(1.0, p.sold_money + p.kill_money)))
-    print('secrets found: %s; materials owned: %s' % (sorted(k + 1 for k in p.secrets), sorted(p.materials)))
-    print('final: ' + ', '.join('%s %d' % (SHORT[k], v) for k, v in p.level.items()))
+             100.0 * p.sold_money / max(1.0, p.sold_money + p.kill_money + p.quest_money)))
+    print('secrets found (numbers 01-10): %s; material records owned: %s; final records: %s'
+          % (sorted(k + 1 for k in p.secrets), sorted(p.materials),
+             ', '.join('%s %d' % (SHORT[k], v) for k, v in p.level.items())))
     if args.detail:
         print()
         for t, x in p.bought:
