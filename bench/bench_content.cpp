@@ -109,4 +109,20 @@ void BM_LoadAllTables(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadAllTables)->Unit(benchmark::kMillisecond);
 
+// The game's own data files, one language at a time (English 0, Korean 8, Japanese 9).
+void BM_LoadShippedData(benchmark::State& state) {
+    engine::FileUtils::getInstance().setSearchPaths({HULLCRAFT_SOURCE_DIR});
+    C_STATIC_CLASS* content = C_STATIC_CLASS::getInstance();
+    const int language = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        content->clearReport();
+        content->loadAll(language);
+        benchmark::ClobberMemory();
+    }
+    if (!content->report().empty()) {
+        state.SkipWithError("the shipped data gave load problems");
+    }
+}
+BENCHMARK(BM_LoadShippedData)->Arg(0)->Arg(8)->Arg(9)->Unit(benchmark::kMillisecond);
+
 }  // namespace
