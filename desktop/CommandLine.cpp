@@ -1,0 +1,108 @@
+#include "CommandLine.h"
+
+#include <charconv>
+
+#include "engine/services/DeviceLanguage.h"
+
+namespace {
+
+constexpr int kMaxSide = 16384;
+constexpr int kMaxFrames = 100000;
+constexpr int kLastLanguage = engine::DeviceLanguage::Arabic;
+
+bool parseInt(const std::string& text, int& value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+}  // namespace
+
+const char* CommandLine::usage() {
+    return "usage: hullcraft [--lang ko|ja|en|CODE] [--store PATH] [--assets DIR] [--window WxH]\n"
+           "                 [--screenshot FILE.png [--frames N]]\n"
+           "  --lang        language of the game's texts and fonts (a game language number 0-12 also works)\n"
+           "  --store       the saved game's file (or a folder to keep it in)\n"
+           "  --assets      the generated asset folder (default: <build>/assets)\n"
+           "  --window      window size in screen units, e.g. 540x960\n"
+           "  --screenshot  draw N frames (default 1) offscreen, write them as a PNG and quit\n";
+}
+
+int CommandLine::parseLanguage(const std::string& value) {
+    int code = 0;
+    if (parseInt(value, code)) {
+        return code >= 0 && code <= kLastLanguage ? code : -1;
+    }
+    if (value == "jp") {
+        return engine::DeviceLanguage::Japanese;
+    }
+    if (value.empty() || value.size() > 32) {
+        return -1;
+    }
+    // Every unknown locale reads as English; only one that says English is taken as such here.
+    const int named = engine::DeviceLanguage::fromLocale(value);
+    const bool saysEnglish = value.rfind("en", 0) == 0 || value == "C" || value == "POSIX";
+    return named != engine::DeviceLanguage::English || saysEnglish ? named : -1;
+}
+
+bool CommandLine::parseSize(const std::string& value, engine::Size& size) {
+    const size_t x = value.find_first_of("xX");
+    if (x == std::string::npos) {
+        return false;
+    }
+    int w = 0;
+    int h = 0;
+    if (!parseInt(value.substr(0, x), w) || !parseInt(value.substr(x + 1), h)) {
+        return false;
+    }
+    if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) {
+        return false;
+    }
+    size = {static_cast<float>(w), static_cast<float>(h)};
+    return true;
+}
+
+bool CommandLine::parse(int argc, const char* const* argv, DesktopOptions& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--help" || option == "-h") {
+            options.help = true;
+            continue;
+        }
+        const bool takesValue = option == "--lang" || option == "--store" || option == "--assets" ||
+                                option == "--window" || option == "--screenshot" || option == "--frames";
+        if (!takesValue) {
+            error = "unknown option " + option;
+            return false;
+        }
+        if (i + 1 >= argc) {
+            error = option + " needs a value";
+            return false;
+        }
+        const std::string value = argv[++i];
+        if (option == "--lang") {
+            options.language = parseLanguage(value);
+            if (options.language < 0) {
+                error = "--lang: unknown language " + value;
+                return false;
+            }
+        } else if (option == "--store") {
+            options.storePath = value;
+        } else if (option == "--assets") {
+            options.assetsDir = value;
+        } else if (option == "--window") {
+            if (!parseSize(value, options.window)) {
+                error = "--window: expected WxH, got " + value;
+                return false;
+            }
+        } else if (option == "--screenshot") {
+            options.screenshot = value;
+        } else if (option == "--frames") {
+            if (!parseInt(value, options.frames) || options.frames < 1 || options.frames > kMaxFrames) {
+                error = "--frames: expected 1.." + std::to_string(kMaxFrames) + ", got " + value;
+                return false;
+            }
+        }
+    }
+    return true;
+}

@@ -1,0 +1,28 @@
+// The desktop program's options: language, store, assets, window size and the offscreen
+// screenshot run. Bad values are refused with a message rather than guessed at.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Geometry.h"
+
+struct DesktopOptions {
+    int language = -1;          // a DeviceLanguage code; negative: the locale decides
+    std::string storePath;      // empty: the store file under the writable folder
+    std::string assetsDir;      // empty: <dir of the executable>/../assets
+    engine::Size window;        // zero: fitted to the screen
+    std::string screenshot;     // non-empty: render offscreen and write this PNG
+    int frames = 1;             // frames rendered before the screenshot
+    bool help = false;
+};
+
+class CommandLine {
+public:
+    // False with `error` set when an option is unknown or its value unusable.
+    static bool parse(int argc, const char* const* argv, DesktopOptions& options, std::string& error);
+    static const char* usage();
+    // "ko", "ja", "jp", "en", a locale name or a game language number (0-12); -1 when unusable.
+    static int parseLanguage(const std::string& value);
+    // "WxH" with both sides 1..16384; false otherwise.
+    static bool parseSize(const std::string& value, engine::Size& size);
+};

@@ -1,0 +1,109 @@
+// The desktop host: reads the options, points the engine at the assets and the saved game,
+// opens the SDL backend and runs the game's entry points in a window (or offscreen for a
+// screenshot).
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "CommandLine.h"
+#include "DemoScene.h"
+#include "DesktopPaths.h"
+#include "app/AppDelegate.h"
+#include "app/NativeEntry.h"
+#include "engine/assets/FileUtils.h"
+#if HULLCRAFT_WITH_SDL
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/SdlRunLoop.h"
+#endif
+#include "engine/core/Director.h"
+#include "engine/services/DeviceLanguage.h"
+#include "engine/services/Log.h"
+#include "state/PrefsStore.h"
+
+namespace {
+
+void setUpFiles(const DesktopOptions& options) {
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.setSearchPaths(DesktopPaths::searchPaths(options.assetsDir));
+    std::string writable = DesktopPaths::writableDir();
+    std::string store = options.storePath;
+    std::error_code ec;
+    if (!store.empty() && (store.back() == '/' || std::filesystem::is_directory(store, ec))) {
+        // A folder: the saved game goes inside it under its usual name.
+        writable = store;
+        store.clear();
+    }
+    files.setWritablePath(writable);
+    PrefsStore::setStorePath(store);
+    for (const std::string& path : files.getSearchPaths()) {
+        engine::Log::info("assets: %s", path.c_str());
+    }
+    engine::Log::info("saved game: %s", PrefsStore::getStorePath().c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    DesktopOptions options;
+    std::string error;
+    if (!CommandLine::parse(argc, argv, options, error)) {
+        std::fprintf(stderr, "hullcraft: %s\n%s", error.c_str(), CommandLine::usage());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(CommandLine::usage(), stdout);
+        return 0;
+    }
+    if (options.language >= 0) {
+        engine::DeviceLanguage::setOverride(options.language);
+    }
+    setUpFiles(options);
+#if !HULLCRAFT_WITH_SDL
+    std::fputs("hullcraft: built without SDL2; install the SDL2 development packages (scripts/deps)\n", stderr);
+    return 1;
+#else
+    engine::SdlBackendOptions backendOptions;
+    backendOptions.offscreen = !options.screenshot.empty();
+    backendOptions.windowSize = options.window;
+    engine::SdlBackend backend(backendOptions);
+    if (!backend.start()) {
+        return 1;
+    }
+    engine::Director* director = engine::Director::getInstance();
+    director->setBackend(&backend);
+
+    // Until the game's loading scene exists, the demo scene shows what the backend can do.
+    hullcraft::AppDelegate::getInstance().setFirstSceneFactory([] { return DemoScene::create(); });
+    const engine::Size pixels = backend.frameSize();
+    hullcraft::nativeSurfaceCreated(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+
+    engine::SdlHostHooks hooks;
+    hooks.backKey = hullcraft::nativeBackKey;
+    hooks.enterBackground = hullcraft::nativeEnterBackground;
+    hooks.enterForeground = hullcraft::nativeEnterForeground;
+    hooks.terminate = hullcraft::nativeTerminate;
+    hooks.surfaceRestored = hullcraft::nativeSurfaceCreated;
+    engine::SdlRunLoop loop(backend, hooks);
+
+    int status = 0;
+    if (!options.screenshot.empty()) {
+        loop.runFrames(options.frames);
+        if (backend.saveScreenshot(options.screenshot)) {
+            engine::Log::info("screenshot %s after %d frames", options.screenshot.c_str(), options.frames);
+        } else {
+            status = 1;
+        }
+        loop.finish();
+    } else {
+        loop.run();
+    }
+
+    // Textures go back to the backend before it closes.
+    director->reset();
+    director->setBackend(nullptr);
+    PrefsStore::release();
+    backend.shutdown();
+    return status;
+#endif
+}

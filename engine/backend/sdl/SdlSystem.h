@@ -1,0 +1,38 @@
+// The desktop's system services: links open in the system's browser (web links only), message
+// boxes show on a worker thread of their own so the frame loop goes on while one is open, and
+// vibration is a debug line (a desktop has no motor).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "engine/services/SystemServices.h"
+
+namespace engine {
+
+class SdlSystem final : public SystemServices {
+public:
+    // `interactive` false (offscreen runs, tests): message boxes and links are only logged.
+    explicit SdlSystem(bool interactive);
+    ~SdlSystem() override;
+    SdlSystem(const SdlSystem&) = delete;
+    SdlSystem& operator=(const SdlSystem&) = delete;
+
+    void vibrate(int64_t milliseconds) override;
+    bool openUrl(const std::string& url) override;
+    void messageBox(const std::string& title, const std::string& message) override;
+
+    // Only http and https links leave the game; anything else could start an arbitrary program.
+    static bool isWebLink(const std::string& url);
+
+private:
+    struct BoxQueue;  // shared with the worker, so a box left open at exit outlives this object safely
+    static void showBoxes(std::shared_ptr<BoxQueue> queue);
+
+    bool m_interactive;
+    std::shared_ptr<BoxQueue> m_queue;
+    std::thread m_worker;
+};
+
+}  // namespace engine

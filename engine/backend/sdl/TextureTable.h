@@ -1,0 +1,71 @@
+// The pictures the renderer holds for the engine's textures, by backend id, plus the checker
+// drawn where a picture is missing and the white picture turned plain rectangles are drawn with.
+// Pictures are recognised by their bytes, not their extension. For a software target it also
+// keeps each picture's pixels, which the quad rasterizer reads.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/backend/sdl/QuadRasterizer.h"
+
+typedef struct SDL_Renderer SDL_Renderer;
+typedef struct SDL_Surface SDL_Surface;
+typedef struct SDL_Texture SDL_Texture;
+
+namespace engine {
+
+class TextureTable {
+public:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int width = 0;   // pixels
+        int height = 0;
+        bool opaque = false;  // every pixel fully covers: drawn without blending when untinted
+    };
+
+    explicit TextureTable(SDL_Renderer* renderer);
+    ~TextureTable();
+    TextureTable(const TextureTable&) = delete;
+    TextureTable& operator=(const TextureTable&) = delete;
+
+    // 0 when the bytes are not a picture the image loader knows (logged once per path).
+    uint32_t create(const std::string& path, const std::string& bytes, int* width, int* height);
+    void destroy(uint32_t id);
+    // nullptr for 0 and for ids that were destroyed.
+    const Entry* find(uint32_t id) const;
+    size_t size() const { return m_entries.size(); }
+
+    // A magenta and black checker, sampled without smoothing so its squares stay sharp.
+    SDL_Texture* placeholder();
+    // A white picture that turned plain rectangles are drawn with, tinted by their colour (SDL's
+    // software renderer blends untextured geometry wrongly; textured geometry is right).
+    SDL_Texture* white();
+    // Linear filtering for pictures made from now on (on by default).
+    void setLinearFiltering(bool linear) { m_linear = linear; }
+    // Keep readable pixels of pictures made from now on (set before the first picture).
+    void setKeepPixels(bool keep) { m_keepPixels = keep; }
+    // The kept pixels of a texture, or nullptr.
+    const QuadRasterizer::Source* pixelsOf(SDL_Texture* texture) const;
+
+private:
+    struct Pixels {
+        std::vector<uint32_t> data;
+        QuadRasterizer::Source source;
+    };
+    // Makes the texture of an ARGB8888 surface (and keeps its pixels when asked).
+    SDL_Texture* upload(SDL_Surface* argb, bool linear);
+
+    SDL_Renderer* m_renderer;
+    std::unordered_map<uint32_t, Entry> m_entries;
+    std::unordered_map<SDL_Texture*, Pixels> m_pixels;
+    uint32_t m_nextId = 1;
+    SDL_Texture* m_placeholder = nullptr;
+    SDL_Texture* m_white = nullptr;
+    bool m_linear = true;
+    bool m_keepPixels = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include "engine/backend/sdl/SdlAudio.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "SoftwareCanvas.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/services/Log.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using engine::SdlAudio;
+
+// The silent driver mixes for real without a sound card.
+class SdlAudioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        engine::FileUtils::getInstance().setSearchPaths({m_dir.path()});
+        engine::Log::resetOnce();
+        m_previousSink = engine::Log::setSink([this](engine::LogLevel level, const std::string& line) {
+            if (level == engine::LogLevel::Warning) {
+                m_warnings.push_back(line);
+            }
+        });
+        // The game names its PCM WAV files ".mp3" as often as ".wav".
+        m_dir.write("sounds/mainbgsound.mp3", sdl_test::wavBytes(400));
+        m_dir.write("sounds/button1.wav", sdl_test::wavBytes(80));
+        m_dir.write("sounds/success.mp3", sdl_test::wavBytes(80));
+        m_dir.write("sounds/garbage.wav", "this is not a sound");
+    }
+    void TearDown() override {
+        m_audio.close();
+        engine::Log::setSink(m_previousSink);
+        engine::FileUtils::getInstance().setSearchPaths({});
+    }
+    size_t warningsAbout(const std::string& path) const {
+        size_t n = 0;
+        for (const std::string& line : m_warnings) {
+            n += line.find(path) != std::string::npos ? 1 : 0;
+        }
+        return n;
+    }
+
+    testing_support::TempDir m_dir;
+    SdlAudio m_audio;
+    std::vector<std::string> m_warnings;
+    engine::Log::Sink m_previousSink;
+};
+
+TEST_F(SdlAudioTest, MusicNamedMp3HoldingWavPlaysPausesResumesAndStops) {
+    ASSERT_TRUE(m_audio.open());
+    m_audio.preloadMusic("sounds/mainbgsound.mp3");
+    EXPECT_EQ(m_audio.loadedMusicCount(), 1u);
+    m_audio.playMusic("sounds/mainbgsound.mp3", true);
+    EXPECT_TRUE(m_audio.isMusicPlaying());
+    m_audio.pauseMusic();
+    EXPECT_FALSE(m_audio.isMusicPlaying());
+    m_audio.resumeMusic();
+    EXPECT_TRUE(m_audio.isMusicPlaying());
+    m_audio.stopMusic(false);
+    EXPECT_FALSE(m_audio.isMusicPlaying());
+    EXPECT_EQ(m_audio.loadedMusicCount(), 1u) << "stopping keeps the data";
+    m_audio.playMusic("sounds/mainbgsound.mp3", false);
+    m_audio.stopMusic(true);
+    EXPECT_EQ(m_audio.loadedMusicCount(), 0u) << "released";
+    EXPECT_TRUE(m_warnings.empty());
+}
+
+TEST_F(SdlAudioTest, EffectsByContentWhateverTheirExtension) {
+    ASSERT_TRUE(m_audio.open());
+    m_audio.preloadEffect("sounds/success.mp3");
+    EXPECT_EQ(m_audio.loadedEffectCount(), 1u);
+    const unsigned first = m_audio.playEffect("sounds/success.mp3", false);
+    const unsigned second = m_audio.playEffect("sounds/button1.wav", true);
+    EXPECT_NE(first, 0u);
+    EXPECT_NE(second, 0u);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(m_audio.loadedEffectCount(), 2u);
+    m_audio.stopAllEffects();
+}
+
+TEST_F(SdlAudioTest, MissingOrUnplayableFilesAreLoggedOnceAndSkipped) {
+    ASSERT_TRUE(m_audio.open());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(m_audio.playEffect("sounds/nothere.wav", false), 0u);
+        EXPECT_EQ(m_audio.playEffect("sounds/garbage.wav", false), 0u);
+        m_audio.playMusic("sounds/garbage.wav", true);
+        EXPECT_FALSE(m_audio.isMusicPlaying());
+    }
+    EXPECT_EQ(warningsAbout("sounds/nothere.wav"), 1u);
+    EXPECT_EQ(warningsAbout("sounds/garbage.wav"), 1u) << "one warning per file, music or effect";
+    EXPECT_NE(m_audio.playEffect("sounds/button1.wav", false), 0u) << "good files still play";
+}
+
+TEST(SdlAudioSilent, WithoutADeviceNothingPlaysAndNothingBreaks) {
+    SdlAudio audio;  // never opened: as on a machine with no sound card
+    audio.preloadMusic("sounds/mainbgsound.mp3");
+    audio.playMusic("sounds/mainbgsound.mp3", true);
+    EXPECT_TRUE(audio.isMusicPlaying()) << "the game still sees its music as on";
+    audio.pauseMusic();
+    EXPECT_FALSE(audio.isMusicPlaying());
+    audio.resumeMusic();
+    audio.stopMusic(true);
+    EXPECT_FALSE(audio.isMusicPlaying());
+    EXPECT_EQ(audio.playEffect("sounds/button1.wav", false), 0u);
+    audio.stopAllEffects();
+    EXPECT_EQ(audio.loadedMusicCount(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#include "engine/backend/sdl/SdlSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/services/Log.h"
+
+namespace {
+
+using engine::SdlSystem;
+
+TEST(SdlSystem, OnlyWebLinksLeaveTheGame) {
+    struct Case {
+        const char* url;
+        bool web;
+    };
+    for (auto [url, web] : {Case{"https://play.google.com/store/apps/details?id=com.corvash.hullcraft", true},
+                            Case{"http://www.facebook.com/sharer.php?u=x", true},
+                            Case{"HTTPS://twitter.com/intent/tweet?text=hi", true},
+                            Case{"https://", false},
+                            Case{"market://details?id=com.corvash.hullcraft", false},
+                            Case{"kakaolink://send?msg=hi", false},
+                            Case{"file:///etc/passwd", false},
+                            Case{"javascript:alert(1)", false},
+                            Case{"https://example.com/a b", false},
+                            Case{"https://example.com/\n--flag", false},
+                            Case{"", false}}) {
+        EXPECT_EQ(SdlSystem::isWebLink(url), web) << url;
+    }
+}
+
+TEST(SdlSystem, OffscreenRunsOnlyLog) {
+    std::vector<std::string> lines;
+    auto previous = engine::Log::setSink([&lines](engine::LogLevel, const std::string& line) { lines.push_back(line); });
+    {
+        SdlSystem system(false);
+        EXPECT_TRUE(system.openUrl("https://example.com/"));
+        EXPECT_FALSE(system.openUrl("file:///etc/passwd"));
+        system.messageBox("Saved", "Your journey is saved.");
+        system.vibrate(200);
+    }
+    engine::Log::setSink(previous);
+    auto logged = [&lines](const std::string& part) {
+        for (const std::string& line : lines) {
+            if (line.find(part) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(logged("https://example.com/"));
+    EXPECT_TRUE(logged("Your journey is saved."));
+    EXPECT_TRUE(logged("vibrate 200 ms"));
+}
+
+}  // namespace
