@@ -15,6 +15,8 @@
 #include "state/PrefsStore.h"
 #include "support/TempDir.h"
 
+using namespace hullcraft;
+
 namespace {
 
 // A store file in a fresh folder and a resource table with its twenty key texts.

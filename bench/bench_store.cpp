@@ -11,6 +11,7 @@
 #include "engine/services/Log.h"
 #include "support/TempDir.h"
 
+
 namespace {
 
 // The game keeps roughly this many keys: table A to E plus the data-named ones.

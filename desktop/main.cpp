@@ -21,6 +21,8 @@
 #include "engine/services/Log.h"
 #include "state/PrefsStore.h"
 
+using namespace hullcraft;
+
 namespace {
 
 void setUpFiles(const DesktopOptions& options) {

@@ -4,6 +4,8 @@
 #include "engine/services/SystemServices.h"
 #include "state/StoreAccess.h"
 
+namespace hullcraft {
+
 namespace {
 
 C_SOUND_MGR* s_pInstance = nullptr;
@@ -85,3 +87,5 @@ void C_SOUND_MGR::vibrate(int64_t milliseconds) {
         engine::system().vibrate(milliseconds);
     }
 }
+
+}  // namespace hullcraft

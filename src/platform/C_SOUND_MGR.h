@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace hullcraft {
+
 class C_SOUND_MGR {
 public:
     // Creates the singleton once (the store first) and reads the switches; later calls do nothing.
@@ -43,3 +45,5 @@ private:
     bool m_bEffectsound = false;  // effects on
     bool m_bVibrate = false;      // vibration on
 };
+
+}  // namespace hullcraft

@@ -14,6 +14,8 @@
 #include "state/SpeedRules.h"
 #include "state/StoreAccess.h"
 
+namespace hullcraft {
+
 using hullcraft::C_STATIC_CLASS;
 using StoreAccess::prefs;
 
@@ -406,33 +408,35 @@ void C_DATA_MANAGER::updateNowTime(float) {
 }
 
 void C_DATA_MANAGER::AdbrixFirstTimeExperienceLog(const std::string& name) {
-    hullcraft::HostActivity::get().igawAdbrixFTE(name);
+    HostActivity::get().igawAdbrixFTE(name);
 }
 
 void C_DATA_MANAGER::AdbrixRetentionLog(const std::string& name) {
-    hullcraft::HostActivity::get().igawAdbrixRT(name);
+    HostActivity::get().igawAdbrixRT(name);
 }
 
 void C_DATA_MANAGER::setPush(int flag) {
-    hullcraft::HostActivity::get().setPush(flag);
+    HostActivity::get().setPush(flag);
 }
 
 void C_DATA_MANAGER::setClientPush() {
-    hullcraft::HostActivity::get().setClientPush();
+    HostActivity::get().setClientPush();
 }
 
 void C_DATA_MANAGER::setStartSession() {
-    hullcraft::HostActivity::get().igawStartSession();
+    HostActivity::get().igawStartSession();
 }
 
 void C_DATA_MANAGER::setEndSession() {
-    hullcraft::HostActivity::get().igawEndSession();
+    HostActivity::get().igawEndSession();
 }
 
 void C_DATA_MANAGER::setScreenKeepOn(int value) {
-    hullcraft::HostActivity::get().setScreenKeepOn(value);
+    HostActivity::get().setScreenKeepOn(value);
 }
 
 void C_DATA_MANAGER::share(const std::string& text) {
-    hullcraft::HostActivity::get().share(text);
+    HostActivity::get().share(text);
 }
+
+}  // namespace hullcraft

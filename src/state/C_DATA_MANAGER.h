@@ -8,6 +8,8 @@
 
 #include "state/NAMEINFO.h"
 
+namespace hullcraft {
+
 class C_DATA_MANAGER {
 public:
     static constexpr double kMoneyMax = 9999999999999.0;
@@ -146,3 +148,5 @@ private:
     float m_fWarfDis = 0.0f;         // warp multiplier
     std::string m_strUUID;           // device id from the host
 };
+
+}  // namespace hullcraft

@@ -2,6 +2,8 @@
 // the 16 stone counters, with the keys the counters are saved under.
 #pragma once
 
+namespace hullcraft {
+
 namespace NAMEINFO {
 
 // Record i of the resource table describes resource i; 0 to 18 weigh in the warehouse,
@@ -64,3 +66,5 @@ inline constexpr const char* kStoneKeys[kStoneCount] = {
 };
 
 }  // namespace NAMEINFO
+
+}  // namespace hullcraft

@@ -5,6 +5,8 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/services/Log.h"
 
+namespace hullcraft {
+
 namespace {
 
 PrefsStore* s_pInstance = nullptr;
@@ -104,3 +106,5 @@ void PrefsStore::setStringForKey(const char* key, const std::string& value) {
 void PrefsStore::checkpoint() {
     m_store.checkpoint();
 }
+
+}  // namespace hullcraft

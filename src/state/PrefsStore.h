@@ -7,6 +7,8 @@
 
 #include "engine/services/KeyValueStore.h"
 
+namespace hullcraft {
+
 class PrefsStore {
 public:
     // Creates the singleton and opens its file; calling it again does nothing.
@@ -46,3 +48,5 @@ private:
 
     engine::KeyValueStore m_store;
 };
+
+}  // namespace hullcraft

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace hullcraft {
+
 namespace SaturatingCount {
 
 inline int32_t clamp(int64_t value) {
@@ -22,3 +24,5 @@ inline int32_t sub(int32_t count, int32_t n) {
 }
 
 }  // namespace SaturatingCount
+
+}  // namespace hullcraft

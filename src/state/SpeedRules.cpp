@@ -8,6 +8,8 @@
 #include "engine/services/Log.h"
 #include "state/StoreAccess.h"
 
+namespace hullcraft {
+
 using hullcraft::C_STATIC_CLASS;
 
 namespace {
@@ -121,3 +123,5 @@ int destinationRecord(double distance) {
 }
 
 }  // namespace SpeedRules
+
+}  // namespace hullcraft

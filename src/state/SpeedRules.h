@@ -3,6 +3,8 @@
 // Stateless: every call reads the stored selections and flags and the content tables afresh.
 #pragma once
 
+namespace hullcraft {
+
 namespace SpeedRules {
 
 // Kilometres per second: (ship + engine km/h) / 3600 × booster × secret × planet × material,
@@ -30,3 +32,5 @@ int destinationRecord(double distance);
 int selection(const char* key, int capacity);
 
 }  // namespace SpeedRules
+
+}  // namespace hullcraft

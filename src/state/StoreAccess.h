@@ -6,6 +6,8 @@
 
 #include "state/PrefsStore.h"
 
+namespace hullcraft {
+
 namespace StoreAccess {
 
 inline PrefsStore& prefs() {
@@ -19,3 +21,5 @@ inline bool flag(const std::string& key) {
 }
 
 }  // namespace StoreAccess
+
+}  // namespace hullcraft

@@ -17,6 +17,8 @@
 #include "state/NAMEINFO.h"
 #include "state/PrefsStore.h"
 
+using namespace hullcraft;
+
 namespace {
 
 std::string text(JNIEnv* env, jstring s) {

@@ -52,8 +52,8 @@ Harness::Harness(const Options& options) : m_backend(std::make_unique<engine::He
     }
     engine::FileUtils::getInstance().setSearchPaths(paths);
     engine::FileUtils::getInstance().setWritablePath(m_dir.path());
-    PrefsStore::release();
-    PrefsStore::setStorePath(m_dir.file("store.db"));
+    hullcraft::PrefsStore::release();
+    hullcraft::PrefsStore::setStorePath(m_dir.file("store.db"));
 
     hullcraft::HostActivity::install(&m_host);
 
@@ -68,11 +68,11 @@ Harness::~Harness() {
     director->getTextureCache().setBackgroundLoading(true);
     hullcraft::AppDelegate::getInstance().reset();
     // The game's singletons start fresh in the next test.
-    C_SOUND_MGR::release();
-    C_DATA_MANAGER::release();
+    hullcraft::C_SOUND_MGR::release();
+    hullcraft::C_DATA_MANAGER::release();
     hullcraft::C_STATIC_CLASS::release();
-    PrefsStore::release();
-    PrefsStore::setStorePath({});
+    hullcraft::PrefsStore::release();
+    hullcraft::PrefsStore::setStorePath({});
     engine::FileUtils::getInstance().setSearchPaths({});
     engine::Clock::unfix();
     hullcraft::HostActivity::install(nullptr);

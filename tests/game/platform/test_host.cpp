@@ -23,6 +23,8 @@
 #include "state/PrefsStore.h"
 #include "support/TempDir.h"
 
+using namespace hullcraft;
+
 namespace {
 
 using hullcraft::DesktopHost;

@@ -10,6 +10,8 @@
 #include "state/PrefsStore.h"
 #include "support/TempDir.h"
 
+using namespace hullcraft;
+
 namespace {
 
 using Calls = std::vector<std::string>;

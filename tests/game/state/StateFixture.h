@@ -18,6 +18,8 @@
 
 namespace state_test {
 
+using namespace hullcraft;
+
 using Record = std::vector<std::pair<std::string, std::string>>;  // field element -> text
 
 struct TableFile {

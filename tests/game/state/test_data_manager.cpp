@@ -13,6 +13,8 @@
 #include "state/C_DATA_MANAGER.h"
 #include "state/NAMEINFO.h"
 
+using namespace hullcraft;
+
 using state_test::StateTest;
 
 namespace {

@@ -3,6 +3,8 @@
 #include "state/C_DATA_MANAGER.h"
 #include "support/Harness.h"
 
+using namespace hullcraft;
+
 TEST(DataManagerHostWrappers, EachWrapperIsOneHostCall) {
     testing_support::Harness harness;
     C_DATA_MANAGER::init();

@@ -8,6 +8,8 @@
 #include "state/PrefsStore.h"
 #include "support/TempDir.h"
 
+using namespace hullcraft;
+
 namespace {
 
 class PrefsStoreTest : public ::testing::Test {

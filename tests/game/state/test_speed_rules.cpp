@@ -12,6 +12,8 @@
 #include "state/NAMEINFO.h"
 #include "state/SpeedRules.h"
 
+using namespace hullcraft;
+
 using state_test::Record;
 using state_test::StateTest;
 
