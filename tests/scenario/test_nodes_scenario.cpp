@@ -19,21 +19,14 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/TextField.h"
 #include "support/Harness.h"
+#include "support/LogCapture.h"
+#include "support/TestPictures.h"
 
 using namespace engine;
 
-namespace {
+using testing_support::pngHeader;
 
-std::string pngHeader(uint32_t w, uint32_t h) {
-    std::string bytes = "\x89PNG\r\n\x1a\n";
-    bytes += std::string("\0\0\0\x0d", 4) + "IHDR";
-    for (uint32_t v : {w, h}) {
-        for (int shift : {24, 16, 8, 0}) {
-            bytes.push_back(static_cast<char>(v >> shift));
-        }
-    }
-    return bytes + std::string("\x08\x06\0\0\0", 5);
-}
+namespace {
 
 const char* kUiAtlas = R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict>

@@ -5,19 +5,14 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/services/Log.h"
 #include "support/Harness.h"
+#include "support/LogCapture.h"
+#include "support/TestPictures.h"
 
 using namespace engine;
 
-namespace {
+using testing_support::LogCapture;
 
-struct LogCapture {
-    std::vector<std::string> lines;
-    Log::Sink previous;
-    LogCapture() {
-        previous = Log::setSink([this](LogLevel, const std::string& l) { lines.push_back(l); });
-    }
-    ~LogCapture() { Log::setSink(previous); }
-};
+namespace {
 
 const char* kGirl = R"({
   "armature": "spacegirl",

@@ -16,24 +16,15 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/services/Log.h"
 #include "support/Harness.h"
+#include "support/LogCapture.h"
+#include "support/TestPictures.h"
 
 using namespace engine;
 
-namespace {
+using testing_support::LogCapture;
+using testing_support::pngHeader;
 
-// The first 24 bytes of a PNG are enough for its size.
-std::string pngHeader(uint32_t w, uint32_t h) {
-    std::string bytes = "\x89PNG\r\n\x1a\n";
-    bytes += std::string("\0\0\0\x0d", 4) + "IHDR";
-    for (uint32_t v : {w, h}) {
-        bytes.push_back(static_cast<char>(v >> 24));
-        bytes.push_back(static_cast<char>(v >> 16));
-        bytes.push_back(static_cast<char>(v >> 8));
-        bytes.push_back(static_cast<char>(v));
-    }
-    bytes += std::string("\x08\x06\0\0\0", 5);
-    return bytes;
-}
+namespace {
 
 const char* kAtlas = R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict>
@@ -44,15 +35,6 @@ const char* kAtlas = R"(<?xml version="1.0" encoding="UTF-8"?>
   </dict>
   <key>metadata</key><dict><key>textureFileName</key><string>ui.png</string></dict>
 </dict></plist>)";
-
-struct LogCapture {
-    std::vector<std::string> lines;
-    Log::Sink previous;
-    LogCapture() {
-        previous = Log::setSink([this](LogLevel, const std::string& l) { lines.push_back(l); });
-    }
-    ~LogCapture() { Log::setSink(previous); }
-};
 
 struct Fixture {
     testing_support::Harness harness{[] {

@@ -5,40 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Layer.h"
 #include "engine/nodes/MenuItemSprite.h"
 #include "engine/services/Log.h"
+#include "support/LogCapture.h"
+#include "support/TestPictures.h"
 
 namespace node_fixtures {
 
-// The first bytes of a PNG are enough for its size.
-inline std::string pngHeader(uint32_t w, uint32_t h) {
-    std::string bytes = "\x89PNG\r\n\x1a\n";
-    bytes += std::string("\0\0\0\x0d", 4) + "IHDR";
-    for (uint32_t v : {w, h}) {
-        bytes.push_back(static_cast<char>(v >> 24));
-        bytes.push_back(static_cast<char>(v >> 16));
-        bytes.push_back(static_cast<char>(v >> 8));
-        bytes.push_back(static_cast<char>(v));
-    }
-    bytes += std::string("\x08\x06\0\0\0", 5);
-    return bytes;
-}
-
-struct LogCapture {
-    std::vector<std::string> lines;
-    engine::Log::Sink previous;
-    LogCapture() {
-        previous = engine::Log::setSink([this](engine::LogLevel, const std::string& l) { lines.push_back(l); });
-    }
-    ~LogCapture() { engine::Log::setSink(previous); }
-    size_t countContaining(const std::string& part) const {
-        size_t n = 0;
-        for (const std::string& line : lines) {
-            n += line.find(part) != std::string::npos ? 1 : 0;
-        }
-        return n;
-    }
-};
+using testing_support::LogCapture;
+using testing_support::pngHeader;
 
 // A button `size` points large that logs "<name> selected", "<name> unselected" and "<name> fired".
 class ProbeItem : public engine::MenuItemSprite {
@@ -67,6 +43,24 @@ public:
 private:
     std::vector<std::string>* m_log = nullptr;
     std::string m_name;
+};
+
+// A layer that logs the fingers it is asked about and claims them, swallowing when told to.
+struct Listener : engine::Layer {
+    std::vector<std::string>* log = nullptr;
+    std::string name;
+    static Listener* create(std::vector<std::string>* log, const std::string& name, int priority, bool swallow) {
+        auto* l = new Listener();
+        l->autorelease();
+        l->log = log;
+        l->name = name;
+        l->enableSingleTouch(priority, swallow);
+        return l;
+    }
+    bool onTouchBegan(engine::Touch*) override {
+        log->push_back(name + " began");
+        return true;
+    }
 };
 
 }  // namespace node_fixtures

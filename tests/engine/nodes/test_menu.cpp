@@ -12,28 +12,11 @@
 #include "support/Harness.h"
 
 using namespace engine;
+using node_fixtures::Listener;
 using node_fixtures::ProbeItem;
 using Steps = std::vector<std::string>;
 
 namespace {
-
-// A layer that logs the fingers it is asked about and claims them, swallowing when told to.
-struct Listener : Layer {
-    Steps* log = nullptr;
-    std::string name;
-    static Listener* create(Steps* log, const std::string& name, int priority, bool swallow) {
-        auto* l = new Listener();
-        l->autorelease();
-        l->log = log;
-        l->name = name;
-        l->enableSingleTouch(priority, swallow);
-        return l;
-    }
-    bool onTouchBegan(Touch*) override {
-        log->push_back(name + " began");
-        return true;
-    }
-};
 
 // A menu at the origin with button "a" centred at (100, 100), 100 x 50: x 50..150, y 75..125.
 struct Fixture {

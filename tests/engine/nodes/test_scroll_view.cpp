@@ -11,27 +11,11 @@
 #include "support/Harness.h"
 
 using namespace engine;
+using node_fixtures::Listener;
 using node_fixtures::ProbeItem;
 using Steps = std::vector<std::string>;
 
 namespace {
-
-struct Listener : Layer {
-    Steps* log = nullptr;
-    std::string name;
-    static Listener* create(Steps* log, const std::string& name, int priority, bool swallow) {
-        auto* l = new Listener();
-        l->autorelease();
-        l->log = log;
-        l->name = name;
-        l->enableSingleTouch(priority, swallow);
-        return l;
-    }
-    bool onTouchBegan(Touch*) override {
-        log->push_back(name + " began");
-        return true;
-    }
-};
 
 // A 200 x 300 view at (100, 100) onto a 200 x 1000 list of ten rows "r0".."r9", 180 x 80, row i
 // centred at y = 950 - 100 i in the list. At the top (offset -700) row i is centred at world

@@ -21,6 +21,7 @@
 #include "state/C_DATA_MANAGER.h"
 #include "state/NAMEINFO.h"
 #include "state/PrefsStore.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 using namespace hullcraft;
@@ -31,29 +32,6 @@ using hullcraft::DesktopHost;
 using hullcraft::DesktopOfferwall;
 using hullcraft::HostActivity;
 using hullcraft::OfferwallKit;
-
-class LogCapture {
-public:
-    LogCapture() {
-        m_saved = engine::Log::setSink([this](engine::LogLevel level, const std::string& line) {
-            m_lines.push_back({level, line});
-        });
-    }
-    ~LogCapture() { engine::Log::setSink(m_saved); }
-
-    std::vector<std::string> take() {
-        std::vector<std::string> texts;
-        for (const auto& [level, line] : m_lines) {
-            texts.push_back(line);
-        }
-        m_lines.clear();
-        return texts;
-    }
-    std::vector<std::pair<engine::LogLevel, std::string>> m_lines;
-
-private:
-    engine::Log::Sink m_saved;
-};
 
 // ---- Desktop host ----
 
@@ -87,17 +65,17 @@ TEST(DesktopHost, LogsEveryCallAndSendsNothingElse) {
     };
     for (const Case& c : cases) {
         DesktopHost host;
-        LogCapture log;
+        testing_support::LogCapture log;
         c.call(host);
-        ASSERT_EQ(log.m_lines.size(), 1u) << c.what;
-        EXPECT_EQ(log.m_lines[0].first, engine::LogLevel::Info) << c.what;
-        EXPECT_EQ(log.m_lines[0].second, c.line) << c.what;
+        ASSERT_EQ(log.lines.size(), 1u) << c.what;
+        EXPECT_EQ(log.levels[0], engine::LogLevel::Info) << c.what;
+        EXPECT_EQ(log.lines[0], c.line) << c.what;
     }
 }
 
 TEST(DesktopHost, LeaderboardKeepsTheBestScoresOfTheRun) {
     DesktopHost host;
-    LogCapture log;
+    testing_support::LogCapture log;
     EXPECT_FALSE(host.bestDistance().has_value());
     EXPECT_FALSE(host.bestMoney().has_value());
 
@@ -118,14 +96,14 @@ TEST(DesktopHost, AScoreThatIsNotANumberIsNoRecord) {
     const double inf = std::numeric_limits<double>::infinity();
     for (double bad : {nan, inf, -inf}) {
         DesktopHost host;
-        LogCapture log;
+        testing_support::LogCapture log;
         host.updateTopScore1(7.0);
         host.updateTopScore1(bad);
         host.updateTopScore2(bad);
         EXPECT_EQ(host.bestDistance(), 7.0) << "score " << bad;
         EXPECT_FALSE(host.bestMoney().has_value()) << "score " << bad;
-        ASSERT_EQ(log.m_lines.size(), 3u) << "score " << bad;
-        EXPECT_EQ(log.m_lines[1].first, engine::LogLevel::Warning) << "score " << bad;
+        ASSERT_EQ(log.lines.size(), 3u) << "score " << bad;
+        EXPECT_EQ(log.levels[1], engine::LogLevel::Warning) << "score " << bad;
     }
 }
 
@@ -157,7 +135,7 @@ public:
 TEST(DesktopOfferwall, ReportsNoPointsBeforeQueryPointReturns) {
     DesktopOfferwall kit;
     RecordingHandler handler;
-    LogCapture log;
+    testing_support::LogCapture log;
     kit.setEventHandler(&handler);
     kit.setUserName("device-1");
     kit.queryPoint(123);
@@ -168,7 +146,7 @@ TEST(DesktopOfferwall, ReportsNoPointsBeforeQueryPointReturns) {
 TEST(DesktopOfferwall, RefusesEverySpend) {
     DesktopOfferwall kit;
     RecordingHandler handler;
-    LogCapture log;
+    testing_support::LogCapture log;
     kit.setEventHandler(&handler);
     kit.purchaseItem(50, "payback", 123);
     EXPECT_EQ(handler.calls, std::vector<std::string>{"onReturnPurchaseItem 123 -1 0"});
@@ -177,7 +155,7 @@ TEST(DesktopOfferwall, RefusesEverySpend) {
 TEST(DesktopOfferwall, AnswersNobodyWithoutAHandler) {
     DesktopOfferwall kit;
     RecordingHandler handler;
-    LogCapture log;
+    testing_support::LogCapture log;
     kit.queryPoint(1);
     kit.setEventHandler(&handler);
     kit.setEventHandler(nullptr);  // the shop closed
@@ -189,7 +167,7 @@ TEST(DesktopOfferwall, AnswersNobodyWithoutAHandler) {
 TEST(DesktopOfferwall, TheOfferListIsOnlyLogged) {
     DesktopOfferwall kit;
     RecordingHandler handler;
-    LogCapture log;
+    testing_support::LogCapture log;
     kit.setEventHandler(&handler);
     kit.showAdList("Free antimatter");
     EXPECT_EQ(log.take(), std::vector<std::string>{"offerwall: \"Free antimatter\": no offers on this machine"});
@@ -246,7 +224,7 @@ protected:
     }
 
     testing_support::TempDir m_dir;
-    LogCapture m_log;
+    testing_support::LogCapture m_log;
 
 private:
     std::vector<std::string> m_savedPaths;
@@ -301,8 +279,8 @@ TEST_F(HostCallbacksTest, ARewardOfZeroOrLessChangesNothing) {
         hullcraft::addItemIgaworks(n);
         EXPECT_EQ(C_DATA_MANAGER::getInstance()->getResource(NAMEINFO::RES_ANTIMATTER), 500) << "reward " << n;
         EXPECT_EQ(prefs().getIntegerForKey("res_19"), 500) << "reward " << n;
-        ASSERT_EQ(m_log.m_lines.size(), 1u) << "reward " << n;
-        EXPECT_EQ(m_log.m_lines[0].first, engine::LogLevel::Warning) << "reward " << n;
+        ASSERT_EQ(m_log.lines.size(), 1u) << "reward " << n;
+        EXPECT_EQ(m_log.levels[0], engine::LogLevel::Warning) << "reward " << n;
     }
 }
 
