@@ -70,11 +70,7 @@ const char* kGirlAnimation = R"({
 // The list: a 300 x 400 view at (170, 500) onto twelve rows of 100, each button alone in its own
 // non-swallowing menu behind the view in touch order, as the game's popups build their lists.
 struct Screen {
-    testing_support::Harness harness{[] {
-        testing_support::Harness::Options o;
-        o.useGeneratedAssets = false;
-        return o;
-    }()};
+    testing_support::Harness harness{testing_support::Harness::ownFiles()};
     Scene* scene = nullptr;
     Node* effects = nullptr;
     ScrollView* list = nullptr;
@@ -85,7 +81,6 @@ struct Screen {
 
     Screen() {
         const testing_support::TempDir& dir = harness.dir();
-        FileUtils::getInstance().setSearchPaths({dir.path()});
         dir.write("images/ui/ui.png", pngHeader(256, 128));
         dir.write("images/ui/ui.plist", kUiAtlas);
         dir.write("effect/touch.png", pngHeader(32, 32));

@@ -49,6 +49,8 @@ Harness::Harness(const Options& options) : m_backend(std::make_unique<engine::He
     if (options.useGeneratedAssets) {
         paths.push_back(std::string(HULLCRAFT_BINARY_DIR) + "/assets");
         paths.push_back(HULLCRAFT_SOURCE_DIR);
+    } else {
+        paths.push_back(m_dir.path());
     }
     engine::FileUtils::getInstance().setSearchPaths(paths);
     engine::FileUtils::getInstance().setWritablePath(m_dir.path());

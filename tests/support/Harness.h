@@ -27,8 +27,14 @@ public:
         engine::Size frame{640.0f, 1136.0f};  // device pixels
         uint32_t seed = 20261223;
         int64_t clock = 1'800'000'000;         // wall-clock seconds
-        bool useGeneratedAssets = true;       // search the build's asset tree and the source tree
+        bool useGeneratedAssets = true;  // search the build's asset tree and the source tree; else only dir()
     };
+    // Options for a test that writes its own small asset files into dir().
+    static Options ownFiles() {
+        Options o;
+        o.useGeneratedAssets = false;
+        return o;
+    }
 
     Harness();
     explicit Harness(const Options& options);

@@ -133,12 +133,7 @@ TEST(ArmatureData, SomethingThatIsNotADescriptionGivesNothing) {
 }
 
 TEST(ArmatureLibrary, RegistersByTheDescriptionsNameOrItsFileName) {
-    testing_support::Harness harness{[] {
-        testing_support::Harness::Options o;
-        o.useGeneratedAssets = false;
-        return o;
-    }()};
-    FileUtils::getInstance().setSearchPaths({harness.dir().path()});
+    testing_support::Harness harness{testing_support::Harness::ownFiles()};
     harness.dir().write("a/girl.ExportJson", kGirl);
     harness.dir().write("a/plain.ExportJson", R"({"bones": [{"name": "b"}]})");
     ArmatureLibrary& library = ArmatureLibrary::getInstance();

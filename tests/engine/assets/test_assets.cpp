@@ -37,13 +37,8 @@ const char* kAtlas = R"(<?xml version="1.0" encoding="UTF-8"?>
 </dict></plist>)";
 
 struct Fixture {
-    testing_support::Harness harness{[] {
-        testing_support::Harness::Options o;
-        o.useGeneratedAssets = false;
-        return o;
-    }()};
+    testing_support::Harness harness{testing_support::Harness::ownFiles()};
     Fixture() {
-        FileUtils::getInstance().setSearchPaths({harness.dir().path()});
         harness.dir().write("images/bg.png", pngHeader(640, 1136));
         harness.dir().write("images/ui/ui.png", pngHeader(256, 128));
         harness.dir().write("images/ui/ui.plist", kAtlas);

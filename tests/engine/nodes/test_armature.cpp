@@ -46,14 +46,9 @@ const char* kRobot = R"({
 })";
 
 struct Fixture {
-    testing_support::Harness harness{[] {
-        testing_support::Harness::Options o;
-        o.useGeneratedAssets = false;
-        return o;
-    }()};
+    testing_support::Harness harness{testing_support::Harness::ownFiles()};
     Scene* scene = Scene::create();
     Fixture() {
-        FileUtils::getInstance().setSearchPaths({harness.dir().path()});
         harness.dir().write("images/armature/robot/robot0.png", node_fixtures::pngHeader(128, 64));
         harness.dir().write("images/armature/robot/robot0.plist", kAtlas);
         harness.dir().write("images/armature/robot/robot.ExportJson", kRobot);

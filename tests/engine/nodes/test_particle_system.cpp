@@ -28,14 +28,9 @@ std::string real(float v) {
 }
 
 struct Fixture {
-    testing_support::Harness harness{[] {
-        testing_support::Harness::Options o;
-        o.useGeneratedAssets = false;
-        return o;
-    }()};
+    testing_support::Harness harness{testing_support::Harness::ownFiles()};
     Scene* scene = Scene::create();
     Fixture() {
-        FileUtils::getInstance().setSearchPaths({harness.dir().path()});
         harness.dir().write("effect/dot.png", node_fixtures::pngHeader(16, 16));
         // Half a second of 20 particles a second, each living a quarter of a second.
         harness.dir().write("effect/burst.plist", emitter({{"duration", real(0.5f)},
