@@ -84,11 +84,11 @@ void AssetGenerator::makeAtlas(const AtlasEntry& e)
     count("atlas");
     count("frame", static_cast<int>(e.frames.size()));
     std::vector<AtlasFrame> frames;
-    for (const auto& spec : e.frames) {
-        if (!SpritePainter::knows(spec.style))
-            note("frame \"" + spec.name + "\": unknown style \"" + spec.style + "\", drew a labelled panel");
-        frames.push_back(AtlasFrame{spec.name, spec.width, spec.height,
-                                    [spec](const Canvas& c) { SpritePainter::paint(c, spec); }});
+    for (const auto& sprite : e.frames) {
+        if (!SpritePainter::knows(sprite.style))
+            note("frame \"" + sprite.name + "\": unknown style \"" + sprite.style + "\", drew a labelled panel");
+        frames.push_back(AtlasFrame{sprite.name, sprite.width, sprite.height,
+                                    [sprite](const Canvas& c) { SpritePainter::paint(c, sprite); }});
     }
     AtlasFiles files = AtlasWriter::write(frames, OutputTree::relativePath(e.plist, e.path));
     if (!files.ok) {

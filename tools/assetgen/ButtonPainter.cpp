@@ -13,30 +13,30 @@ bool ButtonPainter::handles(const std::string& style)
     return std::find(std::begin(kStyles), std::end(kStyles), style) != std::end(kStyles);
 }
 
-void ButtonPainter::paint(const Canvas& canvas, const SpriteSpec& spec)
+void ButtonPainter::paint(const Canvas& canvas, const SpriteSpec& sprite)
 {
-    const std::string& s = spec.style;
+    const std::string& s = sprite.style;
     if (s == "button")
-        button(canvas, spec);
+        button(canvas, sprite);
     else if (s == "hud_button")
-        hudButton(canvas, spec);
+        hudButton(canvas, sprite);
     else if (s == "icon_button")
-        iconButton(canvas, spec.attrs.get("icon", "plus"));
+        iconButton(canvas, sprite.attrs.get("icon", "plus"));
     else if (s == "icon_share")
-        shareBadge(canvas, spec.attrs.get("icon", "rate"));
+        shareBadge(canvas, sprite.attrs.get("icon", "rate"));
     else if (s == "tab")
-        tab(canvas, spec.attrs.get("state", "off") == "on");
+        tab(canvas, sprite.attrs.get("state", "off") == "on");
     else if (s == "side_tab")
-        sideTab(canvas, spec.attrs.get("direction", "left") == "left");
+        sideTab(canvas, sprite.attrs.get("direction", "left") == "left");
     else if (s == "pointer")
         pointer(canvas);
 }
 
-void ButtonPainter::button(const Canvas& c, const SpriteSpec& spec)
+void ButtonPainter::button(const Canvas& c, const SpriteSpec& sprite)
 {
     cairo_t* cr = c.cr();
     double w = c.width(), h = c.height();
-    Color col = Color::parse(spec.attrs.get("color"), palette::kCyan);
+    Color col = Color::parse(sprite.attrs.get("color"), palette::kCyan);
     double r = std::min(h * 0.32, 16.0);
     cairo_new_path(cr);
     c.roundedRect(3, 3, w - 6, h - 6, r);
@@ -47,23 +47,23 @@ void ButtonPainter::button(const Canvas& c, const SpriteSpec& spec)
     c.roundedRect(7, 6, w - 14, (h - 12) * 0.42, r * 0.7);
     c.fillVertical(6, 6 + (h - 12) * 0.42, Color{1, 1, 1, 0.22}, Color{1, 1, 1, 0.02});
     cairo_new_path(cr);
-    std::string text = spec.attrs.get("text");
+    std::string text = sprite.attrs.get("text");
     if (!text.empty()) {
         TextStyle t;
         t.size = std::min(h * 0.42, 26.0);
         t.maxWidth = w - 18;
         t.color = palette::kWhite;
         t.outline = col.darker(0.75).withAlpha(0.9);
-        t.lang = spec.attrs.get("lang");
+        t.lang = sprite.attrs.get("lang");
         TextPainter::line(c, text, w / 2, h / 2, t);
     }
 }
 
-void ButtonPainter::hudButton(const Canvas& c, const SpriteSpec& spec)
+void ButtonPainter::hudButton(const Canvas& c, const SpriteSpec& sprite)
 {
     cairo_t* cr = c.cr();
     double w = c.width(), h = c.height();
-    Color col = Color::parse(spec.attrs.get("color"), palette::kCyan);
+    Color col = Color::parse(sprite.attrs.get("color"), palette::kCyan);
     double band = std::max(14.0, h * 0.24);
     cairo_new_path(cr);
     c.roundedRect(3, 3, w - 6, h - 6, 10);
@@ -86,8 +86,8 @@ void ButtonPainter::hudButton(const Canvas& c, const SpriteSpec& spec)
     t.maxWidth = w - 10;
     t.color = palette::kWhite;
     t.outline = Color{0, 0, 0, 0.55};
-    t.lang = spec.attrs.get("lang");
-    TextPainter::line(c, spec.attrs.get("text"), w / 2, h - 3 - band / 2, t);
+    t.lang = sprite.attrs.get("lang");
+    TextPainter::line(c, sprite.attrs.get("text"), w / 2, h - 3 - band / 2, t);
 }
 
 void ButtonPainter::iconButton(const Canvas& c, const std::string& icon)

@@ -10,11 +10,11 @@ namespace assetgen {
 class ButtonPainter {
 public:
     static bool handles(const std::string& style);
-    static void paint(const Canvas& canvas, const SpriteSpec& spec);
+    static void paint(const Canvas& canvas, const SpriteSpec& sprite);
 
 private:
-    static void button(const Canvas& canvas, const SpriteSpec& spec);
-    static void hudButton(const Canvas& canvas, const SpriteSpec& spec);
+    static void button(const Canvas& canvas, const SpriteSpec& sprite);
+    static void hudButton(const Canvas& canvas, const SpriteSpec& sprite);
     static void iconButton(const Canvas& canvas, const std::string& icon);
     static void shareBadge(const Canvas& canvas, const std::string& icon);
     static void tab(const Canvas& canvas, bool on);

@@ -147,16 +147,16 @@ void picture(const Canvas& c, Pic pic, int index, double x, double y, double s)
     switch (pic) {
     case Pic::Girl: GirlPainter::paintFigure(box, 0, 0, b, b); break;
     case Pic::Ship: {
-        SpriteSpec spec{"help", static_cast<int>(b), static_cast<int>(b), "icon_ship", {}};
-        spec.attrs.set("index", std::to_string(index));
-        ShipPainter::paint(box, spec);
+        SpriteSpec sprite{"help", static_cast<int>(b), static_cast<int>(b), "icon_ship", {}};
+        sprite.attrs.set("index", std::to_string(index));
+        ShipPainter::paint(box, sprite);
         break;
     }
     case Pic::Engine: ShipPainter::engine(box, b * 0.2, b * 0.1, b * 0.6, b * 0.8, index); break;
     case Pic::Booster: ShipPainter::booster(box, b * 0.25, b * 0.05, b * 0.5, b * 0.9, index); break;
     case Pic::Drone: {
-        SpriteSpec spec{"help", static_cast<int>(b), static_cast<int>(b), "icon_extract", {}};
-        ShipPainter::paint(box, spec);
+        SpriteSpec sprite{"help", static_cast<int>(b), static_cast<int>(b), "icon_extract", {}};
+        ShipPainter::paint(box, sprite);
         break;
     }
     case Pic::Asteroid: UnitPainter::asteroid(box, b * 0.1, b * 0.1, b * 0.8, b * 0.8, "help-asteroid", index); break;
@@ -219,13 +219,13 @@ bool HelpPagePainter::handles(const std::string& style)
            style == "help_bosses";
 }
 
-void HelpPagePainter::paint(const Canvas& canvas, const SpriteSpec& spec)
+void HelpPagePainter::paint(const Canvas& canvas, const SpriteSpec& sprite)
 {
     cairo_t* cr = canvas.cr();
-    double w = spec.width, h = spec.height;
-    std::string lang = spec.attrs.get("lang", "en");
-    const Page& page = pageFor(spec.style);
-    StarfieldPainter::starfield(canvas, spec.name, 3);
+    double w = sprite.width, h = sprite.height;
+    std::string lang = sprite.attrs.get("lang", "en");
+    const Page& page = pageFor(sprite.style);
+    StarfieldPainter::starfield(canvas, sprite.name, 3);
     cairo_set_source_rgba(cr, palette::kDeep.r, palette::kDeep.g, palette::kDeep.b, 0.55);
     cairo_paint(cr);
 

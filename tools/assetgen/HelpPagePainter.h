@@ -10,7 +10,7 @@ namespace assetgen {
 class HelpPagePainter {
 public:
     static bool handles(const std::string& style);
-    static void paint(const Canvas& canvas, const SpriteSpec& spec);
+    static void paint(const Canvas& canvas, const SpriteSpec& sprite);
 };
 
 }  // namespace assetgen

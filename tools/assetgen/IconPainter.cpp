@@ -16,19 +16,19 @@ bool IconPainter::handles(const std::string& style)
     return std::find(std::begin(kStyles), std::end(kStyles), style) != std::end(kStyles);
 }
 
-void IconPainter::paint(const Canvas& canvas, const SpriteSpec& spec)
+void IconPainter::paint(const Canvas& canvas, const SpriteSpec& sprite)
 {
-    double w = spec.width, h = spec.height;
-    int index = spec.attrs.getInt("index", static_cast<int>(Rng::hash(spec.name) % 20));
-    const std::string& s = spec.style;
+    double w = sprite.width, h = sprite.height;
+    int index = sprite.attrs.getInt("index", static_cast<int>(Rng::hash(sprite.name) % 20));
+    const std::string& s = sprite.style;
     if (s == "icon_warehouse")
         warehouse(canvas, w, h, index);
     else if (s == "icon_rank")
         rank(canvas, w, h, index);
     else if (s == "icon_resource")
-        resource(canvas, w, h, index, Color::parse(spec.attrs.get("color"), Color::forIndex(index)));
+        resource(canvas, w, h, index, Color::parse(sprite.attrs.get("color"), Color::forIndex(index)));
     else if (s == "icon_planet")
-        UnitPainter::planet(canvas, 0, 0, w, h, index, spec.name);
+        UnitPainter::planet(canvas, 0, 0, w, h, index, sprite.name);
     else if (s == "icon_secret")
         secret(canvas, w, h, index);
     else if (s == "icon_material")

@@ -10,7 +10,7 @@ namespace assetgen {
 class IconPainter {
 public:
     static bool handles(const std::string& style);
-    static void paint(const Canvas& canvas, const SpriteSpec& spec);
+    static void paint(const Canvas& canvas, const SpriteSpec& sprite);
 
     static void warehouse(const Canvas& c, double w, double h, int index);
     static void rank(const Canvas& c, double w, double h, int index);

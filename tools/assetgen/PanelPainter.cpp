@@ -46,28 +46,28 @@ bool PanelPainter::handles(const std::string& style)
     return std::find(std::begin(kStyles), std::end(kStyles), style) != std::end(kStyles);
 }
 
-void PanelPainter::paint(const Canvas& canvas, const SpriteSpec& spec)
+void PanelPainter::paint(const Canvas& canvas, const SpriteSpec& sprite)
 {
-    double w = spec.width, h = spec.height;
-    const std::string& s = spec.style;
-    Color edge = Color::parse(spec.attrs.get("color"), palette::kCyan);
+    double w = sprite.width, h = sprite.height;
+    const std::string& s = sprite.style;
+    Color edge = Color::parse(sprite.attrs.get("color"), palette::kCyan);
     if (s == "panel") {
         canvas.panel(0, 0, w, h, 10, edge);
         corners(canvas, 4, 4, w - 8, h - 8, edge.lighter(0.3), std::min(w, h) * 0.1);
-        if (spec.attrs.has("text")) {
+        if (sprite.attrs.has("text")) {
             TextStyle t;
             t.size = std::min(22.0, h * 0.12);
             t.color = edge;
             t.maxWidth = w - 20;
-            t.lang = spec.attrs.get("lang");
-            TextPainter::line(canvas, spec.attrs.get("text"), w / 2, t.size, t);
+            t.lang = sprite.attrs.get("lang");
+            TextPainter::line(canvas, sprite.attrs.get("text"), w / 2, t.size, t);
         }
     } else if (s == "board") {
         board(canvas);
     } else if (s == "dialog") {
         dialog(canvas);
     } else if (s == "row_left" || s == "row_right") {
-        Color col = Color::parse(spec.attrs.get("color"), s == "row_left" ? palette::kCyan : palette::kCyan.mix(palette::kGreen, 0.3));
+        Color col = Color::parse(sprite.attrs.get("color"), s == "row_left" ? palette::kCyan : palette::kCyan.mix(palette::kGreen, 0.3));
         canvas.panel(0, 0, w, h, 8, col.withAlpha(0.75), 0.8);
         if (s == "row_left")
             canvas.radialGlow(w / 2, h / 2, std::min(w, h) * 0.45, col.withAlpha(0.12));
@@ -79,7 +79,7 @@ void PanelPainter::paint(const Canvas& canvas, const SpriteSpec& spec)
             cairo_new_path(canvas.cr());
         }
     } else if (s == "bar") {
-        Color col = Color::parse(spec.attrs.get("color"), palette::kGreen);
+        Color col = Color::parse(sprite.attrs.get("color"), palette::kGreen);
         cairo_new_path(canvas.cr());
         canvas.roundedRect(1.5, 1.5, w - 3, h - 3, (h - 3) / 2);
         canvas.fillVertical(0, h, palette::kPanel.lighter(0.1).withAlpha(0.9), palette::kDeep.withAlpha(0.9));
@@ -88,7 +88,7 @@ void PanelPainter::paint(const Canvas& canvas, const SpriteSpec& spec)
     } else if (s == "topbar") {
         topBar(canvas);
     } else if (s == "bottombar") {
-        bottomBar(canvas, spec);
+        bottomBar(canvas, sprite);
     } else if (s == "textbox") {
         canvas.panel(0, 0, w, h, 18, palette::kCyan, 0.92);
         corners(canvas, 6, 6, w - 12, h - 12, palette::kMagenta, 18);
@@ -148,7 +148,7 @@ void PanelPainter::topBar(const Canvas& c)
     TextPainter::line(c, "km/s", 426, midY + 1, unit);
 }
 
-void PanelPainter::bottomBar(const Canvas& c, const SpriteSpec& spec)
+void PanelPainter::bottomBar(const Canvas& c, const SpriteSpec& sprite)
 {
     cairo_t* cr = c.cr();
     double w = c.width(), h = c.height();
@@ -187,10 +187,10 @@ void PanelPainter::bottomBar(const Canvas& c, const SpriteSpec& spec)
     c.starPath(x1, lineY, 8, 3.5, 5);
     c.setColor(palette::kMagenta);
     cairo_fill(cr);
-    auto [start, goal] = splitWords(spec.attrs.get("text", "START|GOAL"));
+    auto [start, goal] = splitWords(sprite.attrs.get("text", "START|GOAL"));
     TextStyle t;
     t.size = 11;
-    t.lang = spec.attrs.get("lang");
+    t.lang = sprite.attrs.get("lang");
     t.align = Align::Left;
     t.color = palette::kCyan.withAlpha(0.85);
     TextPainter::line(c, start, x0 - 6, lineY - 14, t);

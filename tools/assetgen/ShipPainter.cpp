@@ -40,12 +40,12 @@ ShipPainter::Layout ShipPainter::shipLayout(int index)
     return l;
 }
 
-void ShipPainter::paint(const Canvas& canvas, const SpriteSpec& spec)
+void ShipPainter::paint(const Canvas& canvas, const SpriteSpec& sprite)
 {
     cairo_t* cr = canvas.cr();
-    double w = spec.width, h = spec.height;
-    int index = spec.attrs.getInt("index", 0);
-    if (spec.style == "icon_ship") {
+    double w = sprite.width, h = sprite.height;
+    int index = sprite.attrs.getInt("index", 0);
+    if (sprite.style == "icon_ship") {
         Layout l = shipLayout(index);
         double scale = std::min(w / 100.0, h / 120.0);
         cairo_save(cr);
@@ -57,14 +57,14 @@ void ShipPainter::paint(const Canvas& canvas, const SpriteSpec& spec)
         hull(canvas, l.hullX, l.hullY, l.hullW, l.hullH, index);
         cockpit(canvas, 50 - l.cockpitW / 2, l.cockpitY, l.cockpitW, l.cockpitH, index);
         cairo_restore(cr);
-    } else if (spec.style == "icon_extract") {
+    } else if (sprite.style == "icon_extract") {
         double s = std::min(w, h);
         double ox = (w - s) / 2, oy = (h - s) / 2;
         beam(canvas, ox + s * 0.38, oy + s * 0.55, s * 0.24, s * 0.42, index);
         droneArm(canvas, ox + s * 0.04, oy + s * 0.3, s * 0.34, s * 0.22, index, true);
         droneArm(canvas, ox + s * 0.62, oy + s * 0.3, s * 0.34, s * 0.22, index, false);
         droneCore(canvas, ox + s * 0.26, oy + s * 0.14, s * 0.48, s * 0.48, index);
-    } else if (spec.style == "icon_engine") {
+    } else if (sprite.style == "icon_engine") {
         engine(canvas, w * 0.1, h * 0.06, w * 0.8, h * 0.88, index);
     } else {
         booster(canvas, w * 0.2, h * 0.04, w * 0.6, h * 0.92, index);

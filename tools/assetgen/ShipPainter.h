@@ -10,7 +10,7 @@ namespace assetgen {
 class ShipPainter {
 public:
     static bool handles(const std::string& style);
-    static void paint(const Canvas& canvas, const SpriteSpec& spec);
+    static void paint(const Canvas& canvas, const SpriteSpec& sprite);
 
     // Parts, each filling the box (x, y, w, h); nose up. `index` is the grade and changes shape and colour.
     static void hull(const Canvas& c, double x, double y, double w, double h, int index);

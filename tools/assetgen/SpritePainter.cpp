@@ -18,29 +18,29 @@ bool SpritePainter::knows(const std::string& style)
            UnitPainter::handles(style) || HelpPagePainter::handles(style);
 }
 
-bool SpritePainter::paint(const Canvas& canvas, const SpriteSpec& spec)
+bool SpritePainter::paint(const Canvas& canvas, const SpriteSpec& sprite)
 {
-    const std::string& style = spec.style;
+    const std::string& style = sprite.style;
     if (style == "girl")
-        GirlPainter::paintFigure(canvas, 0, 0, spec.width, spec.height);
+        GirlPainter::paintFigure(canvas, 0, 0, sprite.width, sprite.height);
     else if (StarfieldPainter::handles(style))
-        StarfieldPainter::paint(canvas, spec);
+        StarfieldPainter::paint(canvas, sprite);
     else if (PanelPainter::handles(style))
-        PanelPainter::paint(canvas, spec);
+        PanelPainter::paint(canvas, sprite);
     else if (ButtonPainter::handles(style))
-        ButtonPainter::paint(canvas, spec);
+        ButtonPainter::paint(canvas, sprite);
     else if (IconPainter::handles(style))
-        IconPainter::paint(canvas, spec);
+        IconPainter::paint(canvas, sprite);
     else if (ShipPainter::handles(style))
-        ShipPainter::paint(canvas, spec);
+        ShipPainter::paint(canvas, sprite);
     else if (UnitPainter::handles(style))
-        UnitPainter::paint(canvas, spec);
+        UnitPainter::paint(canvas, sprite);
     else if (HelpPagePainter::handles(style))
-        HelpPagePainter::paint(canvas, spec);
+        HelpPagePainter::paint(canvas, sprite);
     else {
-        std::string label = spec.attrs.get("text");
+        std::string label = sprite.attrs.get("text");
         if (label.empty()) {
-            label = spec.name;
+            label = sprite.name;
             size_t slash = label.rfind('/');
             if (slash != std::string::npos)
                 label = label.substr(slash + 1);

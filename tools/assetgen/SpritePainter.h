@@ -9,9 +9,9 @@ namespace assetgen {
 
 class SpritePainter {
 public:
-    // Paints `spec` over the whole canvas (sized spec.width x spec.height). Returns false when the
+    // Paints `sprite` over the whole canvas (sized sprite.width x sprite.height). Returns false when the
     // style is unknown and the placeholder panel was drawn instead.
-    static bool paint(const Canvas& canvas, const SpriteSpec& spec);
+    static bool paint(const Canvas& canvas, const SpriteSpec& sprite);
     static bool knows(const std::string& style);
 };
 

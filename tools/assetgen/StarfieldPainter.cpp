@@ -42,12 +42,12 @@ void wrapped(double y, double reach, double height, Fn draw)
 
 }  // namespace
 
-void StarfieldPainter::paint(const Canvas& canvas, const SpriteSpec& spec)
+void StarfieldPainter::paint(const Canvas& canvas, const SpriteSpec& sprite)
 {
-    if (spec.style == "warp")
-        warp(canvas, spec.name);
+    if (sprite.style == "warp")
+        warp(canvas, sprite.name);
     else
-        starfield(canvas, spec.name, spec.attrs.getInt("band", static_cast<int>(Rng::hash(spec.name) % 22)));
+        starfield(canvas, sprite.name, sprite.attrs.getInt("band", static_cast<int>(Rng::hash(sprite.name) % 22)));
 }
 
 void StarfieldPainter::starfield(const Canvas& canvas, const std::string& seed, int band)

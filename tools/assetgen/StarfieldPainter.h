@@ -10,7 +10,7 @@ namespace assetgen {
 class StarfieldPainter {
 public:
     static bool handles(const std::string& style) { return style == "starfield" || style == "warp"; }
-    static void paint(const Canvas& canvas, const SpriteSpec& spec);
+    static void paint(const Canvas& canvas, const SpriteSpec& sprite);
 
     // A star field over the box, seeded by `seed`; `band` 0..21 shifts the colours along the journey.
     static void starfield(const Canvas& canvas, const std::string& seed, int band);

@@ -47,12 +47,12 @@ bool UnitPainter::handles(const std::string& style)
     return std::find(std::begin(kStyles), std::end(kStyles), style) != std::end(kStyles);
 }
 
-void UnitPainter::paint(const Canvas& canvas, const SpriteSpec& spec)
+void UnitPainter::paint(const Canvas& canvas, const SpriteSpec& sprite)
 {
-    const std::string& s = spec.style;
-    double w = spec.width, h = spec.height;
-    int index = spec.attrs.getInt("index", static_cast<int>(Rng::hash(spec.name) % 97));
-    Color color = Color::parse(spec.attrs.get("color"), Color::forIndex(index));
+    const std::string& s = sprite.style;
+    double w = sprite.width, h = sprite.height;
+    int index = sprite.attrs.getInt("index", static_cast<int>(Rng::hash(sprite.name) % 97));
+    Color color = Color::parse(sprite.attrs.get("color"), Color::forIndex(index));
     cairo_t* cr = canvas.cr();
     if (s == "white") {
         cairo_set_source_rgba(cr, 1, 1, 1, 1);
@@ -67,7 +67,7 @@ void UnitPainter::paint(const Canvas& canvas, const SpriteSpec& spec)
         t.glow = palette::kAmber;
         t.maxWidth = w - h - 6;
         t.align = Align::Left;
-        TextPainter::line(canvas, spec.attrs.get("text", "CORVASH"), h + 2, h / 2, t);
+        TextPainter::line(canvas, sprite.attrs.get("text", "CORVASH"), h + 2, h / 2, t);
         cairo_new_path(cr);
         cairo_arc(cr, h / 2, h / 2, h * 0.3, 0, 2 * M_PI);
         canvas.neonStroke(palette::kCyan, 2.0, 2.0);
@@ -76,27 +76,27 @@ void UnitPainter::paint(const Canvas& canvas, const SpriteSpec& spec)
         canvas.setColor(palette::kMagenta);
         cairo_fill(cr);
     } else if (s == "asteroid") {
-        asteroid(canvas, 0, 0, w, h, spec.name, index);
+        asteroid(canvas, 0, 0, w, h, sprite.name, index);
     } else if (s == "gem") {
         gem(canvas, 0, 0, w, h, color, index);
     } else if (s == "jewel") {
         jewel(canvas, 0, 0, w, h, color);
     } else if (s == "cloud") {
-        cloud(canvas, 0, 0, w, h, spec.name);
+        cloud(canvas, 0, 0, w, h, sprite.name);
     } else if (s == "firestar") {
         fireStar(canvas, 0, 0, w, h);
     } else if (s == "ufo") {
-        ufo(canvas, 0, 0, w, h, Color::parse(spec.attrs.get("color"), palette::kCyan));
+        ufo(canvas, 0, 0, w, h, Color::parse(sprite.attrs.get("color"), palette::kCyan));
     } else if (s == "blackhole") {
         blackHole(canvas, 0, 0, w, h);
     } else if (s == "planet") {
-        planet(canvas, 0, 0, w, h, index, spec.name);
+        planet(canvas, 0, 0, w, h, index, sprite.name);
     } else if (s == "moon") {
-        moon(canvas, 0, 0, w, h, spec.name);
+        moon(canvas, 0, 0, w, h, sprite.name);
     } else if (s == "tship") {
         transportShip(canvas, 0, 0, w, h, index);
     } else if (s == "fragment") {
-        fragment(canvas, 0, 0, w, h, index, spec.name);
+        fragment(canvas, 0, 0, w, h, index, sprite.name);
     }
 }
 

@@ -12,7 +12,7 @@ namespace assetgen {
 class UnitPainter {
 public:
     static bool handles(const std::string& style);
-    static void paint(const Canvas& canvas, const SpriteSpec& spec);
+    static void paint(const Canvas& canvas, const SpriteSpec& sprite);
 
     // Pieces reused by icons, help pages and animations; each fills the box (x, y, w, h).
     static void asteroid(const Canvas& c, double x, double y, double w, double h, const std::string& seed, int index);

@@ -175,17 +175,17 @@ TEST_F(AssetGeneratorTest, AtlasFramesMatchTheManifestInsideThePictureWithoutOve
     EXPECT_EQ(pngSize(readFile(*s_dir / "ui/ui.png")), declared);
     const auto& listed = s_manifest->atlases.at(0).frames;
     ASSERT_EQ(frames.size(), listed.size());
-    for (const auto& spec : listed) {
-        ASSERT_EQ(frames.count(spec.name), 1u) << spec.name;
-        Rect r = frames[spec.name];
-        EXPECT_EQ(r.w, spec.width) << spec.name;
-        EXPECT_EQ(r.h, spec.height) << spec.name;
-        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= declared.first && r.y + r.h <= declared.second) << spec.name;
+    for (const auto& sprite : listed) {
+        ASSERT_EQ(frames.count(sprite.name), 1u) << sprite.name;
+        Rect r = frames[sprite.name];
+        EXPECT_EQ(r.w, sprite.width) << sprite.name;
+        EXPECT_EQ(r.h, sprite.height) << sprite.name;
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= declared.first && r.y + r.h <= declared.second) << sprite.name;
         for (const auto& [other, o] : frames) {
-            if (other == spec.name)
+            if (other == sprite.name)
                 continue;
             bool overlap = r.x < o.x + o.w && o.x < r.x + r.w && r.y < o.y + o.h && o.y < r.y + r.h;
-            EXPECT_FALSE(overlap) << spec.name << " overlaps " << other;
+            EXPECT_FALSE(overlap) << sprite.name << " overlaps " << other;
         }
     }
 }
