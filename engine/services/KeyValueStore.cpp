@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
@@ -12,37 +14,46 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/services/Clock.h"
 #include "engine/services/Log.h"
+#include "engine/services/StoreJournal.h"
+#include "engine/services/StoreSalvage.h"
 
 namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
 
-// Written into the file header so that a store is told from any other SQLite file ("HULL").
-constexpr int32_t kApplicationId = 0x48554C4C;
-constexpr int32_t kSchemaVersion = 1;
+using StoreRow::kApplicationId;
+using StoreRow::kSchemaVersion;
+using StoreRow::queryInt;
+using StoreRow::queryText;
+
 // Long enough to ride out another process's checkpoint, short enough not to stall a frame for long.
 constexpr int kBusyTimeoutMs = 250;
+// The journal is folded in by the store itself (never behind its back), so that it starts afresh
+// only when the store can note its new header.
+constexpr int kWritesPerCheckpoint = 1000;
 
 constexpr const char* kCreateSchema =
     "BEGIN IMMEDIATE;"
     "CREATE TABLE IF NOT EXISTS kv("
     "  key TEXT PRIMARY KEY NOT NULL,"
     "  type INTEGER NOT NULL,"
-    "  value"  // no declared type, so a REAL keeps every bit (-0.0, denormals) and is never folded
+    "  value,"  // no declared type, so a REAL keeps every bit (-0.0, denormals) and is never folded
+    "  sum INTEGER NOT NULL DEFAULT 0"
     ") WITHOUT ROWID;"
     "PRAGMA application_id = 1213549644;"
-    "PRAGMA user_version = 1;"
+    "PRAGMA user_version = 2;"
     "COMMIT;";
-static_assert(kApplicationId == 1213549644, "the schema text carries the same id");
+static_assert(kApplicationId == 1213549644 && kSchemaVersion == 2, "the schema text carries the same numbers");
 
 constexpr const char* kUpsert =
-    "INSERT INTO kv(key, type, value) VALUES(?1, ?2, ?3) "
-    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
+    "INSERT INTO kv(key, type, value, sum) VALUES(?1, ?2, ?3, ?4) "
+    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value, sum = excluded.sum";
 
 // A file whose content is not ours (or is broken) is set aside; anything else (locks, permissions
 // on the folder, a full disk) leaves the file alone and the store runs in memory.
@@ -61,42 +72,6 @@ std::string describe(sqlite3* db, int rc) {
         }
     }
     return text;
-}
-
-// Runs a statement that yields one integer (a pragma or a count).
-int queryInt(sqlite3* db, const char* sql, int64_t& out) {
-    sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
-    if (rc == SQLITE_OK) {
-        rc = sqlite3_step(stmt);
-        if (rc == SQLITE_ROW) {
-            out = sqlite3_column_int64(stmt, 0);
-            rc = SQLITE_OK;
-        } else if (rc == SQLITE_DONE) {
-            out = 0;
-            rc = SQLITE_OK;
-        }
-    }
-    sqlite3_finalize(stmt);
-    return rc;
-}
-
-int queryText(sqlite3* db, const char* sql, std::string& out) {
-    sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
-    if (rc == SQLITE_OK) {
-        rc = sqlite3_step(stmt);
-        if (rc == SQLITE_ROW) {
-            const unsigned char* text = sqlite3_column_text(stmt, 0);
-            out = text != nullptr ? reinterpret_cast<const char*>(text) : "";
-            rc = SQLITE_OK;
-        } else if (rc == SQLITE_DONE) {
-            out.clear();
-            rc = SQLITE_OK;
-        }
-    }
-    sqlite3_finalize(stmt);
-    return rc;
 }
 
 std::string timestamp() {
@@ -139,6 +114,45 @@ float narrowToFloat(double value) {
     return static_cast<float>(value);
 }
 
+// A path as a "file:" URI, so that read-only and immutable opens can be asked for.
+std::string fileUri(const std::string& path, const char* query) {
+    static const char* kHex = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    return uri + "?" + query;
+}
+
+void harden(sqlite3* db) {
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // The file may be another program's: no schema code of its own may run, and closing must not
+    // fold its journal into it, so its bytes stay as they were until we accept it.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+std::string backupTime(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return fs::path(path).filename().string();
+    }
+    std::time_t seconds = info.st_mtime;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y-%m-%d %H:%M", &local);
+    return buffer;
+}
+
 }  // namespace
 
 KeyValueStore::~KeyValueStore() {
@@ -146,13 +160,32 @@ KeyValueStore::~KeyValueStore() {
     closeDb(true);
 }
 
+void KeyValueStore::setKnownKeys(std::vector<std::string> keys) {
+    m_knownKeys = std::move(keys);
+}
+
+KeyValueStore::Health KeyValueStore::health() const {
+    Health health;
+    health.persistent = m_db != nullptr;
+    health.readOnly = m_readOnly;
+    health.writeFailing = m_writeFailing;
+    health.recovered = m_recovered;
+    health.recoveryNote = m_recoveryNote;
+    return health;
+}
+
 bool KeyValueStore::open(const std::string& path) {
     close();
     m_values.clear();
     m_unsaved.clear();
     m_nanWarned.clear();
+    m_badRows.clear();
     m_writeFailing = false;
+    m_readOnly = false;
+    m_recovered = false;
+    m_recoveryNote.clear();
     m_path = path;
+    m_backups.setStorePath(path);
 
     if (path.empty()) {
         Log::warning("store: no file given; progress is kept in memory only this run");
@@ -172,28 +205,62 @@ bool KeyValueStore::open(const std::string& path) {
         Log::warning("store: %s is not a file; progress is kept in memory only this run", path.c_str());
         return false;
     }
+    m_notedHeader = StoreJournal::notedHeader(path);
+    m_journalNoted = false;
+    checkJournal();
 
     std::string why;
-    OpenResult result = openFile(why);
+    bool fresh = false;
+    OpenResult result = openFile(why, fresh);
     if (result == OpenResult::Damaged) {
+        recoverDamaged(why);
+    } else if (result == OpenResult::Unavailable) {
         closeDb(true);
-        m_values.clear();
-        if (!moveAside(why)) {
-            return false;
+        if (loadReadOnly(why)) {
+            m_readOnly = true;
+            Log::warning("store: %s can be read but not written (%s); saved progress is loaded, this run's is "
+                         "kept in memory only",
+                         path.c_str(), why.c_str());
+        } else {
+            Log::warning("store: %s cannot be used (%s); progress is kept in memory only this run", path.c_str(),
+                         why.c_str());
         }
-        result = openFile(why);
-    }
-    if (result != OpenResult::Ready) {
-        closeDb(true);
-        // Values read from a file that cannot take writes stay readable for this run.
-        Log::warning("store: %s cannot be used (%s); progress is kept in memory only this run", path.c_str(),
-                     why.c_str());
         return false;
+    } else if (fresh) {
+        recoverMissing();
+    } else {
+        repairRows();
     }
-    return true;
+    if (m_db != nullptr && !m_values.empty()) {
+        m_backups.take(m_db);
+    }
+    return m_db != nullptr;
 }
 
-KeyValueStore::OpenResult KeyValueStore::openFile(std::string& why) {
+void KeyValueStore::checkJournal() {
+    const StoreJournal::Check check = StoreJournal::check(m_path);
+    if (check == StoreJournal::Check::None || check == StoreJournal::Check::Ours) {
+        return;
+    }
+    if (check == StoreJournal::Check::Unrecorded) {
+        Log::info("store: %s-wal was left by a run that did not note its journal; folding it in", m_path.c_str());
+        return;
+    }
+    const char* what = check == StoreJournal::Check::Foreign ? "is the journal of another copy of the save"
+                                                             : "is not a journal";
+    const std::string target = StoreJournal::setAside(m_path, timestamp());
+    if (target.empty()) {
+        std::error_code ec;
+        fs::remove(m_path + "-wal", ec);
+        Log::warning("store: %s-wal %s; it cannot be moved, so it was removed unread", m_path.c_str(), what);
+        return;
+    }
+    Log::warning("store: %s-wal %s; set it aside as %s and opened the store without it", m_path.c_str(), what,
+                 target.c_str());
+}
+
+KeyValueStore::OpenResult KeyValueStore::openFile(std::string& why, bool& fresh) {
+    fresh = false;
     // sqlite reports a file it may not read as "cannot open", which is also what a locked-down
     // folder gives; asking first tells an unreadable store (set aside) from an unusable folder.
     int fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -212,23 +279,13 @@ KeyValueStore::OpenResult KeyValueStore::openFile(std::string& why) {
         why = describe(m_db, rc);
         return isDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
     }
-    sqlite3_extended_result_codes(m_db, 1);
-    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
-    // The file may be another program's: no schema code of its own may run, and closing must not
-    // fold its journal into it, so its bytes stay as they were until we accept it.
-    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite3_db_config(m_db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    harden(m_db);
 
-    bool fresh = false;
     OpenResult result = checkSchema(why, fresh);
     if (result != OpenResult::Ready) {
         return result;
     }
     if (sqlite3_db_readonly(m_db, "main") == 1) {
-        if (!fresh) {
-            loadRows(why);
-        }
         why = "the file is read-only";
         return OpenResult::Unavailable;
     }
@@ -248,6 +305,7 @@ KeyValueStore::OpenResult KeyValueStore::openFile(std::string& why) {
         why = describe(m_db, rc);
         return OpenResult::Unavailable;
     }
+    sqlite3_wal_autocheckpoint(m_db, 0);
     if (fresh) {
         rc = sqlite3_exec(m_db, kCreateSchema, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) {
@@ -255,16 +313,23 @@ KeyValueStore::OpenResult KeyValueStore::openFile(std::string& why) {
             sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
             return isDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
         }
+        m_fileVersion = kSchemaVersion;
     } else {
         result = loadRows(why);
         if (result != OpenResult::Ready) {
             return result;
         }
     }
-    rc = sqlite3_prepare_v3(m_db, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &m_upsert, nullptr);
-    if (rc != SQLITE_OK) {
-        why = describe(m_db, rc);
+    if (m_fileVersion == 1 && !migrate()) {
+        why = "its layout cannot be brought up to date (" + describe(m_db, sqlite3_errcode(m_db)) + ")";
         return OpenResult::Unavailable;
+    }
+    if (m_upsert == nullptr) {
+        rc = sqlite3_prepare_v3(m_db, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &m_upsert, nullptr);
+        if (rc != SQLITE_OK) {
+            why = describe(m_db, rc);
+            return OpenResult::Unavailable;
+        }
     }
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return OpenResult::Ready;
@@ -294,13 +359,16 @@ KeyValueStore::OpenResult KeyValueStore::checkSchema(std::string& why, bool& fre
         why = "belongs to another program";
         return OpenResult::Damaged;
     }
-    if (version != kSchemaVersion) {
+    if (version != 1 && version != kSchemaVersion) {
         why = "has an unknown layout version " + std::to_string(version);
         return OpenResult::Damaged;
     }
+    m_fileVersion = version;
     // Asked before anything is written, so a file that turns out not to be ours is set aside untouched.
     sqlite3_stmt* probe = nullptr;
-    rc = sqlite3_prepare_v2(m_db, "SELECT key, type, value FROM kv LIMIT 0", -1, &probe, nullptr);
+    rc = sqlite3_prepare_v2(m_db, version == 1 ? "SELECT key, type, value FROM kv LIMIT 0"
+                                               : "SELECT key, type, value, sum FROM kv LIMIT 0",
+                            -1, &probe, nullptr);
     sqlite3_finalize(probe);
     if (rc != SQLITE_OK) {
         why = "has no store table (" + describe(m_db, rc) + ")";
@@ -316,52 +384,35 @@ KeyValueStore::OpenResult KeyValueStore::checkSchema(std::string& why, bool& fre
 }
 
 KeyValueStore::OpenResult KeyValueStore::loadRows(std::string& why) {
+    const bool withChecksum = m_fileVersion != 1;
     sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(m_db, "SELECT key, type, value FROM kv", -1, &stmt, nullptr);
+    int rc = sqlite3_prepare_v2(m_db, withChecksum ? "SELECT key, type, value, sum FROM kv" : "SELECT key, type, value FROM kv",
+                                -1, &stmt, nullptr);
     if (rc != SQLITE_OK) {
         why = "has no store table (" + describe(m_db, rc) + ")";
         sqlite3_finalize(stmt);
         return rc == SQLITE_BUSY || rc == SQLITE_LOCKED ? OpenResult::Unavailable : OpenResult::Damaged;
     }
     int skipped = 0;
+    StoreRow::Row row;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        const char* keyText = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        std::string key(keyText != nullptr ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
-        int64_t type = sqlite3_column_int64(stmt, 1);
-        int storage = sqlite3_column_type(stmt, 2);
-        bool number = storage == SQLITE_INTEGER || storage == SQLITE_FLOAT;
-        std::optional<Value> value;
-        switch (static_cast<Type>(type)) {
-            case Type::Bool:
-                if (storage == SQLITE_INTEGER) value = sqlite3_column_int64(stmt, 2) != 0;
+        switch (StoreRow::read(stmt, withChecksum, row)) {
+            case StoreRow::Verdict::Good:
+                m_values.insert_or_assign(std::move(row.key), std::move(row.value));
                 break;
-            case Type::Int:
-                // A value edited out of range is clamped rather than dropped.
-                if (storage == SQLITE_INTEGER) value = clampToInt(static_cast<double>(sqlite3_column_int64(stmt, 2)));
+            case StoreRow::Verdict::BadChecksum:
+                m_badRows.push_back(row.key);
                 break;
-            case Type::Float:
-                if (number) value = narrowToFloat(sqlite3_column_double(stmt, 2));
+            case StoreRow::Verdict::Unreadable:
+                ++skipped;
                 break;
-            case Type::Double:
-                if (number) value = sqlite3_column_double(stmt, 2);
-                break;
-            case Type::Text:
-                if (storage == SQLITE_TEXT || storage == SQLITE_BLOB) {
-                    const char* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, 2));
-                    value = std::string(bytes != nullptr ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 2)));
-                }
-                break;
-        }
-        if (value) {
-            m_values.insert_or_assign(std::move(key), std::move(*value));
-        } else {
-            ++skipped;
         }
     }
     if (rc != SQLITE_DONE) {
         why = describe(m_db, rc);
         sqlite3_finalize(stmt);
         m_values.clear();
+        m_badRows.clear();
         return isDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
     }
     sqlite3_finalize(stmt);
@@ -371,8 +422,201 @@ KeyValueStore::OpenResult KeyValueStore::loadRows(std::string& why) {
     return OpenResult::Ready;
 }
 
-bool KeyValueStore::moveAside(const std::string& why) {
-    std::string target = m_path + ".broken-" + timestamp();
+// A store of the first layout gets its checksum column, every row's checksum written in the
+// same transaction.
+bool KeyValueStore::migrate() {
+    if (sqlite3_exec(m_db, "BEGIN IMMEDIATE; ALTER TABLE kv ADD COLUMN sum INTEGER NOT NULL DEFAULT 0;", nullptr,
+                     nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    if (sqlite3_prepare_v3(m_db, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &m_upsert, nullptr) != SQLITE_OK) {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    for (const auto& [key, value] : m_values) {
+        if (!writeRow(key, value)) {
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            return false;
+        }
+    }
+    if (sqlite3_exec(m_db, "PRAGMA user_version = 2; COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    m_fileVersion = kSchemaVersion;
+    return true;
+}
+
+bool KeyValueStore::loadReadOnly(std::string& why) {
+    // A read-only open still wants the journal's index beside the file; an immutable open reads
+    // the main file alone when even that cannot be made.
+    for (const char* query : {"mode=ro", "immutable=1"}) {
+        m_values.clear();
+        m_badRows.clear();
+        const std::string uri = fileUri(m_path, query);
+        int rc = sqlite3_open_v2(uri.c_str(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        bool fresh = false;
+        std::string ignored;
+        bool loaded = rc == SQLITE_OK;
+        if (loaded) {
+            harden(m_db);
+            loaded = checkSchema(ignored, fresh) == OpenResult::Ready && (fresh || loadRows(ignored) == OpenResult::Ready);
+        }
+        closeDb(true);
+        if (loaded) {
+            repairRows();
+            return true;
+        }
+    }
+    m_values.clear();
+    if (why.empty()) why = "cannot be read";
+    return false;
+}
+
+void KeyValueStore::recoverDamaged(const std::string& why) {
+    closeDb(true);
+    m_values.clear();
+    m_badRows.clear();
+    std::string from;
+    std::optional<StoreValues> backup = m_backups.newestGood(&from);
+    std::unordered_set<std::string> candidates(m_knownKeys.begin(), m_knownKeys.end());
+    if (backup) {
+        for (const auto& entry : *backup) candidates.insert(entry.first);
+    }
+    StoreValues rebuilt = backup ? *backup : StoreValues{};
+    const StoreValues salvaged = StoreSalvage::read(m_path, candidates);
+    for (const auto& [key, value] : salvaged) {
+        rebuilt.insert_or_assign(key, value);
+    }
+
+    std::string target;
+    std::string reason;
+    bool fresh = false;
+    bool moved = moveAside(why, target);
+    if (moved && openFile(reason, fresh) == OpenResult::Ready && writeAll(rebuilt, true)) {
+        // The fresh file is now the store; nothing more to do but say what happened.
+    } else {
+        closeDb(true);
+        m_values = rebuilt;
+        if (moved) {
+            Log::error("store: %s cannot be started afresh (%s); progress is kept in memory only this run",
+                       m_path.c_str(), reason.c_str());
+        }
+    }
+    if (rebuilt.empty()) {
+        if (moved) {
+            Log::warning("store: %s %s; moved it aside to %s and started a fresh store", m_path.c_str(), why.c_str(),
+                         target.c_str());
+        }
+        return;
+    }
+    m_recovered = true;
+    const size_t fromBackup = rebuilt.size() - salvaged.size();
+    m_recoveryNote = "The saved game was damaged. " + std::to_string(salvaged.size()) + " values were read back from it";
+    if (backup) {
+        m_recoveryNote += " and " + std::to_string(fromBackup) + " taken from the backup of " + backupTime(from);
+    }
+    m_recoveryNote += ".";
+    Log::warning("store: %s %s; moved it aside to %s and recovered %zu values from it and %zu from the backup %s",
+                 m_path.c_str(), why.c_str(), target.empty() ? "(not moved)" : target.c_str(), salvaged.size(),
+                 fromBackup, backup ? from.c_str() : "(none)");
+}
+
+// A store file that is missing or empty while backups exist was lost, not new: the newest good
+// backup comes back.
+void KeyValueStore::recoverMissing() {
+    std::string from;
+    std::optional<StoreValues> backup = m_backups.newestGood(&from);
+    if (!backup || backup->empty() || !writeAll(*backup, true)) {
+        return;
+    }
+    m_recovered = true;
+    m_recoveryNote = "The saved game was missing; it was restored from the backup of " + backupTime(from) + ".";
+    Log::warning("store: %s was missing or empty; restored %zu values from the backup %s", m_path.c_str(),
+                 backup->size(), from.c_str());
+}
+
+// Rows whose checksum failed come from the newest backup that holds them, else read as absent.
+// Keys are never removed, so a key of the newest backup that the store lacks was lost and comes
+// back as well.
+void KeyValueStore::repairRows() {
+    const std::vector<std::string> paths = m_backups.list();
+    if (m_badRows.empty() && paths.empty()) {
+        return;
+    }
+    std::vector<std::optional<StoreValues>> loaded(paths.size());
+    std::vector<bool> tried(paths.size(), false);
+    auto backupAt = [&](size_t i) -> const std::optional<StoreValues>& {
+        if (!tried[i]) {
+            tried[i] = true;
+            loaded[i] = StoreBackups::load(paths[i]);
+        }
+        return loaded[i];
+    };
+    std::vector<std::string> restored;
+    std::vector<std::string> defaulted;
+    for (const std::string& key : m_badRows) {
+        bool found = false;
+        for (size_t i = 0; i < paths.size() && !found; ++i) {
+            const auto& values = backupAt(i);
+            auto it = values ? values->find(key) : StoreValues::const_iterator{};
+            if (values && it != values->end()) {
+                put(key, it->second);
+                found = true;
+            }
+        }
+        if (found) {
+            restored.push_back(key);
+            continue;
+        }
+        defaulted.push_back(key);
+        if (m_db != nullptr) {
+            sqlite3_stmt* stmt = nullptr;
+            if (sqlite3_prepare_v2(m_db, "DELETE FROM kv WHERE key = ?1", -1, &stmt, nullptr) == SQLITE_OK) {
+                sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+                sqlite3_step(stmt);
+            }
+            sqlite3_finalize(stmt);
+        }
+    }
+    size_t lost = 0;
+    for (size_t i = 0; i < paths.size(); ++i) {
+        const auto& values = backupAt(i);
+        if (!values) {
+            continue;
+        }
+        for (const auto& [key, value] : *values) {
+            if (m_values.find(key) == m_values.end() &&
+                std::find(defaulted.begin(), defaulted.end(), key) == defaulted.end()) {
+                put(key, value);
+                ++lost;
+            }
+        }
+        break;  // only the newest backup that passes its checks
+    }
+    m_badRows.clear();
+    if (restored.empty() && defaulted.empty() && lost == 0) {
+        return;
+    }
+    std::string names;
+    for (const auto* list : {&restored, &defaulted}) {
+        for (const std::string& key : *list) {
+            if (names.size() > 200) break;
+            names += (names.empty() ? "\"" : ", \"") + key + "\"";
+        }
+    }
+    Log::warning("store: %s: %zu values failed their checksum (%s); %zu taken from a backup, %zu read as "
+                 "absent; %zu missing values taken from the newest backup",
+                 m_path.c_str(), restored.size() + defaulted.size(), names.c_str(), restored.size(), defaulted.size(),
+                 lost);
+    m_recovered = true;
+    m_recoveryNote = "Part of the saved game was damaged; " + std::to_string(restored.size() + lost) +
+                     " values were taken from a backup.";
+}
+
+bool KeyValueStore::moveAside(const std::string& why, std::string& target) {
+    target = m_path + ".broken-" + timestamp();
     for (int n = 2; exists(target) || exists(target + "-wal"); ++n) {
         target = m_path + ".broken-" + timestamp() + "-" + std::to_string(n);
     }
@@ -381,10 +625,11 @@ bool KeyValueStore::moveAside(const std::string& why) {
     if (ec) {
         Log::error("store: %s %s and cannot be moved aside (%s); progress is kept in memory only this run",
                    m_path.c_str(), why.c_str(), ec.message().c_str());
+        target.clear();
         return false;
     }
     // The journal files belong to the old file: a fresh store must not replay them.
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    for (const char* suffix : {"-wal", "-shm", "-journal", ".journal-id"}) {
         std::string side = m_path + suffix;
         if (!exists(side)) {
             continue;
@@ -399,8 +644,8 @@ bool KeyValueStore::moveAside(const std::string& why) {
             return false;
         }
     }
-    Log::warning("store: %s %s; moved it aside to %s and started a fresh store", m_path.c_str(), why.c_str(),
-                 target.c_str());
+    m_notedHeader.clear();
+    m_journalNoted = false;
     return true;
 }
 
@@ -436,10 +681,66 @@ void KeyValueStore::checkpoint() {
     }
     flushUnsaved();
     int rc = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    m_writesSinceCheckpoint = 0;
+    // The journal starts afresh with its next write, under a new header to be noted.
+    m_journalNoted = false;
     if (rc != SQLITE_OK) {
         // Nothing is lost: the journal stays and is folded in on a later checkpoint or open.
         Log::warning("store: checkpoint of %s did not finish: %s", m_path.c_str(), describe(m_db, rc).c_str());
     }
+}
+
+bool KeyValueStore::backupNow() {
+    return m_db != nullptr && m_backups.take(m_db);
+}
+
+bool KeyValueStore::writeAll(const StoreValues& values, bool replace) {
+    if (m_db == nullptr || m_upsert == nullptr) {
+        return false;
+    }
+    bool ok = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (ok && replace) {
+        ok = sqlite3_exec(m_db, "DELETE FROM kv", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    for (auto it = values.begin(); ok && it != values.end(); ++it) {
+        ok = writeRow(it->first, it->second);
+    }
+    ok = ok && sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok) {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    if (replace) {
+        m_values = values;
+        m_unsaved.clear();
+    } else {
+        for (const auto& [key, value] : values) {
+            m_values.insert_or_assign(key, value);
+            m_unsaved.erase(key);
+        }
+    }
+    afterWrite();
+    return true;
+}
+
+bool KeyValueStore::replaceAll(const StoreValues& values) {
+    return writeAll(values, true);
+}
+
+uint64_t KeyValueStore::contentHash() const {
+    std::vector<const StoreValues::value_type*> entries;
+    entries.reserve(m_values.size());
+    for (const auto& entry : m_values) entries.push_back(&entry);
+    std::sort(entries.begin(), entries.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
+    uint64_t hash = 0xcbf29ce484222325ull;
+    for (const auto* entry : entries) {
+        uint64_t sum = static_cast<uint64_t>(StoreRow::checksum(entry->first, entry->second));
+        for (int i = 0; i < 8; ++i) {
+            hash ^= (sum >> (8 * i)) & 0xff;
+            hash *= 0x100000001b3ull;
+        }
+    }
+    return hash;
 }
 
 const KeyValueStore::Value* KeyValueStore::find(std::string_view key) const {
@@ -550,7 +851,15 @@ void KeyValueStore::put(std::string_view key, Value value) {
     if (m_db == nullptr) {
         return;
     }
-    if (!writeRow(it->first, it->second)) {
+    bool written = writeRow(it->first, it->second);
+    if (!written) {
+        // A full disk often has room again once the journal is folded in and cut back.
+        sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        m_journalNoted = false;
+        m_writesSinceCheckpoint = 0;
+        written = writeRow(it->first, it->second);
+    }
+    if (!written) {
         m_unsaved.insert(it->first);
         if (!m_writeFailing) {
             m_writeFailing = true;
@@ -559,6 +868,7 @@ void KeyValueStore::put(std::string_view key, Value value) {
         }
         return;
     }
+    afterWrite();
     if (!m_unsaved.empty()) {
         m_unsaved.erase(it->first);
         flushUnsaved();
@@ -569,20 +879,25 @@ void KeyValueStore::put(std::string_view key, Value value) {
     }
 }
 
-bool KeyValueStore::writeRow(const std::string& key, const Value& value) {
-    sqlite3_bind_text(m_upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    sqlite3_bind_int(m_upsert, 2, static_cast<int>(value.index() + 1));
-    switch (value.index()) {
-        case 0: sqlite3_bind_int(m_upsert, 3, std::get<bool>(value) ? 1 : 0); break;
-        case 1: sqlite3_bind_int(m_upsert, 3, std::get<int32_t>(value)); break;
-        case 2: sqlite3_bind_double(m_upsert, 3, std::get<float>(value)); break;
-        case 3: sqlite3_bind_double(m_upsert, 3, std::get<double>(value)); break;
-        default: {
-            const std::string& text = std::get<std::string>(value);
-            sqlite3_bind_text(m_upsert, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-            break;
-        }
+void KeyValueStore::afterWrite() {
+    if (++m_writesSinceCheckpoint >= kWritesPerCheckpoint) {
+        checkpoint();
     }
+    if (m_journalNoted) {
+        return;
+    }
+    const std::string header = StoreJournal::currentHeader(m_path);
+    if (header.empty()) {
+        return;
+    }
+    if (header == m_notedHeader || StoreJournal::note(m_path, header)) {
+        m_notedHeader = header;
+        m_journalNoted = true;
+    }
+}
+
+bool KeyValueStore::writeRow(const std::string& key, const Value& value) {
+    StoreRow::bind(m_upsert, key, value);
     int rc = sqlite3_step(m_upsert);
     sqlite3_reset(m_upsert);
     return rc == SQLITE_DONE;

@@ -10,6 +10,10 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <variant>
+#include <vector>
+
+#include "engine/services/StoreBackups.h"
+#include "engine/services/StoreRow.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -30,32 +34,65 @@ namespace engine {
 // re-read after every save, would never recover. Infinities, -0.0 and denormals round-trip bit
 // for bit.
 //
-// Failures never reach the caller. A damaged, unreadable or foreign file is renamed aside to
-// "<path>.broken-YYYYMMDD-HHMMSS" and a fresh store is started; a folder that cannot be created or
-// written leaves the store working in memory only. Both are logged.
+// Failures never reach the caller; health() tells what the player should be told.
+//  - Each row carries a checksum of its key and value. A row whose checksum fails is taken from
+//    the newest backup that holds the key, else it reads as absent; a log line names it.
+//  - Backups: open() copies a non-empty store into "backups/" beside the file (SQLite's online
+//    backup API, newest five kept); backupNow() takes one more (the game does so after an
+//    auto-save, at most every ten minutes of play).
+//  - A file that fails its checks (not ours, unknown layout, damaged pages, unreadable) is renamed
+//    aside to "<path>.broken-YYYYMMDD-HHMMSS" and the store is rebuilt from the newest backup that
+//    passes the checks, with every value still readable from the damaged file laid over it (the
+//    keys named by setKnownKeys and those of the backup are looked up one by one). A store file
+//    that is missing or empty while backups exist is rebuilt the same way.
+//  - A journal beside the file that is not the store's own is set aside (see StoreJournal) and
+//    never replayed; the file itself is kept.
+//  - A file that can be read but not written is loaded and kept in memory for the run; a folder
+//    that cannot be created leaves the store in memory only. One log line each.
+//  - A set that cannot be written is kept in memory and retried with the next set (after folding
+//    the journal in, which frees room on a full disk); health().writeFailing stays true meanwhile.
 //
 // Main thread only. Destruction closes the file without logging, so a store living until process
 // end is safe to destroy after the log has gone.
 class KeyValueStore {
 public:
     enum class Type : uint8_t { Bool = 1, Int = 2, Float = 3, Double = 4, Text = 5 };
+    using Value = StoreValue;
+
+    struct Health {
+        bool persistent = false;    // sets reach the disk
+        bool readOnly = false;      // the saved values were loaded but this run's changes will not be kept
+        bool writeFailing = false;  // the latest set did not reach the disk; it is retried
+        bool recovered = false;     // open() found damage and put values back; `recoveryNote` says what
+        std::string recoveryNote;
+    };
 
     KeyValueStore() = default;
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
+    // Keys the owner knows it uses; a damaged file is searched for each of them. Set before open().
+    void setKnownKeys(std::vector<std::string> keys);
+
     // Loads every value of the file at `path` (created with its folder when missing). Returns true
     // when sets will reach the disk; false when the store runs in memory only (empty path, folder
-    // not writable, file locked by another process). Any previous file is closed first.
+    // not writable, read-only file, file locked by another process). Any previous file is closed first.
     bool open(const std::string& path);
     // Checkpoints the journal into the main file and closes it; the values stay readable in memory.
     void close();
     // Folds the write-ahead journal into the main file and truncates it (app going to background).
     void checkpoint();
+    // Copies the store into a new backup now. False when there is no file or the copy failed.
+    bool backupNow();
+    // Replaces every value, in one transaction: all or nothing. False (nothing changed) when the
+    // store has no file to write or the write failed.
+    bool replaceAll(const StoreValues& values);
 
     bool isPersistent() const { return m_db != nullptr; }
     const std::string& path() const { return m_path; }
+    Health health() const;
+    const StoreBackups& backups() const { return m_backups; }
 
     bool getBool(std::string_view key) const;
     int32_t getInt(std::string_view key) const;
@@ -73,40 +110,52 @@ public:
     // The type the key was last written with; nullopt for a key never written.
     std::optional<Type> typeOf(std::string_view key) const;
     size_t size() const { return m_values.size(); }
+    const StoreValues& values() const { return m_values; }
+    // A hash of every key, type and value, independent of the order they were written in.
+    uint64_t contentHash() const;
 
 private:
-    using Value = std::variant<bool, int32_t, float, double, std::string>;
-
-    // Lets the map be asked with a string_view without building a std::string per read.
-    struct KeyHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-    };
-    using Map = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
-
     enum class OpenResult { Ready, Damaged, Unavailable };
 
     const Value* find(std::string_view key) const;
     void put(std::string_view key, Value value);
     bool writeRow(const std::string& key, const Value& value);
+    bool writeAll(const StoreValues& values, bool replace);
     void flushUnsaved();
-
+    void afterWrite();
     void refuseNaN(std::string_view key);
 
-    OpenResult openFile(std::string& why);
+    void checkJournal();
+    OpenResult openFile(std::string& why, bool& fresh);
     OpenResult checkSchema(std::string& why, bool& fresh);
     OpenResult loadRows(std::string& why);
-    bool moveAside(const std::string& why);
+    bool migrate();
+    bool loadReadOnly(std::string& why);
+    void recoverDamaged(const std::string& why);
+    void recoverMissing();
+    void repairRows();
+    bool moveAside(const std::string& why, std::string& target);
     void closeDb(bool quiet);
 
-    Map m_values;
+    StoreValues m_values;
+    std::vector<std::string> m_knownKeys;
     // Keys whose last write did not reach the disk; retried with the next successful set.
     std::unordered_set<std::string> m_unsaved;
     std::unordered_set<std::string> m_nanWarned;
+    // Keys of rows whose checksum failed at open.
+    std::vector<std::string> m_badRows;
     std::string m_path;
+    StoreBackups m_backups;
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_upsert = nullptr;
+    int64_t m_fileVersion = 0;
+    int m_writesSinceCheckpoint = 0;
+    bool m_journalNoted = false;
+    std::string m_notedHeader;
     bool m_writeFailing = false;
+    bool m_readOnly = false;
+    bool m_recovered = false;
+    std::string m_recoveryNote;
 };
 
 }  // namespace engine

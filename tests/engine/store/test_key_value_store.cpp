@@ -19,6 +19,7 @@
 #include "engine/services/KeyValueStore.h"
 #include "engine/services/Log.h"
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 
 namespace fs = std::filesystem;
 using engine::KeyValueStore;
@@ -54,7 +55,8 @@ std::vector<std::string> brokenFiles(const std::string& dir, bool withJournals =
     std::vector<std::string> found;
     for (const auto& entry : fs::directory_iterator(dir)) {
         std::string name = entry.path().filename().string();
-        bool journal = endsWith(name, "-wal") || endsWith(name, "-shm") || endsWith(name, "-journal");
+        bool journal = endsWith(name, "-wal") || endsWith(name, "-shm") || endsWith(name, "-journal") ||
+                       endsWith(name, ".journal-id");
         if (name.find(".broken-") != std::string::npos && (withJournals || !journal)) {
             found.push_back(entry.path().string());
         }
@@ -352,7 +354,7 @@ TEST_F(KeyValueStoreTest, DamagedOrForeignFileIsMovedAsideIntactAndAFreshStoreOp
     }
 }
 
-TEST_F(KeyValueStoreTest, StoreWithDamagedPagesIsMovedAside) {
+TEST_F(KeyValueStoreTest, StoreWithDamagedPagesIsMovedAsideAndWhatCanBeReadComesBack) {
     {
         KeyValueStore store;
         ASSERT_TRUE(store.open(m_path));
@@ -365,14 +367,19 @@ TEST_F(KeyValueStoreTest, StoreWithDamagedPagesIsMovedAside) {
 
     KeyValueStore store;
     EXPECT_TRUE(store.open(m_path));
-    EXPECT_EQ(store.size(), 0u);
+    EXPECT_GT(store.size(), 0u) << "the intact pages are read back";
+    EXPECT_LT(store.size(), 400u);
+    for (const auto& [key, value] : store.values()) {
+        EXPECT_EQ(store.getString(key), std::string(100, 'a')) << key;
+    }
     std::vector<std::string> aside = brokenFiles(m_dir.path());
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(readBytes(aside[0]), bytes);
     EXPECT_TRUE(warned("moved it aside")) << warnings();
+    EXPECT_TRUE(store.health().recovered);
 }
 
-TEST_F(KeyValueStoreTest, TwoBreakagesInOneSecondGetTwoNamesAndTheJournalGoesAlong) {
+TEST_F(KeyValueStoreTest, TwoBreakagesInOneSecondGetTwoNamesAndNoJournalIsReplayed) {
     engine::Clock::fix(1800000000);
     m_dir.write("store.db", "first broken file");
     m_dir.write("store.db-wal", "a journal that must not be replayed");
@@ -398,7 +405,14 @@ TEST_F(KeyValueStoreTest, TwoBreakagesInOneSecondGetTwoNamesAndTheJournalGoesAlo
     EXPECT_FALSE(first.empty());
     EXPECT_FALSE(second.empty());
     EXPECT_NE(first, second);
-    EXPECT_EQ(journal, first + "-wal");
+    EXPECT_TRUE(journal.empty()) << "a file that is no journal is set aside on its own, before the store is read";
+    bool journalKept = false;
+    for (const auto& entry : fs::directory_iterator(m_dir.path())) {
+        if (entry.path().filename().string().rfind("store.db-wal.foreign-", 0) == 0) {
+            journalKept = readBytes(entry.path().string()) == "a journal that must not be replayed";
+        }
+    }
+    EXPECT_TRUE(journalKept);
 }
 
 TEST_F(KeyValueStoreTest, UnwritableFolderKeepsTheStoreInMemoryWithOneLogLine) {
@@ -416,45 +430,70 @@ TEST_F(KeyValueStoreTest, UnwritableFolderKeepsTheStoreInMemoryWithOneLogLine) {
 }
 
 TEST_F(KeyValueStoreTest, UnreadableFileIsMovedAside) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root reads every file";
-    }
     m_dir.write("store.db", "secret");
+    testing_support::giveToUnprivileged(m_dir.path());
     fs::permissions(m_path, fs::perms::none);
-    KeyValueStore store;
-    EXPECT_TRUE(store.open(m_path));
-    EXPECT_EQ(brokenFiles(m_dir.path()).size(), 1u);
-    EXPECT_TRUE(warned("cannot be read")) << warnings();
+    const std::string problems = testing_support::runUnprivileged([&]() -> std::string {
+        KeyValueStore store;
+        if (!store.open(m_path)) return "the store did not open";
+        if (brokenFiles(m_dir.path()).size() != 1) return "the unreadable file was not set aside";
+        if (!warned("cannot be read")) return "no log line: " + warnings();
+        return "";
+    });
+    EXPECT_EQ(problems, "");
 }
 
 TEST_F(KeyValueStoreTest, ReadOnlyFolderOrFileKeepsSavedValuesReadableInMemory) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root writes everywhere";
-    }
     {
         KeyValueStore store;
         ASSERT_TRUE(store.open(m_path));
         store.setDouble("money", 42.0);
+        store.setInt("now_time", 900);
     }
-    fs::permissions(m_path, fs::perms::owner_read);
-    {
-        KeyValueStore store;
-        EXPECT_FALSE(store.open(m_path));
-        EXPECT_EQ(store.getDouble("money"), 42.0) << "what was saved still loads";
-        store.setDouble("money", 43.0);
-        EXPECT_EQ(store.getDouble("money"), 43.0);
-    }
-    EXPECT_TRUE(brokenFiles(m_dir.path()).empty());
-    EXPECT_TRUE(warned("read-only")) << warnings();
-
+    fs::remove_all(m_dir.file("backups"));
     std::string locked = m_dir.file("locked");
     fs::create_directories(locked);
+    fs::copy_file(m_path, locked + "/store.db");
+    testing_support::giveToUnprivileged(m_dir.path());
+    fs::permissions(m_path, fs::perms::owner_read);
     fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
-    KeyValueStore store;
-    EXPECT_FALSE(store.open(locked + "/store.db"));
-    store.setInt("x", 1);
-    EXPECT_EQ(store.getInt("x"), 1);
+
+    struct Case {
+        const char* name;
+        std::string path;
+    };
+    for (const Case& c : {Case{"read-only file", m_path}, Case{"read-only folder", locked + "/store.db"}}) {
+        SCOPED_TRACE(c.name);
+        const std::string problems = testing_support::runUnprivileged([&]() -> std::string {
+            m_warnings.clear();
+            KeyValueStore store;
+            if (store.open(c.path)) return "opened for writing";
+            if (store.getDouble("money") != 42.0 || store.getInt("now_time") != 900) return "saved values not loaded";
+            if (!store.health().readOnly || store.health().persistent) return "health does not say read-only";
+            store.setDouble("money", 43.0);
+            if (store.getDouble("money") != 43.0) return "a set is not kept in memory";
+            if (m_warnings.size() != 1) return "want one log line, got:\n" + warnings();
+            if (!warned("can be read but not written")) return "log line does not say so: " + warnings();
+            return "";
+        });
+        EXPECT_EQ(problems, "");
+    }
+    EXPECT_TRUE(brokenFiles(m_dir.path()).empty());
+    EXPECT_TRUE(brokenFiles(locked).empty());
+
+    std::string empty = m_dir.file("empty_locked");
+    fs::create_directories(empty);
+    testing_support::giveToUnprivileged(empty);
+    fs::permissions(empty, fs::perms::owner_read | fs::perms::owner_exec);
+    const std::string problems = testing_support::runUnprivileged([&]() -> std::string {
+        KeyValueStore store;
+        if (store.open(empty + "/store.db")) return "opened a store that cannot be made";
+        store.setInt("x", 1);
+        return store.getInt("x") == 1 ? "" : "a set is not kept in memory";
+    });
+    EXPECT_EQ(problems, "");
     fs::permissions(locked, fs::perms::owner_all);
+    fs::permissions(empty, fs::perms::owner_all);
     fs::permissions(m_path, fs::perms::owner_all);
 }
 
