@@ -724,7 +724,12 @@ bool KeyValueStore::writeAll(const StoreValues& values, bool replace) {
 }
 
 bool KeyValueStore::replaceAll(const StoreValues& values) {
-    return writeAll(values, true);
+    if (!writeAll(values, true)) {
+        return false;
+    }
+    // Keys are otherwise never removed, so the newest backup must not bring back the ones dropped here.
+    m_backups.take(m_db);
+    return true;
 }
 
 uint64_t KeyValueStore::contentHash() const {

@@ -29,8 +29,10 @@ StoreValues StoreSalvage::read(const std::string& path, const std::unordered_set
         return values;
     }
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    // Lets SQLite read a file shorter than its header says (a cut file) instead of refusing it
+    // whole; the connection is read-only, so nothing can be written through it.
+    sqlite3_exec(db, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
     int64_t id = 0;
     int64_t version = 0;
     if (StoreRow::queryInt(db, "PRAGMA application_id", id) != SQLITE_OK || id != StoreRow::kApplicationId) {

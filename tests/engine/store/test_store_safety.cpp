@@ -1,0 +1,405 @@
+// The store against the damage a player's files meet after a crash, a copy or a restore: cut
+// files, flipped bytes, journals of another copy, full disks; and its backups.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/services/KeyValueStore.h"
+#include "engine/services/Log.h"
+#include "support/TempDir.h"
+#include "support/Unprivileged.h"
+
+namespace fs = std::filesystem;
+using engine::KeyValueStore;
+
+namespace {
+
+std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::string key(int i) {
+    return "key_" + std::to_string(i);
+}
+
+std::string value(int i, int generation = 0) {
+    return "value-" + std::to_string(i) + "-" + std::to_string(generation) + "-padding-padding";
+}
+
+std::vector<std::string> filesStartingWith(const std::string& dir, const std::string& prefix) {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().filename().string().rfind(prefix, 0) == 0) found.push_back(entry.path().string());
+    }
+    return found;
+}
+
+class StoreSafetyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_previousSink = engine::Log::setSink([this](engine::LogLevel level, const std::string& line) {
+            if (level >= engine::LogLevel::Warning) m_warnings.push_back(line);
+        });
+    }
+    void TearDown() override { engine::Log::setSink(m_previousSink); }
+
+    bool warned(const std::string& part) const {
+        for (const std::string& line : m_warnings) {
+            if (line.find(part) != std::string::npos) return true;
+        }
+        return false;
+    }
+    std::string warnings() const {
+        std::string all;
+        for (const std::string& line : m_warnings) all += line + "\n";
+        return all;
+    }
+
+    // Writes keys [from, to) with the given generation and closes the store.
+    void fill(int from, int to, int generation = 0) {
+        KeyValueStore store;
+        ASSERT_TRUE(store.open(m_path));
+        for (int i = from; i < to; ++i) store.setString(key(i), value(i, generation));
+    }
+
+    std::vector<std::string> allKeys(int count) const {
+        std::vector<std::string> keys;
+        for (int i = 0; i < count; ++i) keys.push_back(key(i));
+        return keys;
+    }
+
+    testing_support::TempDir m_dir;
+    std::string m_path = m_dir.file("store.db");
+    std::vector<std::string> m_warnings;
+    engine::Log::Sink m_previousSink;
+};
+
+TEST_F(StoreSafetyTest, FileCutInHalfKeepsWhatIsStillReadable) {
+    fill(0, 2000);
+    const std::string bytes = readBytes(m_path);
+    writeBytes(m_path, bytes.substr(0, bytes.size() / 2));
+
+    KeyValueStore store;
+    store.setKnownKeys(allKeys(2000));
+    EXPECT_TRUE(store.open(m_path));
+    EXPECT_GE(store.size(), 600u) << "about half the values sit in the first half of the file";
+    int wrong = 0;
+    for (const auto& [k, v] : store.values()) {
+        const int i = std::stoi(k.substr(4));
+        if (store.getString(k) != value(i)) ++wrong;
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_TRUE(store.health().recovered);
+    EXPECT_TRUE(warned("recovered")) << warnings();
+    int setAside = 0;
+    for (const std::string& file : filesStartingWith(m_dir.path(), "store.db.broken-")) {
+        const bool companion = file.ends_with("-wal") || file.ends_with("-shm") || file.ends_with(".journal-id");
+        setAside += companion ? 0 : 1;
+    }
+    EXPECT_EQ(setAside, 1);
+}
+
+TEST_F(StoreSafetyTest, CutFileWithABackupLosesAtMostWhatCameAfterTheBackup) {
+    fill(0, 1000);
+    {
+        KeyValueStore store;  // this open takes the backup
+        ASSERT_TRUE(store.open(m_path));
+        ASSERT_EQ(store.backups().list().size(), 1u);
+        for (int i = 1000; i < 1200; ++i) store.setString(key(i), value(i));
+    }
+    const std::string bytes = readBytes(m_path);
+    writeBytes(m_path, bytes.substr(0, bytes.size() / 2));
+
+    KeyValueStore store;
+    EXPECT_TRUE(store.open(m_path));
+    for (int i = 0; i < 1000; ++i) {
+        EXPECT_EQ(store.getString(key(i)), value(i)) << key(i);
+    }
+    EXPECT_TRUE(store.health().recovered);
+    EXPECT_NE(store.health().recoveryNote.find("backup"), std::string::npos) << store.health().recoveryNote;
+}
+
+TEST_F(StoreSafetyTest, FlippedByteInAValueIsCaughtAndTakenFromTheBackup) {
+    struct Case {
+        const char* name;
+        bool withBackup;
+    };
+    for (const Case& c : {Case{"with a backup", true}, Case{"without a backup", false}}) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempDir dir;
+        const std::string path = dir.file("store.db");
+        {
+            KeyValueStore store;
+            ASSERT_TRUE(store.open(path));
+            for (int i = 0; i < 50; ++i) store.setString(key(i), value(i));
+            store.setDouble("money", 12345.5);
+        }
+        if (c.withBackup) {
+            KeyValueStore store;
+            ASSERT_TRUE(store.open(path));
+        } else {
+            fs::remove_all(dir.file("backups"));
+        }
+        std::string bytes = readBytes(path);
+        const size_t at = bytes.find(value(17));
+        ASSERT_NE(at, std::string::npos);
+        bytes[at + 6] ^= 0x04;  // "value-17" -> "value-57": still a text, only wrong
+        writeBytes(path, bytes);
+        m_warnings.clear();
+
+        KeyValueStore store;
+        EXPECT_TRUE(store.open(path));
+        EXPECT_EQ(store.getString(key(17)), c.withBackup ? value(17) : "") << "never the wrong value";
+        EXPECT_EQ(store.contains(key(17)), c.withBackup);
+        EXPECT_EQ(store.getString(key(16)), value(16));
+        EXPECT_EQ(store.getDouble("money"), 12345.5);
+        EXPECT_TRUE(warned("failed their checksum")) << warnings();
+        EXPECT_TRUE(warned(key(17))) << warnings();
+        store.close();
+
+        m_warnings.clear();
+        KeyValueStore again;
+        EXPECT_TRUE(again.open(path));
+        EXPECT_TRUE(m_warnings.empty()) << "the repair was written back:\n" << warnings();
+    }
+}
+
+// Copy B of the save, a few sets ahead, with its journal still beside it; that journal is then
+// put beside copy A, as a restore or a file copy can leave it.
+TEST_F(StoreSafetyTest, JournalOfAnotherCopyIsSetAsideAndNeverFoldedIn) {
+    fill(0, 100);
+    const std::string copyPath = m_dir.file("copy/store.db");
+    fs::create_directories(m_dir.file("copy"));
+    fs::copy_file(m_path, copyPath);
+    {
+        KeyValueStore copy;
+        ASSERT_TRUE(copy.open(copyPath));
+        for (int i = 0; i < 100; i += 3) copy.setString(key(i), value(i, 1));
+        copy.setString("only_in_copy", "x");
+        ASSERT_TRUE(fs::exists(copyPath + "-wal"));
+        ASSERT_GT(fs::file_size(copyPath + "-wal"), 32u);
+        fs::copy_file(copyPath + "-wal", m_path + "-wal");
+    }
+    const std::string foreign = readBytes(m_path + "-wal");
+
+    KeyValueStore store;
+    EXPECT_TRUE(store.open(m_path));
+    int kept = 0;
+    for (int i = 0; i < 100; ++i) kept += store.getString(key(i)) == value(i) ? 1 : 0;
+    EXPECT_EQ(kept, 100);
+    EXPECT_FALSE(store.contains("only_in_copy"));
+    EXPECT_TRUE(warned("another copy of the save")) << warnings();
+    const std::vector<std::string> aside = filesStartingWith(m_dir.path(), "store.db-wal.foreign-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(readBytes(aside[0]), foreign) << "kept as it was";
+    EXPECT_TRUE(filesStartingWith(m_dir.path(), "store.db.broken-").empty()) << "the store itself is intact";
+}
+
+TEST_F(StoreSafetyTest, FileThatIsNoJournalNeverGetsTheStoreThrownAway) {
+    fill(0, 20);
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const std::vector<Case> cases = {
+        {"text", "this is not a journal at all, just some text someone left here"},
+        {"zeros", std::string(4096, '\0')},
+        {"journal magic, cut short", std::string("\x37\x7f\x06\x82\x00\x2d", 6)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(m_path + "-wal", c.bytes);
+        m_warnings.clear();
+        KeyValueStore store;
+        EXPECT_TRUE(store.open(m_path));
+        EXPECT_EQ(store.size(), 20u);
+        EXPECT_EQ(store.getString(key(7)), value(7));
+        EXPECT_TRUE(filesStartingWith(m_dir.path(), "store.db.broken-").empty()) << warnings();
+    }
+}
+
+TEST_F(StoreSafetyTest, OwnJournalLeftByACrashIsFoldedInWithoutAWord) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        alarm(20);
+        KeyValueStore store;
+        if (!store.open(m_path)) _exit(2);
+        for (int i = 0; i < 50; ++i) store.setString(key(i), value(i));
+        store.checkpoint();  // the journal starts afresh with a new header
+        for (int i = 50; i < 80; ++i) store.setString(key(i), value(i));
+        raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(fs::exists(m_path + "-wal"));
+
+    KeyValueStore store;
+    EXPECT_TRUE(store.open(m_path));
+    EXPECT_EQ(store.size(), 80u);
+    EXPECT_EQ(store.getString(key(79)), value(79));
+    EXPECT_TRUE(m_warnings.empty()) << warnings();
+}
+
+TEST_F(StoreSafetyTest, BackupsRotateKeepingTheNewestFive) {
+    for (int run = 0; run < 7; ++run) {
+        KeyValueStore store;
+        ASSERT_TRUE(store.open(m_path));
+        store.setInt("run", run);
+    }
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(m_path));  // backs up run 6
+    const std::vector<std::string> backups = store.backups().list();
+    ASSERT_EQ(backups.size(), 5u);
+    auto newest = engine::StoreBackups::load(backups.front());
+    ASSERT_TRUE(newest.has_value());
+    EXPECT_EQ(std::get<int32_t>(newest->at("run")), 6);
+    auto oldest = engine::StoreBackups::load(backups.back());
+    ASSERT_TRUE(oldest.has_value());
+    EXPECT_EQ(std::get<int32_t>(oldest->at("run")), 2);
+
+    store.setInt("run", 7);
+    EXPECT_TRUE(store.backupNow());
+    EXPECT_EQ(std::get<int32_t>(engine::StoreBackups::load(store.backups().list().front())->at("run")), 7);
+    EXPECT_EQ(store.backups().list().size(), 5u);
+}
+
+TEST_F(StoreSafetyTest, DamagedBackupIsPassedOverForAnOlderGoodOne) {
+    fill(0, 10);
+    { KeyValueStore s; ASSERT_TRUE(s.open(m_path)); s.setInt("gen", 1); }
+    { KeyValueStore s; ASSERT_TRUE(s.open(m_path)); }  // backup holding gen 1
+    KeyValueStore probe;
+    ASSERT_TRUE(probe.open(m_path));  // and one more
+    const std::vector<std::string> backups = probe.backups().list();
+    probe.close();
+    ASSERT_GE(backups.size(), 2u);
+    writeBytes(backups.front(), "not a database any more");
+    fs::remove(m_path);
+
+    KeyValueStore store;
+    EXPECT_TRUE(store.open(m_path));
+    EXPECT_EQ(store.getInt("gen"), 1);
+    EXPECT_EQ(store.getString(key(3)), value(3));
+    EXPECT_TRUE(store.health().recovered);
+    EXPECT_TRUE(warned("fails its checks")) << warnings();
+}
+
+TEST_F(StoreSafetyTest, MissingOrEmptyStoreComesBackFromTheNewestBackup) {
+    for (const bool empty : {false, true}) {
+        SCOPED_TRACE(empty ? "emptied" : "deleted");
+        testing_support::TempDir dir;
+        const std::string path = dir.file("store.db");
+        { KeyValueStore s; ASSERT_TRUE(s.open(path)); s.setDouble("money", 99.0); }
+        { KeyValueStore s; ASSERT_TRUE(s.open(path)); }
+        fs::remove(path);
+        if (empty) writeBytes(path, "");
+        KeyValueStore store;
+        EXPECT_TRUE(store.open(path));
+        EXPECT_EQ(store.getDouble("money"), 99.0);
+        EXPECT_TRUE(store.health().recovered);
+    }
+}
+
+TEST_F(StoreSafetyTest, StoreOfTheFirstLayoutGetsChecksumsAndKeepsItsValues) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(m_path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "PRAGMA journal_mode = WAL;"
+                           "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+                           "PRAGMA application_id = 1213549644; PRAGMA user_version = 1;"
+                           "INSERT INTO kv VALUES('money', 4, 250.25), ('first', 1, 1), ('res_00', 2, 17),"
+                           " ('name', 5, 'pilot');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.open(m_path));
+        EXPECT_EQ(store.getDouble("money"), 250.25);
+        EXPECT_TRUE(store.getBool("first"));
+        EXPECT_EQ(store.getInt("res_00"), 17);
+        EXPECT_EQ(store.getString("name"), "pilot");
+    }
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(m_path));
+    EXPECT_EQ(store.size(), 4u);
+    EXPECT_TRUE(m_warnings.empty()) << warnings();
+}
+
+TEST_F(StoreSafetyTest, ReplaceAllIsAllOrNothingAndKeepsTheContentHash) {
+    fill(0, 30);
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(m_path));
+    const uint64_t before = store.contentHash();
+    engine::StoreValues values = store.values();
+    values.erase(key(0));
+    values["money"] = 5.0;
+    ASSERT_TRUE(store.replaceAll(values));
+    EXPECT_FALSE(store.contains(key(0)));
+    const uint64_t after = store.contentHash();
+    EXPECT_NE(after, before);
+    store.close();
+    KeyValueStore reopened;
+    ASSERT_TRUE(reopened.open(m_path));
+    EXPECT_EQ(reopened.contentHash(), after);
+}
+
+// A file size limit stands in for a full disk: writes past it fail as they would on a full one.
+TEST_F(StoreSafetyTest, FullDiskIsReportedAndNothingSetMeanwhileIsLost) {
+    fill(0, 5);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        alarm(20);
+        signal(SIGXFSZ, SIG_IGN);
+        int code = 0;
+        {
+            KeyValueStore store;
+            if (!store.open(m_path)) _exit(2);
+            store.checkpoint();
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            const rlimit full{1024, limit.rlim_max};  // not even one journal page fits
+            setrlimit(RLIMIT_FSIZE, &full);
+            for (int i = 100; i < 150; ++i) store.setString(key(i), value(i));
+            if (!store.health().writeFailing) code = 3;
+            if (store.getString(key(120)) != value(120)) code = 4;
+            setrlimit(RLIMIT_FSIZE, &limit);
+            // No further set: what was set while the disk was full is saved when the game ends.
+        }
+        _exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    ASSERT_NE(WEXITSTATUS(status), 3) << "health did not report the failing writes";
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(m_path));
+    int missing = 0;
+    for (int i = 100; i < 150; ++i) missing += store.getString(key(i)) == value(i) ? 0 : 1;
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(store.getString(key(4)), value(4));
+}
+
+}  // namespace
