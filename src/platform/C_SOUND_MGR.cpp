@@ -84,7 +84,7 @@ void C_SOUND_MGR::stopAllEfsound() {
 void C_SOUND_MGR::vibrate(int64_t milliseconds) {
     setIsSound();
     if (m_bVibrate && milliseconds > 0) {
-        engine::system().vibrate(milliseconds);
+        engine::systemServices().vibrate(milliseconds);
     }
 }
 
