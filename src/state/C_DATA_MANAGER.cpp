@@ -186,6 +186,7 @@ void C_DATA_MANAGER::saveDataAll() {
     saveBlackHoleCount();
     saveWarfCount();
     saveWarfEa();
+    PrefsStore::init().noteSaved(m_nNowTime);
 }
 
 void C_DATA_MANAGER::saveMoney() {

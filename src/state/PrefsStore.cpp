@@ -4,6 +4,7 @@
 
 #include "engine/assets/FileUtils.h"
 #include "engine/services/Log.h"
+#include "state/SavedKeys.h"
 
 namespace hullcraft {
 
@@ -61,7 +62,30 @@ std::string PrefsStore::getStorePath() {
 }
 
 PrefsStore::PrefsStore() {
+    // A damaged file is searched for every key the game knows, content keys included once loaded.
+    m_store.setKnownKeys(SavedKeys::allNames());
     m_store.open(getStorePath());
+}
+
+StoreHealth PrefsStore::getHealth() const {
+    const engine::KeyValueStore::Health health = m_store.health();
+    StoreHealth out;
+    out.recovered = health.recovered && !m_bRecoveryShown;
+    out.recoveryNote = health.recoveryNote;
+    out.progressNotKept = !health.persistent;
+    out.savingFails = health.writeFailing;
+    return out;
+}
+
+void PrefsStore::noteSaved(int32_t playSeconds) {
+    if (m_nLastBackupPlay < 0 || playSeconds < m_nLastBackupPlay) {
+        // The start-up backup covers the play so far.
+        m_nLastBackupPlay = playSeconds;
+        return;
+    }
+    if (playSeconds - m_nLastBackupPlay >= kBackupEveryPlaySeconds && m_store.backupNow()) {
+        m_nLastBackupPlay = playSeconds;
+    }
 }
 
 bool PrefsStore::getBoolForKey(const char* key) const {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/services/KeyValueStore.h"
+#include "state/StoreHealth.h"
 
 namespace hullcraft {
 
@@ -41,6 +42,23 @@ public:
     // background and at exit. Sets are durable without it.
     void checkpoint();
 
+    // What the game scene tells the player about the save (see StoreHealth.h); cheap, every frame.
+    StoreHealth getHealth() const;
+    // The recovery notice has been shown; getHealth() stops reporting it.
+    void acknowledgeRecovery() { m_bRecoveryShown = true; }
+
+    // Called after each whole save with the play time so far (seconds, "now_time"): takes a
+    // backup when ten minutes of play have passed since the last one (one is taken at start-up).
+    void noteSaved(int32_t playSeconds);
+    static constexpr int32_t kBackupEveryPlaySeconds = 600;
+
+    // Save export and import (SaveTransfer) read and replace the whole store.
+    const engine::StoreValues& values() const { return m_store.values(); }
+    uint64_t contentHash() const { return m_store.contentHash(); }
+    bool backupNow() { return m_store.backupNow(); }
+    bool replaceAll(const engine::StoreValues& values) { return m_store.replaceAll(values); }
+    bool isPersistent() const { return m_store.isPersistent(); }
+
     PrefsStore(const PrefsStore&) = delete;
     PrefsStore& operator=(const PrefsStore&) = delete;
 
@@ -49,6 +67,8 @@ private:
     ~PrefsStore() = default;
 
     engine::KeyValueStore m_store;
+    bool m_bRecoveryShown = false;
+    int32_t m_nLastBackupPlay = -1;  // play seconds at the last backup; -1 until the first save
 };
 
 }  // namespace hullcraft

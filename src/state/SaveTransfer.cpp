@@ -1,0 +1,230 @@
+#include "state/SaveTransfer.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <unordered_map>
+
+#include "engine/services/Clock.h"
+#include "engine/services/Log.h"
+#include "state/PrefsStore.h"
+#include "state/SavedKeys.h"
+
+namespace hullcraft {
+
+namespace {
+
+using Json = nlohmann::json;
+using Type = engine::KeyValueStore::Type;
+
+// A save file has a few hundred keys; anything far bigger is not one.
+constexpr std::uintmax_t kMaxFileBytes = 4 * 1024 * 1024;
+constexpr size_t kMaxProblemsShown = 5;
+
+Json toJson(const engine::StoreValue& value) {
+    switch (value.index()) {
+        case 0: return std::get<bool>(value);
+        case 1: return std::get<int32_t>(value);
+        case 2: return static_cast<double>(std::get<float>(value));
+        case 3: return std::get<double>(value);
+        default: return std::get<std::string>(value);
+    }
+}
+
+std::string nowText() {
+    std::time_t now = static_cast<std::time_t>(engine::Clock::nowSeconds());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y-%m-%d %H:%M", &local);
+    return buffer;
+}
+
+std::string formatNumber(double number) {
+    std::ostringstream text;
+    text.precision(17);
+    text << number;
+    return text.str();
+}
+
+// The value of `json` as the key's type, or an explanation of why it is not one.
+std::optional<engine::StoreValue> convert(const SavedKey& key, const Json& json, std::string& why) {
+    switch (key.type) {
+        case Type::Bool:
+            if (!json.is_boolean()) {
+                why = "must be true or false";
+                return std::nullopt;
+            }
+            return json.get<bool>();
+        case Type::Int: {
+            if (!json.is_number_integer()) {
+                why = "must be a whole number";
+                return std::nullopt;
+            }
+            const bool isUnsigned = json.is_number_unsigned();
+            const double number = isUnsigned ? static_cast<double>(json.get<uint64_t>()) : static_cast<double>(json.get<int64_t>());
+            if (number < key.min || number > key.max) {
+                why = "must be from " + formatNumber(key.min) + " to " + formatNumber(key.max);
+                return std::nullopt;
+            }
+            return static_cast<int32_t>(json.get<int64_t>());
+        }
+        case Type::Float:
+        case Type::Double: {
+            if (!json.is_number()) {
+                why = "must be a number";
+                return std::nullopt;
+            }
+            const double number = json.get<double>();
+            if (!std::isfinite(number) || number < key.min || number > key.max) {
+                why = "must be from " + formatNumber(key.min) + " to " + formatNumber(key.max);
+                return std::nullopt;
+            }
+            if (key.type == Type::Float) return static_cast<float>(number);
+            return number;
+        }
+        case Type::Text:
+            if (!json.is_string()) {
+                why = "must be a text";
+                return std::nullopt;
+            }
+            return json.get<std::string>();
+    }
+    why = "has an unknown type";
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string SaveTransfer::exportText(const PrefsStore& store) {
+    Json values = Json::object();
+    for (const auto& [key, value] : store.values()) {
+        values[key] = toJson(value);
+    }
+    Json file = {{"game", "hullcraft"}, {"save_version", kVersion}, {"exported", nowText()}, {"values", values}};
+    return file.dump(2) + "\n";
+}
+
+bool SaveTransfer::exportFile(const PrefsStore& store, const std::string& path, std::string& message) {
+    const std::string partial = path + ".partial";
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out << exportText(store);
+        out.flush();
+        if (!out) {
+            std::error_code ec;
+            std::filesystem::remove(partial, ec);
+            message = "Could not write " + path + ".";
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(partial, path, ec);
+    if (ec) {
+        std::filesystem::remove(partial, ec);
+        message = "Could not write " + path + " (" + ec.message() + ").";
+        return false;
+    }
+    message = "Saved game exported to " + path + " (" + std::to_string(store.values().size()) + " values).";
+    return true;
+}
+
+bool SaveTransfer::importText(PrefsStore& store, const std::string& text, std::string& message) {
+    const Json file = Json::parse(text, nullptr, false);
+    if (file.is_discarded() || !file.is_object()) {
+        message = "This file is not a Hullcraft save: it is not readable JSON.";
+        return false;
+    }
+    if (!file.contains("game") || file["game"] != "hullcraft") {
+        message = "This file is not a Hullcraft save.";
+        return false;
+    }
+    if (!file.contains("save_version") || !file["save_version"].is_number_integer()) {
+        message = "This save file has no version.";
+        return false;
+    }
+    const int64_t version = file["save_version"].get<int64_t>();
+    if (version != kVersion) {
+        message = version > kVersion ? "This save file was made by a newer version of Hullcraft (save version " +
+                                           std::to_string(version) + ")."
+                                     : "This save file has an unknown version (" + std::to_string(version) + ").";
+        return false;
+    }
+    if (!file.contains("values") || !file["values"].is_object()) {
+        message = "This save file holds no values.";
+        return false;
+    }
+
+    std::unordered_map<std::string, SavedKey> known;
+    for (SavedKey& key : SavedKeys::allKeys()) known.emplace(key.name, std::move(key));
+    engine::StoreValues values;
+    std::vector<std::string> problems;
+    for (const auto& [name, json] : file["values"].items()) {
+        auto it = known.find(name);
+        if (it == known.end()) {
+            problems.push_back("\"" + name + "\" is not a value the game saves");
+            continue;
+        }
+        std::string why;
+        std::optional<engine::StoreValue> value = convert(it->second, json, why);
+        if (!value) {
+            problems.push_back("\"" + name + "\" " + why + " (it is " + json.dump() + ")");
+            continue;
+        }
+        values.emplace(name, std::move(*value));
+    }
+    if (!problems.empty()) {
+        message = "This save file was not imported; nothing was changed. " + std::to_string(problems.size()) +
+                  (problems.size() == 1 ? " problem: " : " problems: ");
+        for (size_t i = 0; i < problems.size() && i < kMaxProblemsShown; ++i) {
+            message += (i == 0 ? "" : "; ") + problems[i];
+        }
+        if (problems.size() > kMaxProblemsShown) message += "; ...";
+        message += ".";
+        return false;
+    }
+    if (!store.isPersistent()) {
+        message = "The saved game cannot be written here, so nothing was imported.";
+        return false;
+    }
+    if (!store.values().empty() && !store.backupNow()) {
+        message = "The current saved game could not be backed up, so nothing was imported.";
+        return false;
+    }
+    if (!store.replaceAll(values)) {
+        message = "The saved game could not be written, so nothing was imported.";
+        return false;
+    }
+    message = "Saved game imported (" + std::to_string(values.size()) + " values); the previous one was backed up.";
+    engine::Log::info("save: imported %zu values", values.size());
+    return true;
+}
+
+bool SaveTransfer::importFile(PrefsStore& store, const std::string& path, std::string& message) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        message = "Cannot read " + path + " (" + ec.message() + ").";
+        return false;
+    }
+    if (size > kMaxFileBytes) {
+        message = "This file is too large to be a Hullcraft save.";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (!in) {
+        message = "Cannot read " + path + ".";
+        return false;
+    }
+    return importText(store, bytes.str(), message);
+}
+
+}  // namespace hullcraft
