@@ -1,5 +1,5 @@
 // The library's native entry points, called by the activity class com.corvash.hullcraft.hullcraft:
-// loading (keeps the VM and installs the JNI host), the device id, offerwall rewards, and the
+// loading (keeps the VM and installs the JNI host), the files and asset folders, the device id, offerwall rewards, and the
 // surface, back-key and lifecycle events the app layer handles.
 #include <jni.h>
 
@@ -47,6 +47,12 @@ JNIEXPORT void JNICALL JNI_OnUnload(JavaVM*, void*) {
 JNIEXPORT void JNICALL Java_com_corvash_hullcraft_hullcraft_setUUID(JNIEnv* env, jclass, jstring text) {
     const std::optional<std::string> id = hullcraft::JniStrings::toUtf8(env, text);
     hullcraft::setUUID(id.has_value() ? id->c_str() : nullptr);
+}
+
+JNIEXPORT void JNICALL Java_com_corvash_hullcraft_hullcraft_nativeSetPaths(JNIEnv* env, jclass, jstring filesFolder,
+                                                                            jstring assetRoot) {
+    hullcraft::nativeSetPaths(hullcraft::JniStrings::toUtf8(env, filesFolder).value_or(""),
+                              hullcraft::JniStrings::toUtf8(env, assetRoot).value_or(""));
 }
 
 JNIEXPORT void JNICALL Java_com_corvash_hullcraft_hullcraft_addItemIgaworks(JNIEnv*, jclass, jint n) {

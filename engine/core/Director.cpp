@@ -5,6 +5,7 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/core/ActionManager.h"
+#include "engine/core/GameThreadQueue.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
@@ -118,7 +119,12 @@ void Director::setNextScene() {
     m_touchDispatcher->setEnabled(nextTransition == nullptr);
 }
 
+void Director::runOnGameThread(std::function<void()> task) {
+    GameThreadQueue::shared().post(std::move(task));
+}
+
 void Director::mainLoop(float dt) {
+    GameThreadQueue::shared().drain();
     if (!m_animating) {
         return;
     }
@@ -176,6 +182,7 @@ void Director::reset() {
     }
     m_runningScene.reset();
     m_nextScene.reset();
+    GameThreadQueue::shared().clear();
     AutoreleasePool::drain();
     m_actionManager->removeAllActions();
     m_scheduler->unscheduleAll();

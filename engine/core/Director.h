@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/backend/Backend.h"
@@ -63,8 +64,13 @@ public:
     // Longest dt a frame may carry: a stall or a sleep never fast-forwards the game.
     void setMaxFrameDelta(float seconds) { m_maxFrameDelta = seconds; }
     float getMaxFrameDelta() const { return m_maxFrameDelta; }
-    // One frame of `dt` seconds. Does nothing while the frame loop is stopped.
+    // One frame of `dt` seconds: first the work other threads handed over (runOnGameThread),
+    // then timers and actions, a scene switch and a draw. While the frame loop is stopped only
+    // the handed-over work runs.
     void mainLoop(float dt);
+    // Runs `task` on the game thread at the start of the next frame; safe from any thread. This
+    // is how calls arriving on another thread (the host's) reach the game's state.
+    static void runOnGameThread(std::function<void()> task);
     // Timers and actions stand still; the scene still draws.
     void pause();
     void resume();

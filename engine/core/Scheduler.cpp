@@ -1,7 +1,6 @@
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
-#include <mutex>
 
 #include "engine/core/Ref.h"
 
@@ -35,12 +34,7 @@ struct Scheduler::UpdateEntry {
     bool fresh = true;
 };
 
-struct Scheduler::Queue {
-    std::mutex mutex;
-    std::vector<std::function<void()>> tasks;
-};
-
-Scheduler::Scheduler() : m_mainThreadTasks(std::make_unique<Queue>()) {}
+Scheduler::Scheduler() = default;
 
 Scheduler::~Scheduler() = default;
 
@@ -163,22 +157,6 @@ bool Scheduler::isTargetPaused(const Ref* target) const {
     return it != m_pausedTargets.end() && it->second;
 }
 
-void Scheduler::performFunctionInMainThread(std::function<void()> task) {
-    std::lock_guard<std::mutex> lock(m_mainThreadTasks->mutex);
-    m_mainThreadTasks->tasks.push_back(std::move(task));
-}
-
-void Scheduler::runMainThreadTasks() {
-    std::vector<std::function<void()>> tasks;
-    {
-        std::lock_guard<std::mutex> lock(m_mainThreadTasks->mutex);
-        tasks.swap(m_mainThreadTasks->tasks);
-    }
-    for (auto& task : tasks) {
-        task();
-    }
-}
-
 size_t Scheduler::timerCount() const {
     return static_cast<size_t>(std::count_if(m_timers.begin(), m_timers.end(),
                                              [](const auto& timer) { return !timer->dead; }));
@@ -194,7 +172,6 @@ void Scheduler::compact() {
 }
 
 void Scheduler::update(float frameDt) {
-    runMainThreadTasks();
     const double dt = frameDt;
     m_updating = true;
 

@@ -43,23 +43,17 @@ public:
     void resumeTarget(Ref* target);
     bool isTargetPaused(const Ref* target) const;
 
-    // Runs `task` on the main thread at the start of the next update; safe from any thread.
-    void performFunctionInMainThread(std::function<void()> task);
-
     size_t timerCount() const;
 
 private:
     struct Timer;
     struct UpdateEntry;
-    struct Queue;
 
-    void runMainThreadTasks();
     void compact();
 
     std::vector<std::unique_ptr<UpdateEntry>> m_updates;
     std::vector<std::unique_ptr<Timer>> m_timers;
     std::unordered_map<const Ref*, bool> m_pausedTargets;  // every known target: paused or not
-    std::unique_ptr<Queue> m_mainThreadTasks;
     bool m_updating = false;
     bool m_needsCompact = false;
     bool m_updatesNeedSort = false;

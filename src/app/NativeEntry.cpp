@@ -2,9 +2,28 @@
 
 #include "app/AppDelegate.h"
 #include "engine/core/Director.h"
+#include "engine/assets/FileUtils.h"
 #include "engine/input/KeyDispatcher.h"
+#include "engine/services/Log.h"
+#include "state/PrefsStore.h"
 
 namespace hullcraft {
+
+void nativeSetPaths(const std::string& filesFolder, const std::string& assetRoot) {
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.setWritablePath(filesFolder);
+    if (!assetRoot.empty()) {
+        files.setSearchPaths({assetRoot});
+    }
+    PrefsStore::setStorePath("");
+    engine::Log::info("host: saved game in %s, assets from %s", PrefsStore::getStorePath().c_str(),
+                      assetRoot.empty() ? "(unchanged)" : assetRoot.c_str());
+    PrefsStore* store = PrefsStore::getInstance();
+    if (store != nullptr && !store->isPersistent()) {
+        PrefsStore::release();
+        PrefsStore::init();
+    }
+}
 
 void nativeSurfaceCreated(int widthPixels, int heightPixels) {
     AppDelegate::getInstance().surfaceCreated(widthPixels, heightPixels);

@@ -1,7 +1,16 @@
 // The plain C++ entry points the hosts call (the JNI bridge on Android, the desktop program).
 #pragma once
 
+#include <string>
+
 namespace hullcraft {
+
+// Called by the host before anything else: `filesFolder` is the app's private folder the saved
+// game lives in ("<filesFolder>/hullcraft.db", its backups beside it), `assetRoot` the folder the
+// data files and assets are read from (empty: leave the search paths as they are). Runs on the
+// calling thread, so it must come before the game thread starts. A store already opened without a
+// file (nothing of it was saved) is opened again in the new folder.
+void nativeSetPaths(const std::string& filesFolder, const std::string& assetRoot);
 
 // The rendering surface was created (first time: launch; later: drawing context restored).
 void nativeSurfaceCreated(int widthPixels, int heightPixels);

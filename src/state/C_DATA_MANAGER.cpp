@@ -110,6 +110,23 @@ void C_DATA_MANAGER::initDataAll() {
     initWarfCount();
     initWarfEa();
     initWarfDis();
+    m_bLoaded = true;
+    if (m_nKeptAntimatter > 0 && hasResourceKey(NAMEINFO::RES_ANTIMATTER)) {
+        const int reward = m_nKeptAntimatter;
+        m_nKeptAntimatter = 0;
+        addResource(NAMEINFO::RES_ANTIMATTER, reward, true);
+        engine::Log::info("player state: offerwall reward of %d antimatter added after loading", reward);
+    }
+}
+
+bool C_DATA_MANAGER::hasResourceKey(int r) const {
+    return isResource(r) && !C_STATIC_CLASS::getInstance()->resourceData().no[static_cast<std::size_t>(r)].empty();
+}
+
+void C_DATA_MANAGER::keepRewardUntilLoaded(int n) {
+    if (n > 0) {
+        m_nKeptAntimatter = SaturatingCount::add(m_nKeptAntimatter, n);
+    }
 }
 
 void C_DATA_MANAGER::initMoney() {

@@ -112,6 +112,16 @@ public:
     void setScreenKeepOn(int value);                             // 0 keeps the screen awake
     void share(const std::string& text);
 
+    // ---- Loading state and host rewards that come before it. ----
+    // True once initDataAll has run.
+    bool isLoaded() const { return m_bLoaded; }
+    // Whether the content names the stored key of resource r yet (quietly; no log line).
+    bool hasResourceKey(int r) const;
+    // Antimatter the host granted before the state could be loaded: added and saved at the end of
+    // the next initDataAll.
+    void keepRewardUntilLoaded(int n);
+    int getKeptReward() const { return m_nKeptAntimatter; }
+
     // ---- Time-driven rules, called by the game scene. ----
     void updateResource(float dt);  // every frame: extraction while the warehouse has room
     void updateNowDistance(float dt);  // every frame: at most one distance step per call
@@ -125,6 +135,8 @@ private:
     const char* resourceKey(int r) const;
 
     bool m_bPopup = false;           // a popup or dialog of the game scene is open
+    bool m_bLoaded = false;          // initDataAll has run
+    int m_nKeptAntimatter = 0;       // host rewards waiting for the first load
     bool m_bWarehouseFull = false;   // set by updateResource
     float m_fResTimer[NAMEINFO::kResourceCount] = {};     // seconds to resource i's next roll
     float m_fResInterval[NAMEINFO::kResourceCount] = {};  // seconds between rolls of resource i

@@ -48,12 +48,21 @@ void sendEveryHostCall(hullcraft::HostActivity& host) {
 
 extern "C" {
 
-JNIEXPORT void JNICALL Java_com_corvash_hullcraft_TestHooks_useStore(JNIEnv* env, jclass, jstring storePath,
-                                                                      jstring contentFolder) {
-    PrefsStore::setStorePath(text(env, storePath));
-    engine::FileUtils::getInstance().setSearchPaths({text(env, contentFolder)});
+JNIEXPORT void JNICALL Java_com_corvash_hullcraft_TestHooks_loadResourceTable(JNIEnv*, jclass) {
     hullcraft::C_STATIC_CLASS::init();
     hullcraft::C_STATIC_CLASS::getInstance()->loadXmlResource(0);
+}
+
+JNIEXPORT jstring JNICALL Java_com_corvash_hullcraft_TestHooks_storePath(JNIEnv* env, jclass) {
+    return hullcraft::JniStrings::newString(env, PrefsStore::getStorePath());
+}
+
+JNIEXPORT jboolean JNICALL Java_com_corvash_hullcraft_TestHooks_storeIsPersistent(JNIEnv*, jclass) {
+    return PrefsStore::getInstance() != nullptr && PrefsStore::getInstance()->isPersistent() ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT void JNICALL Java_com_corvash_hullcraft_TestHooks_runFrame(JNIEnv*, jclass) {
+    engine::Director::getInstance()->mainLoop(1.0f / 60.0f);
 }
 
 JNIEXPORT void JNICALL Java_com_corvash_hullcraft_TestHooks_storeInteger(JNIEnv* env, jclass, jstring key,

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Director.h"
 #include "content/C_STATIC_CLASS.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/services/Log.h"
@@ -219,6 +220,8 @@ protected:
     }
 
     static PrefsStore& prefs() { return PrefsStore::init(); }
+    // Host calls are applied on the game thread at the start of a frame.
+    static void nextFrame() { engine::Director::getInstance()->mainLoop(1.0f / 60.0f); }
 
     testing_support::TempDir m_dir;
     testing_support::LogCapture m_log;
@@ -230,10 +233,13 @@ private:
 TEST_F(HostCallbacksTest, SetUUIDCreatesThePlayerStateAndKeepsTheId) {
     ASSERT_EQ(C_DATA_MANAGER::getInstance(), nullptr);
     hullcraft::setUUID("a1b2-\xed\x95\x9c");
+    EXPECT_EQ(C_DATA_MANAGER::getInstance(), nullptr) << "nothing happens before the next frame";
+    nextFrame();
     ASSERT_NE(C_DATA_MANAGER::getInstance(), nullptr);
     EXPECT_EQ(C_DATA_MANAGER::getInstance()->getUUID(), "a1b2-\xed\x95\x9c");
 
     hullcraft::setUUID(nullptr);
+    nextFrame();
     EXPECT_EQ(C_DATA_MANAGER::getInstance()->getUUID(), "");
 }
 
@@ -242,6 +248,7 @@ TEST_F(HostCallbacksTest, SetUUIDKeepsAnExistingPlayerState) {
     C_DATA_MANAGER* state = C_DATA_MANAGER::getInstance();
     state->addMoney(42.0, false);
     hullcraft::setUUID("device-2");
+    nextFrame();
     EXPECT_EQ(C_DATA_MANAGER::getInstance(), state);
     EXPECT_EQ(state->getMoney(), 42.0);
     EXPECT_EQ(state->getUUID(), "device-2");
@@ -262,6 +269,7 @@ TEST_F(HostCallbacksTest, AnOfferwallRewardIsAddedToTheSavedAntimatterAndSaved) 
             C_DATA_MANAGER::getInstance()->initResource();
         }
         hullcraft::addItemIgaworks(100);
+        nextFrame();
         ASSERT_NE(C_DATA_MANAGER::getInstance(), nullptr) << c.what;
         EXPECT_EQ(C_DATA_MANAGER::getInstance()->getResource(NAMEINFO::RES_ANTIMATTER), 600) << c.what;
         EXPECT_EQ(prefs().getIntegerForKey("res_19"), 600) << c.what;
@@ -271,14 +279,37 @@ TEST_F(HostCallbacksTest, AnOfferwallRewardIsAddedToTheSavedAntimatterAndSaved) 
 TEST_F(HostCallbacksTest, ARewardOfZeroOrLessChangesNothing) {
     prefs().setIntegerForKey("res_19", 500);
     hullcraft::setUUID("device-3");
+    nextFrame();
     for (int n : {0, -1, INT_MIN}) {
         m_log.take();
         hullcraft::addItemIgaworks(n);
+        nextFrame();
         EXPECT_EQ(C_DATA_MANAGER::getInstance()->getResource(NAMEINFO::RES_ANTIMATTER), 500) << "reward " << n;
         EXPECT_EQ(prefs().getIntegerForKey("res_19"), 500) << "reward " << n;
         ASSERT_EQ(m_log.lines.size(), 1u) << "reward " << n;
         EXPECT_EQ(m_log.levels[0], engine::LogLevel::Warning) << "reward " << n;
     }
+}
+
+// The loading scene's order: the store exists, the reward comes, then the content tables load and
+// the whole state is loaded from the store.
+TEST_F(HostCallbacksTest, ARewardBeforeTheContentIsLoadedIsKeptUntilTheStateIsLoaded) {
+    releaseAll();
+    prefs().setIntegerForKey("res_19", 5);
+    hullcraft::addItemIgaworks(10);
+    hullcraft::addItemIgaworks(7);
+    nextFrame();
+    ASSERT_NE(C_DATA_MANAGER::getInstance(), nullptr);
+    EXPECT_EQ(C_DATA_MANAGER::getInstance()->getKeptReward(), 17);
+    EXPECT_EQ(prefs().getIntegerForKey("res_19"), 5) << "nothing saved under a key not known yet";
+
+    hullcraft::C_STATIC_CLASS::getInstance()->loadXmlResource(0);
+    C_DATA_MANAGER::getInstance()->initDataAll();
+    EXPECT_EQ(C_DATA_MANAGER::getInstance()->getResource(NAMEINFO::RES_ANTIMATTER), 22);
+    EXPECT_EQ(prefs().getIntegerForKey("res_19"), 22);
+    EXPECT_EQ(C_DATA_MANAGER::getInstance()->getKeptReward(), 0);
+    C_DATA_MANAGER::getInstance()->initDataAll();
+    EXPECT_EQ(C_DATA_MANAGER::getInstance()->getResource(NAMEINFO::RES_ANTIMATTER), 22) << "added once";
 }
 
 // ---- Text to and from UTF-16 ----

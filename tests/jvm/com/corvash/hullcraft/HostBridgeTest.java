@@ -128,25 +128,60 @@ public final class HostBridgeTest {
         Path content = temp.resolve("content");
         Files.createDirectories(content.resolve("data/en"));
         Files.write(content.resolve("data/en/resource_en.xml"), resourceTable().getBytes(StandardCharsets.UTF_8));
-        TestHooks.useStore(temp.resolve("prefs.db").toString(), content.toString());
-        TestHooks.storeInteger("res_19", 500);
+        Path files = temp.resolve("files");
+        Files.createDirectories(files);
 
-        // The device id arrives before anything else has made the player state.
+        // The activity's first call: where the game may write and where its assets are.
+        hullcraft.nativeSetPaths(files.toString(), content.toString());
+        checkEqual("the store lives in the files folder", files.resolve("hullcraft.db").toString(),
+                TestHooks.storePath());
+        TestHooks.loadResourceTable();
+        TestHooks.storeInteger("res_19", 500);
+        check("the store is kept on disk", TestHooks.storeIsPersistent(), "the store runs in memory only");
+        check("the store file is in the files folder", Files.exists(files.resolve("hullcraft.db")), "no file");
+
+        // The device id arrives before anything else has made the player state; it is applied on
+        // the game thread at its next frame.
         check("no player state before the host calls", !TestHooks.hasPlayerState(), "a player state exists");
         hullcraft.setUUID(DEVICE_ID);
+        check("a host call waits for the next frame", !TestHooks.hasPlayerState(), "applied at once");
+        TestHooks.runFrame();
         check("setUUID creates the player state", TestHooks.hasPlayerState(), "no player state");
         checkEqual("setUUID keeps the device id", DEVICE_ID, TestHooks.deviceId());
 
-        // The reward lands on the saved balance and is saved at once.
+        // The reward lands on the saved balance and is saved.
         hullcraft.addItemIgaworks(250);
+        TestHooks.runFrame();
         checkEqual("addItemIgaworks adds antimatter", 750, TestHooks.antimatter());
         checkEqual("addItemIgaworks saves antimatter", 750, TestHooks.storedInteger("res_19"));
         hullcraft.addItemIgaworks(0);
         hullcraft.addItemIgaworks(-100);
+        TestHooks.runFrame();
         checkEqual("a reward of 0 or less changes nothing", 750, TestHooks.antimatter());
+
+        // Rewards sent from other Java threads are all applied, on the game thread's next frame.
+        List<Thread> senders = new ArrayList<>();
+        for (int t = 0; t < 4; ++t) {
+            Thread sender = new Thread(() -> {
+                for (int i = 0; i < 25; ++i) {
+                    hullcraft.addItemIgaworks(1);
+                }
+            });
+            senders.add(sender);
+            sender.start();
+        }
+        for (Thread sender : senders) {
+            sender.join(10000);
+        }
+        TestHooks.runFrame();
+        checkEqual("rewards from other threads are all applied", 850, TestHooks.antimatter());
+        checkEqual("rewards from other threads are all saved", 850, TestHooks.storedInteger("res_19"));
+
         hullcraft.setUUID(null);
+        TestHooks.runFrame();
         checkEqual("a null device id is kept as empty", "", TestHooks.deviceId());
         hullcraft.setUUID(DEVICE_ID);
+        TestHooks.runFrame();
 
         // Every outgoing call, with the Java types of the activity's signatures.
         takeCalls();

@@ -4,8 +4,12 @@ package com.corvash.hullcraft;
 final class TestHooks {
     private TestHooks() {}
 
-    /** Points the store at a file and the content at a folder, and loads the resource table; call before anything else. */
-    static native void useStore(String storePath, String contentFolder);
+    /** Loads the resource table from the asset root given to nativeSetPaths. */
+    static native void loadResourceTable();
+    static native String storePath();
+    static native boolean storeIsPersistent();
+    /** One frame of the game thread (here: this thread): host calls queued so far are applied. */
+    static native void runFrame();
     static native void storeInteger(String key, int value);
     static native int storedInteger(String key);
 

@@ -54,6 +54,7 @@ public final class hullcraft {
     public static void igaworksPop() { record("igaworksPop", null); }
 
     // The library's entry points, as the activity declares them.
+    public static native void nativeSetPaths(String filesFolder, String assetRoot);
     public static native void setUUID(String deviceId);
     public static native void addItemIgaworks(int antimatter);
     public static native void nativeSurfaceCreated(int width, int height);
