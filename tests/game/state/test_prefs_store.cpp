@@ -107,3 +107,64 @@ TEST_F(PrefsStoreTest, DefaultFileLivesInTheWritableFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+class PrefsStoreHealthTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PrefsStore::release();
+        PrefsStore::setStorePath(m_dir.file("prefs.db"));
+    }
+    void TearDown() override {
+        PrefsStore::release();
+        PrefsStore::setStorePath("");
+    }
+    testing_support::TempDir m_dir;
+};
+
+TEST_F(PrefsStoreHealthTest, ASoundStoreNeedsNoNotice) {
+    PrefsStore::init().setDoubleForKey("money", 5.0);
+    EXPECT_FALSE(PrefsStore::getInstance()->getHealth().needsNotice());
+}
+
+TEST_F(PrefsStoreHealthTest, ADamagedStoreIsRecoveredAndSaidOnce) {
+    PrefsStore::init().setDoubleForKey("money", 5.0);
+    PrefsStore::release();
+    PrefsStore::init();  // start-up backup
+    PrefsStore::release();
+    std::filesystem::remove(m_dir.file("prefs.db-wal"));
+    m_dir.write("prefs.db", "scribbled over");
+
+    StoreHealth health = PrefsStore::init().getHealth();
+    EXPECT_TRUE(health.recovered);
+    EXPECT_FALSE(health.recoveryNote.empty());
+    EXPECT_EQ(PrefsStore::getInstance()->getDoubleForKey("money"), 5.0);
+    PrefsStore::getInstance()->acknowledgeRecovery();
+    EXPECT_FALSE(PrefsStore::getInstance()->getHealth().needsNotice());
+}
+
+TEST_F(PrefsStoreHealthTest, AStoreWithoutAFileSaysProgressIsNotKept) {
+    PrefsStore::setStorePath(m_dir.write("blocker", "a file where the folder should be") + "/sub/prefs.db");
+    StoreHealth health = PrefsStore::init().getHealth();
+    EXPECT_TRUE(health.progressNotKept);
+    EXPECT_FALSE(health.savingFails);
+}
+
+TEST_F(PrefsStoreHealthTest, BackupsFollowTenMinutesOfPlay) {
+    PrefsStore& store = PrefsStore::init();
+    store.setIntegerForKey("now_time", 1);
+    engine::StoreBackups backups;
+    backups.setStorePath(m_dir.file("prefs.db"));
+    const size_t start = backups.list().size();
+    struct Step {
+        int32_t playSeconds;
+        size_t backupsAfter;
+    };
+    for (const Step step : {Step{100, 0}, Step{400, 0}, Step{699, 0}, Step{700, 1}, Step{1000, 1}, Step{1300, 2}}) {
+        store.noteSaved(step.playSeconds);
+        EXPECT_EQ(backups.list().size(), start + step.backupsAfter) << "after a save at " << step.playSeconds << " s";
+    }
+}
+
+}  // namespace
