@@ -20,12 +20,14 @@ bool parseInt(const std::string& text, int& value) {
 
 const char* CommandLine::usage() {
     return "usage: hullcraft [--lang ko|ja|en|CODE] [--store PATH] [--assets DIR] [--window WxH]\n"
-           "                 [--screenshot FILE.png [--frames N]]\n"
+           "                 [--screenshot FILE.png [--frames N]] [--export-save FILE | --import-save FILE]\n"
            "  --lang        language of the game's texts and fonts (a game language number 0-12 also works)\n"
            "  --store       the saved game's file (or a folder to keep it in)\n"
            "  --assets      the generated asset folder (default: <build>/assets)\n"
            "  --window      window size in screen units, e.g. 540x960\n"
-           "  --screenshot  draw N frames (default 1) offscreen, write them as a PNG and quit\n";
+           "  --screenshot  draw N frames (default 1) offscreen, write them as a PNG and quit\n"
+           "  --export-save write the saved game to FILE as JSON and quit\n"
+           "  --import-save check the JSON save FILE, back up the saved game and replace it with FILE, and quit\n";
 }
 
 int CommandLine::parseLanguage(const std::string& value) {
@@ -70,7 +72,8 @@ bool CommandLine::parse(int argc, const char* const* argv, DesktopOptions& optio
             continue;
         }
         const bool takesValue = option == "--lang" || option == "--store" || option == "--assets" ||
-                                option == "--window" || option == "--screenshot" || option == "--frames";
+                                option == "--window" || option == "--screenshot" || option == "--frames" ||
+                                option == "--export-save" || option == "--import-save";
         if (!takesValue) {
             error = "unknown option " + option;
             return false;
@@ -97,12 +100,20 @@ bool CommandLine::parse(int argc, const char* const* argv, DesktopOptions& optio
             }
         } else if (option == "--screenshot") {
             options.screenshot = value;
+        } else if (option == "--export-save") {
+            options.exportSave = value;
+        } else if (option == "--import-save") {
+            options.importSave = value;
         } else if (option == "--frames") {
             if (!parseInt(value, options.frames) || options.frames < 1 || options.frames > kMaxFrames) {
                 error = "--frames: expected 1.." + std::to_string(kMaxFrames) + ", got " + value;
                 return false;
             }
         }
+    }
+    if (!options.exportSave.empty() && !options.importSave.empty()) {
+        error = "--export-save and --import-save cannot be used together";
+        return false;
     }
     return true;
 }

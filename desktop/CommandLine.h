@@ -1,5 +1,5 @@
-// The desktop program's options: language, store, assets, window size and the offscreen
-// screenshot run. Bad values are refused with a message rather than guessed at.
+// The desktop program's options: language, store, assets, window size, the offscreen
+// screenshot run and the save export and import. Bad values are refused with a message rather than guessed at.
 #pragma once
 
 #include <string>
@@ -13,6 +13,8 @@ struct DesktopOptions {
     engine::Size window;        // zero: fitted to the screen
     std::string screenshot;     // non-empty: render offscreen and write this PNG
     int frames = 1;             // frames rendered before the screenshot
+    std::string exportSave;     // non-empty: write the saved game to this JSON file and quit
+    std::string importSave;     // non-empty: replace the saved game with this JSON file and quit
     bool help = false;
 };
 

@@ -9,6 +9,7 @@
 #include "CommandLine.h"
 #include "DemoScene.h"
 #include "DesktopPaths.h"
+#include "SaveCommand.h"
 #include "app/AppDelegate.h"
 #include "app/NativeEntry.h"
 #include "engine/assets/FileUtils.h"
@@ -59,6 +60,12 @@ int main(int argc, char** argv) {
         engine::DeviceLanguage::setOverride(options.language);
     }
     setUpFiles(options);
+    if (!options.exportSave.empty()) {
+        return SaveCommand::exportSave(options.exportSave);
+    }
+    if (!options.importSave.empty()) {
+        return SaveCommand::importSave(options.importSave);
+    }
     engine::SdlBackendOptions backendOptions;
     backendOptions.offscreen = !options.screenshot.empty();
     backendOptions.windowSize = options.window;

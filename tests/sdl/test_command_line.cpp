@@ -31,6 +31,21 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_FALSE(o.help);
 }
 
+TEST(CommandLine, SaveExportAndImport) {
+    DesktopOptions o;
+    std::string error;
+    ASSERT_TRUE(parse({"--export-save", "out.json"}, o, error)) << error;
+    EXPECT_EQ(o.exportSave, "out.json");
+    DesktopOptions i;
+    ASSERT_TRUE(parse({"--import-save", "in.json", "--store", "/tmp/s.db"}, i, error)) << error;
+    EXPECT_EQ(i.importSave, "in.json");
+    DesktopOptions both;
+    EXPECT_FALSE(parse({"--export-save", "a.json", "--import-save", "b.json"}, both, error));
+    EXPECT_NE(error.find("together"), std::string::npos) << error;
+    DesktopOptions missing;
+    EXPECT_FALSE(parse({"--import-save"}, missing, error));
+}
+
 TEST(CommandLine, Languages) {
     struct Case {
         const char* value;
