@@ -7,6 +7,8 @@
 
 #include <unistd.h>
 
+#include "engine/services/Log.h"
+
 namespace fuzzing {
 namespace fs = std::filesystem;
 
@@ -41,6 +43,12 @@ void emptyScratchFolder() {
     for (const auto& entry : fs::directory_iterator(scratchFolder(), ec)) {
         fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ec);
         fs::remove_all(entry.path(), ec);
+    }
+}
+
+void quietLog() {
+    if (std::getenv("FUZZ_LOG") == nullptr) {
+        engine::Log::setSink([](engine::LogLevel, const std::string&) {});
     }
 }
 

@@ -10,6 +10,8 @@ namespace fuzzing {
 const std::string& scratchFolder();
 // Removes everything in the folder and makes it again, empty.
 void emptyScratchFolder();
+// Silences the game's log unless FUZZ_LOG is set (to see what one input does when replayed).
+void quietLog();
 // Writes `bytes` to `path` (parent folders made).
 void writeFile(const std::string& path, const void* bytes, size_t size);
 

@@ -14,7 +14,7 @@
 using namespace hullcraft;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::Log::setSink([](engine::LogLevel, const std::string&) {});
+    fuzzing::quietLog();
     // The shipped data names the data-named keys a save may hold.
     engine::FileUtils::getInstance().setSearchPaths({HULLCRAFT_SOURCE_DIR});
     C_STATIC_CLASS::init();

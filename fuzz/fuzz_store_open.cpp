@@ -11,7 +11,7 @@
 #include "engine/services/Log.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::Log::setSink([](engine::LogLevel, const std::string&) {});
+    fuzzing::quietLog();
     return 0;
 }
 
@@ -59,7 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (persistent) {
         engine::KeyValueStore again;
         again.open(path);
-        if (again.contentHash() != hash) std::abort();
+        if (again.contentHash() != hash) {
+            std::fprintf(stderr, "reopened store differs: %zu values\n", again.size());
+            for (const auto& entry : again.values()) std::fprintf(stderr, "  %s\n", entry.first.c_str());
+            std::abort();
+        }
     }
     return 0;
 }

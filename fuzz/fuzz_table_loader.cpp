@@ -47,7 +47,7 @@ void load(C_STATIC_CLASS& c, TableId id) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::Log::setSink([](engine::LogLevel, const std::string&) {});
+    fuzzing::quietLog();
     engine::FileUtils::getInstance().setSearchPaths({fuzzing::scratchFolder()});
     C_STATIC_CLASS::init();
     return 0;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "FuzzScratch.h"
 #include "engine/core/Ref.h"
 #include "engine/nodes/TextField.h"
 #include "engine/services/Log.h"
@@ -13,7 +14,7 @@ using engine::TextField;
 using engine::Utf8;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::Log::setSink([](engine::LogLevel, const std::string&) {});
+    fuzzing::quietLog();
     return 0;
 }
 

@@ -351,7 +351,14 @@ KeyValueStore::OpenResult KeyValueStore::checkSchema(std::string& why, bool& fre
         return isDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
     }
     if (applicationId == 0 && version == 0 && objects == 0) {
-        // A new or empty file: nothing in it to lose.
+        // A new or empty file: nothing in it to lose. Its pages must still be sound, or the store
+        // would be built on top of the damage.
+        std::string verdict;
+        rc = queryText(m_db, "PRAGMA quick_check", verdict);
+        if (rc != SQLITE_OK || verdict != "ok") {
+            why = rc != SQLITE_OK ? describe(m_db, rc) : "failed its integrity check (" + verdict + ")";
+            return rc == SQLITE_OK || isDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
+        }
         fresh = true;
         return OpenResult::Ready;
     }
