@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <strings.h>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -360,7 +361,7 @@ KeyValueStore::OpenResult KeyValueStore::checkSchema(std::string& why, bool& fre
             return rc == SQLITE_OK || isDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
         }
         fresh = true;
-        return OpenResult::Ready;
+        return checkEncoding(why);
     }
     if (applicationId != kApplicationId) {
         why = "belongs to another program";
@@ -372,20 +373,77 @@ KeyValueStore::OpenResult KeyValueStore::checkSchema(std::string& why, bool& fre
     }
     m_fileVersion = version;
     // Asked before anything is written, so a file that turns out not to be ours is set aside untouched.
-    sqlite3_stmt* probe = nullptr;
-    rc = sqlite3_prepare_v2(m_db, version == 1 ? "SELECT key, type, value FROM kv LIMIT 0"
-                                               : "SELECT key, type, value, sum FROM kv LIMIT 0",
-                            -1, &probe, nullptr);
-    sqlite3_finalize(probe);
-    if (rc != SQLITE_OK) {
-        why = "has no store table (" + describe(m_db, rc) + ")";
-        return rc == SQLITE_BUSY || rc == SQLITE_LOCKED ? OpenResult::Unavailable : OpenResult::Damaged;
+    OpenResult layout = checkLayout(why);
+    if (layout != OpenResult::Ready) {
+        return layout;
     }
     std::string verdict;
     rc = queryText(m_db, "PRAGMA quick_check", verdict);
     if (rc != SQLITE_OK || verdict != "ok") {
         why = rc != SQLITE_OK ? describe(m_db, rc) : "failed its integrity check (" + verdict + ")";
         return rc == SQLITE_OK || isDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
+    }
+    return OpenResult::Ready;
+}
+
+// The store writes UTF-8 only; text kept in another encoding would not read back byte for byte.
+KeyValueStore::OpenResult KeyValueStore::checkEncoding(std::string& why) {
+    std::string encoding;
+    const int rc = queryText(m_db, "PRAGMA encoding", encoding);
+    if (rc != SQLITE_OK) {
+        why = describe(m_db, rc);
+        return isDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
+    }
+    if (encoding != "UTF-8") {
+        why = "keeps its text as " + encoding + ", which the store never writes";
+        return OpenResult::Damaged;
+    }
+    return OpenResult::Ready;
+}
+
+// Exactly the store's one table with its columns: no other table, index, view or trigger (a
+// trigger could change what a set writes), no column of another type (which would change how a
+// value or its checksum is kept).
+KeyValueStore::OpenResult KeyValueStore::checkLayout(std::string& why) {
+    OpenResult result = checkEncoding(why);
+    if (result != OpenResult::Ready) {
+        return result;
+    }
+    struct Column {
+        const char* name;
+        const char* type;
+        int notNull;
+        int key;
+    };
+    static const Column kColumns[] = {
+        {"key", "TEXT", 1, 1}, {"type", "INTEGER", 1, 0}, {"value", "", 0, 0}, {"sum", "INTEGER", 1, 0}};
+    const size_t expected = m_fileVersion == 1 ? 3 : 4;
+    int64_t objects = 0;
+    int rc = queryInt(m_db, "SELECT count(*) FROM sqlite_schema", objects);
+    sqlite3_stmt* stmt = nullptr;
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_prepare_v2(m_db, "SELECT name, type, \"notnull\", pk FROM pragma_table_info('kv')", -1, &stmt,
+                                nullptr);
+    }
+    size_t seen = 0;
+    bool matches = rc == SQLITE_OK && objects == 1;
+    while (matches && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const char* name = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        const char* type = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+        matches = seen < expected && name != nullptr && type != nullptr &&
+                  std::strcmp(name, kColumns[seen].name) == 0 && strcasecmp(type, kColumns[seen].type) == 0 &&
+                  sqlite3_column_int(stmt, 2) == kColumns[seen].notNull && sqlite3_column_int(stmt, 3) == kColumns[seen].key;
+        ++seen;
+    }
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW && rc != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        why = describe(m_db, rc);
+        return rc == SQLITE_BUSY || rc == SQLITE_LOCKED || !isDamage(rc) ? OpenResult::Unavailable : OpenResult::Damaged;
+    }
+    sqlite3_finalize(stmt);
+    if (!matches || seen != expected) {
+        why = "has no store table of the expected layout";
+        return OpenResult::Damaged;
     }
     return OpenResult::Ready;
 }

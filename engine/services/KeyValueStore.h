@@ -128,6 +128,8 @@ private:
     void checkJournal();
     OpenResult openFile(std::string& why, bool& fresh);
     OpenResult checkSchema(std::string& why, bool& fresh);
+    OpenResult checkEncoding(std::string& why);
+    OpenResult checkLayout(std::string& why);
     OpenResult loadRows(std::string& why);
     bool migrate();
     bool loadReadOnly(std::string& why);

@@ -91,7 +91,9 @@ Verdict read(sqlite3_stmt* stmt, bool withChecksum, Row& row) {
             break;
         case 5:
             if (storage == SQLITE_TEXT || storage == SQLITE_BLOB) {
-                const char* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, 2));
+                // Text as UTF-8 whatever the file's encoding; a blob as its bytes.
+                const char* bytes = storage == SQLITE_TEXT ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2))
+                                                           : static_cast<const char*>(sqlite3_column_blob(stmt, 2));
                 value = std::string(bytes != nullptr ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 2)));
             }
             break;
