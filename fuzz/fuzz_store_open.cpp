@@ -55,13 +55,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const uint64_t hash = store.contentHash();
     const bool persistent = store.isPersistent();
+    const engine::StoreValues before = store.values();
     store.close();
     if (persistent) {
         engine::KeyValueStore again;
         again.open(path);
         if (again.contentHash() != hash) {
             std::fprintf(stderr, "reopened store differs: %zu values\n", again.size());
-            for (const auto& entry : again.values()) std::fprintf(stderr, "  %s\n", entry.first.c_str());
+            for (const auto& [key, value] : again.values()) {
+                auto it = before.find(key);
+                if (it == before.end() || it->second != value) std::fprintf(stderr, "  changed: %s\n", key.c_str());
+            }
+            for (const auto& entry : before) {
+                if (!again.contains(entry.first)) std::fprintf(stderr, "  lost: %s\n", entry.first.c_str());
+            }
             std::abort();
         }
     }

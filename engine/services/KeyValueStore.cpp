@@ -181,6 +181,7 @@ bool KeyValueStore::open(const std::string& path) {
     m_unsaved.clear();
     m_nanWarned.clear();
     m_badRows.clear();
+    m_strayRows = 0;
     m_writeFailing = false;
     m_readOnly = false;
     m_recovered = false;
@@ -321,6 +322,11 @@ KeyValueStore::OpenResult KeyValueStore::openFile(std::string& why, bool& fresh)
             return result;
         }
     }
+    if (m_strayRows > 0 &&
+        sqlite3_exec(m_db, "DELETE FROM kv WHERE typeof(key) <> 'text'", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        why = "its stray rows cannot be removed (" + describe(m_db, sqlite3_errcode(m_db)) + ")";
+        return OpenResult::Unavailable;
+    }
     if (m_fileVersion == 1 && !migrate()) {
         why = "its layout cannot be brought up to date (" + describe(m_db, sqlite3_errcode(m_db)) + ")";
         return OpenResult::Unavailable;
@@ -460,8 +466,20 @@ KeyValueStore::OpenResult KeyValueStore::loadRows(std::string& why) {
     }
     int skipped = 0;
     StoreRow::Row row;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        switch (StoreRow::read(stmt, withChecksum, row)) {
+    std::string previous;
+    bool first = true;
+    bool outOfOrder = false;
+    while (!outOfOrder && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const StoreRow::Verdict verdict = StoreRow::read(stmt, withChecksum, row);
+        if (verdict != StoreRow::Verdict::StrayKey) {
+            // A sound table hands its keys over in strictly rising byte order; a damaged one that
+            // slipped past the page check could hide one key behind another or let a set add a
+            // second row for a key.
+            outOfOrder = !first && row.key.compare(previous) <= 0;
+            previous = row.key;
+            first = false;
+        }
+        switch (verdict) {
             case StoreRow::Verdict::Good:
                 m_values.insert_or_assign(std::move(row.key), std::move(row.value));
                 break;
@@ -471,14 +489,18 @@ KeyValueStore::OpenResult KeyValueStore::loadRows(std::string& why) {
             case StoreRow::Verdict::Unreadable:
                 ++skipped;
                 break;
+            case StoreRow::Verdict::StrayKey:
+                ++skipped;
+                ++m_strayRows;
+                break;
         }
     }
-    if (rc != SQLITE_DONE) {
-        why = describe(m_db, rc);
+    if (outOfOrder || rc != SQLITE_DONE) {
+        why = outOfOrder ? "has its keys out of order" : describe(m_db, rc);
         sqlite3_finalize(stmt);
         m_values.clear();
         m_badRows.clear();
-        return isDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
+        return outOfOrder || isDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
     }
     sqlite3_finalize(stmt);
     if (skipped > 0) {

@@ -151,6 +151,7 @@ private:
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_upsert = nullptr;
     int64_t m_fileVersion = 0;
+    int m_strayRows = 0;  // rows whose key is not text, removed at open
     int m_writesSinceCheckpoint = 0;
     bool m_journalNoted = false;
     std::string m_notedHeader;

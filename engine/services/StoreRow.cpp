@@ -69,6 +69,11 @@ int64_t checksum(std::string_view key, const StoreValue& value) {
 }
 
 Verdict read(sqlite3_stmt* stmt, bool withChecksum, Row& row) {
+    if (sqlite3_column_type(stmt, 0) != SQLITE_TEXT) {
+        // The store writes text keys only; another key could stand beside a text key of the same
+        // bytes and shadow it.
+        return Verdict::StrayKey;
+    }
     const char* keyText = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
     row.key.assign(keyText != nullptr ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
     const int64_t type = sqlite3_column_int64(stmt, 1);

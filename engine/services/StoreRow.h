@@ -40,7 +40,7 @@ int64_t checksum(std::string_view key, const StoreValue& value);
 
 // A row is read from columns 0..3 = key, type, value, checksum (no checksum column when
 // `withChecksum` is false, for files of layout 1).
-enum class Verdict { Good, BadChecksum, Unreadable };
+enum class Verdict { Good, BadChecksum, Unreadable, StrayKey };
 struct Row {
     std::string key;
     StoreValue value;
