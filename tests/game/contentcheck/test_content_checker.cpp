@@ -14,11 +14,13 @@
 #include "contentcheck/CheckRules.h"
 #include "contentcheck/ContentChecker.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/services/DeviceLanguage.h"
 #include "support/TempDir.h"
 
 using contentcheck::CheckProblem;
 using contentcheck::CheckRules;
 using contentcheck::ContentChecker;
+using engine::DeviceLanguage;
 using hullcraft::C_STATIC_CLASS;
 using hullcraft::ContentFieldType;
 using hullcraft::ContentTable;
@@ -79,7 +81,7 @@ class Fixture {
 public:
     Fixture() {
         for (const ContentTable& t : C_STATIC_CLASS::getInstance()->tables()) {
-            for (int language : {0, 8, 9}) {
+            for (int language : {DeviceLanguage::English, DeviceLanguage::Korean, DeviceLanguage::Japanese}) {
                 DataFile file{t.rootName(), t.recordName(), {}, std::nullopt};
                 for (int r = 0; r < validCount(t.tableName()); ++r) {
                     Record record;
@@ -107,6 +109,9 @@ public:
         for (const char* lang : {"en", "ko", "jp"}) {
             set(std::string("data/") + lang + "/" + base + "_" + lang + ".xml", record, field, text);
         }
+    }
+    void add(const std::string& file, int record, const std::string& field, const std::string& text) {
+        records(file).at(static_cast<std::size_t>(record)).emplace_back(field, text);
     }
     void erase(const std::string& file, int record, const std::string& field) {
         Record& r = records(file).at(static_cast<std::size_t>(record));
@@ -227,6 +232,8 @@ TEST_F(ContentCheck, EachFaultIsReportedWithItsFileAndRecord) {
          "data/jp/game_text_jp.xml record 7 field ship: game text ship#7 is empty"},
         {"used game-text row past the file", [](Fixture& f) { f.resize("data/en/game_text_en.xml", 100); },
          "data/en/game_text_en.xml record 100 field shop: game text shop#100 is missing"},
+        {"element the table does not read", [](Fixture& f) { f.add("data/ko/planet_ko.xml", 2, "sped", "3"); },
+         "data/ko/planet_ko.xml record 2 field sped: field not read (PLANET_DATA has no field of that name"},
         {"number that does not parse", [](Fixture& f) { f.set("data/en/ship_en.xml", 1, "price", "12abc"); },
          "data/en/ship_en.xml record 1 field price: bad number"},
         {"picture not in the manifest", [](Fixture& f) { f.set("data/en/section_en.xml", 5, "bg_dir", "images/bg/x.png"); },
