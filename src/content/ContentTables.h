@@ -41,12 +41,17 @@ using DoubleColumn = std::array<double, N>;
 
 // ---- Upgrade catalogues ----
 
+// Every upgrade catalogue begins alike; `figure` is what the upgrade is worth (a speed factor, a
+// capacity), with a type and meaning of its own.
+#define HULLCRAFT_UPGRADE_FIELDS(X, figureType, figure)                              \
+    X(Text, no) X(Text, name) X(Int, grade) X(figureType, figure)                    \
+    X(Double, price) X(Int, need_res_type) X(Int, need_res_ea) X(Int, need_rank)
+
 struct SHIP_DATA {
     static constexpr int kCapacity = 16;
 #define FIELDS(X)                                                                    \
-    X(Text, no) X(Text, name) X(Int, grade)                                          \
-    X(Int, speed) /* km/h the ship contributes to travel speed */                    \
-    X(Double, price) X(Int, need_res_type) X(Int, need_res_ea) X(Int, need_rank)     \
+    /* speed: km/h the ship contributes to travel speed */                           \
+    HULLCRAFT_UPGRADE_FIELDS(X, Int, speed)                                          \
     X(Text, icon_dir) X(Text, armature_name) X(Text, png) X(Text, plist)             \
     X(Text, export_) X(Text, is_buy)
     HULLCRAFT_CONTENT_FIELDS(FIELDS)
@@ -56,9 +61,7 @@ struct SHIP_DATA {
 struct ENGINE_DATA {
     static constexpr int kCapacity = 16;
 #define FIELDS(X)                                                                    \
-    X(Text, no) X(Text, name) X(Int, grade)                                          \
-    X(Int, speed) /* km/h added to the ship's */                                     \
-    X(Double, price) X(Int, need_res_type) X(Int, need_res_ea) X(Int, need_rank)     \
+    HULLCRAFT_UPGRADE_FIELDS(X, Int, speed) /* speed: km/h added to the ship's */    \
     X(Text, is_buy)
     HULLCRAFT_CONTENT_FIELDS(FIELDS)
 #undef FIELDS
@@ -67,9 +70,7 @@ struct ENGINE_DATA {
 struct BOOSTER_DATA {
     static constexpr int kCapacity = 16;
 #define FIELDS(X)                                                                    \
-    X(Text, no) X(Text, name) X(Int, grade)                                          \
-    X(Float, speed) /* travel speed factor */                                        \
-    X(Double, price) X(Int, need_res_type) X(Int, need_res_ea) X(Int, need_rank)     \
+    HULLCRAFT_UPGRADE_FIELDS(X, Float, speed) /* speed: travel speed factor */       \
     X(Text, is_buy)
     HULLCRAFT_CONTENT_FIELDS(FIELDS)
 #undef FIELDS
@@ -78,9 +79,7 @@ struct BOOSTER_DATA {
 struct EXTRACT_DATA {
     static constexpr int kCapacity = 16;
 #define FIELDS(X)                                                                    \
-    X(Text, no) X(Text, name) X(Int, grade)                                          \
-    X(Float, speed) /* extraction factor */                                          \
-    X(Double, price) X(Int, need_res_type) X(Int, need_res_ea) X(Int, need_rank)     \
+    HULLCRAFT_UPGRADE_FIELDS(X, Float, speed) /* speed: extraction factor */         \
     X(Int, obj_count) /* extractor figures shown around the ship, of four */         \
     X(Text, icon_dir) X(Text, armature_name) X(Text, png) X(Text, plist)             \
     X(Text, export_) X(Text, is_buy)
@@ -91,9 +90,8 @@ struct EXTRACT_DATA {
 struct WAREHOUSE_DATA {
     static constexpr int kCapacity = 16;
 #define FIELDS(X)                                                                    \
-    X(Text, no) X(Text, name) X(Int, grade)                                          \
-    X(Int, weight) /* most units of resources 0 to 18 held together */               \
-    X(Double, price) X(Int, need_res_type) X(Int, need_res_ea) X(Int, need_rank)     \
+    /* weight: most units of resources 0 to 18 held together */                      \
+    HULLCRAFT_UPGRADE_FIELDS(X, Int, weight)                                         \
     X(Text, icon_dir) X(Text, is_buy)
     HULLCRAFT_CONTENT_FIELDS(FIELDS)
 #undef FIELDS
