@@ -51,6 +51,14 @@ void store(T& slot, ParsedNumber<T> parsed, const char* text, const std::string&
     }
 }
 
+int elementCount(const pugi::xml_node& record) {
+    int count = 0;
+    for (pugi::xml_node child = record.first_child(); child; child = child.next_sibling()) {
+        count += child.type() == pugi::node_element ? 1 : 0;
+    }
+    return count;
+}
+
 // An element of a record that no field reads is a misspelt or forgotten field; each name is
 // reported once per file, at the first record that has it.
 void reportUnreadElements(const ContentTable& table, const pugi::xml_node& record, const std::string& file, int index,
@@ -160,9 +168,12 @@ void ContentTable::readBytes(const std::string& file, const std::string& bytes, 
         if (records >= m_capacity) {
             continue;  // counted for the report only
         }
+        int present = 0;  // fields the record has an element for
         for (Field& f : m_fields) {
-            const char* text = node.child(f.name.c_str()).text().get();
             const char* name = f.name.c_str();
+            const pugi::xml_node element = node.child(name);
+            present += element ? 1 : 0;
+            const char* text = element.text().get();
             std::visit(Overloaded{
                            [&](std::string* values) { values[records] = text; },
                            [&](int* values) {
@@ -177,7 +188,10 @@ void ContentTable::readBytes(const std::string& file, const std::string& bytes, 
                        },
                        f.column);
         }
-        reportUnreadElements(*this, node, file, records, unread, report);
+        // Every element is some field's unless the record holds more elements than fields found.
+        if (elementCount(node) != present) {
+            reportUnreadElements(*this, node, file, records, unread, report);
+        }
     }
     *m_count = std::min(records, m_capacity);
     if (records > m_capacity) {
