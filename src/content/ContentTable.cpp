@@ -153,12 +153,9 @@ void ContentTable::readBytes(const std::string& file, const std::string& bytes, 
     pugi::xml_document doc;
     pugi::xml_parse_result parsed = doc.load_buffer(bytes.data(), bytes.size());
     if (!parsed) {
-        report.add({ContentProblem::ParseError,
-                    file,
-                    -1,
-                    {},
-                    std::string(parsed.description()) + " at byte " + std::to_string(parsed.offset) + "; " +
-                        m_definition.tableName + " stays empty"});
+        const std::string detail = std::string(parsed.description()) + " at byte " + std::to_string(parsed.offset) +
+                                   "; " + m_definition.tableName + " stays empty";
+        report.add({ContentProblem::ParseError, file, -1, {}, detail});
         return;
     }
     int records = 0;
@@ -195,12 +192,9 @@ void ContentTable::readBytes(const std::string& file, const std::string& bytes, 
     }
     *m_count = std::min(records, m_capacity);
     if (records > m_capacity) {
-        report.add({ContentProblem::OverCapacity,
-                    file,
-                    m_capacity,
-                    {},
-                    std::to_string(records) + " records, " + m_definition.tableName + " holds " +
-                        std::to_string(m_capacity) + "; the rest are skipped"});
+        const std::string detail = std::to_string(records) + " records, " + m_definition.tableName + " holds " +
+                                   std::to_string(m_capacity) + "; the rest are skipped";
+        report.add({ContentProblem::OverCapacity, file, m_capacity, {}, detail});
     }
 }
 
