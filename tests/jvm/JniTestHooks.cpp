@@ -10,6 +10,7 @@
 #include "content/C_STATIC_CLASS.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/core/Director.h"
+#include "engine/services/DeviceLanguage.h"
 #include "jni/JniHost.h"
 #include "jni/JniStrings.h"
 #include "platform/HostActivity.h"
@@ -50,7 +51,7 @@ extern "C" {
 
 JNIEXPORT void JNICALL Java_com_corvash_hullcraft_TestHooks_loadResourceTable(JNIEnv*, jclass) {
     hullcraft::C_STATIC_CLASS::init();
-    hullcraft::C_STATIC_CLASS::getInstance()->loadXmlResource(0);
+    hullcraft::C_STATIC_CLASS::getInstance()->loadXmlResource(engine::DeviceLanguage::English);
 }
 
 JNIEXPORT jstring JNICALL Java_com_corvash_hullcraft_TestHooks_storePath(JNIEnv* env, jclass) {
