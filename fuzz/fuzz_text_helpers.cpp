@@ -9,8 +9,8 @@
 #include "content/C_STATIC_CLASS.h"
 #include "engine/text/Utf8.h"
 
-using hullcraft::C_STATIC_CLASS;
 using engine::Utf8;
+using hullcraft::C_STATIC_CLASS;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 4) return 0;

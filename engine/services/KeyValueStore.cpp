@@ -2,13 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <strings.h>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
-#include <strings.h>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -220,9 +220,10 @@ bool KeyValueStore::open(const std::string& path) {
         closeDb(true);
         if (loadReadOnly(why)) {
             m_readOnly = true;
-            Log::warning("store: %s can be read but not written (%s); saved progress is loaded, this run's is "
-                         "kept in memory only",
-                         path.c_str(), why.c_str());
+            Log::warning(
+                "store: %s can be read but not written (%s); saved progress is loaded, this run's is "
+                "kept in memory only",
+                path.c_str(), why.c_str());
         } else {
             Log::warning("store: %s cannot be used (%s); progress is kept in memory only this run", path.c_str(),
                          why.c_str());
@@ -248,8 +249,8 @@ void KeyValueStore::checkJournal() {
         Log::info("store: %s-wal was left by a run that did not note its journal; folding it in", m_path.c_str());
         return;
     }
-    const char* what = check == StoreJournal::Check::Foreign ? "is the journal of another copy of the save"
-                                                             : "is not a journal";
+    const char* what =
+        check == StoreJournal::Check::Foreign ? "is the journal of another copy of the save" : "is not a journal";
     const std::string target = StoreJournal::setAside(m_path, timestamp());
     if (target.empty()) {
         std::error_code ec;
@@ -421,8 +422,10 @@ KeyValueStore::OpenResult KeyValueStore::checkLayout(std::string& why) {
         int notNull;
         int key;
     };
-    static const Column kColumns[] = {
-        {"key", "TEXT", 1, 1}, {"type", "INTEGER", 1, 0}, {"value", "", 0, 0}, {"sum", "INTEGER", 1, 0}};
+    static const Column kColumns[] = {{"key", "TEXT", 1, 1},
+                                      {"type", "INTEGER", 1, 0},
+                                      {"value", "", 0, 0},
+                                      {"sum", "INTEGER", 1, 0}};
     const size_t expected = m_fileVersion == 1 ? 3 : 4;
     int64_t objects = 0;
     int rc = queryInt(m_db, "SELECT count(*) FROM sqlite_schema", objects);
@@ -438,13 +441,15 @@ KeyValueStore::OpenResult KeyValueStore::checkLayout(std::string& why) {
         const char* type = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
         matches = seen < expected && name != nullptr && type != nullptr &&
                   std::strcmp(name, kColumns[seen].name) == 0 && strcasecmp(type, kColumns[seen].type) == 0 &&
-                  sqlite3_column_int(stmt, 2) == kColumns[seen].notNull && sqlite3_column_int(stmt, 3) == kColumns[seen].key;
+                  sqlite3_column_int(stmt, 2) == kColumns[seen].notNull &&
+                  sqlite3_column_int(stmt, 3) == kColumns[seen].key;
         ++seen;
     }
     if (rc != SQLITE_DONE && rc != SQLITE_ROW && rc != SQLITE_OK) {
         sqlite3_finalize(stmt);
         why = describe(m_db, rc);
-        return rc == SQLITE_BUSY || rc == SQLITE_LOCKED || !isDamage(rc) ? OpenResult::Unavailable : OpenResult::Damaged;
+        return rc == SQLITE_BUSY || rc == SQLITE_LOCKED || !isDamage(rc) ? OpenResult::Unavailable
+                                                                         : OpenResult::Damaged;
     }
     sqlite3_finalize(stmt);
     if (!matches || seen != expected) {
@@ -457,8 +462,10 @@ KeyValueStore::OpenResult KeyValueStore::checkLayout(std::string& why) {
 KeyValueStore::OpenResult KeyValueStore::loadRows(std::string& why) {
     const bool withChecksum = m_fileVersion != 1;
     sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(m_db, withChecksum ? "SELECT key, type, value, sum FROM kv" : "SELECT key, type, value FROM kv",
-                                -1, &stmt, nullptr);
+    int rc =
+        sqlite3_prepare_v2(m_db,
+                           withChecksum ? "SELECT key, type, value, sum FROM kv" : "SELECT key, type, value FROM kv",
+                           -1, &stmt, nullptr);
     if (rc != SQLITE_OK) {
         why = "has no store table (" + describe(m_db, rc) + ")";
         sqlite3_finalize(stmt);
@@ -480,15 +487,9 @@ KeyValueStore::OpenResult KeyValueStore::loadRows(std::string& why) {
             first = false;
         }
         switch (verdict) {
-            case StoreRow::Verdict::Good:
-                m_values.insert_or_assign(std::move(row.key), std::move(row.value));
-                break;
-            case StoreRow::Verdict::BadChecksum:
-                m_badRows.push_back(row.key);
-                break;
-            case StoreRow::Verdict::Unreadable:
-                ++skipped;
-                break;
+            case StoreRow::Verdict::Good: m_values.insert_or_assign(std::move(row.key), std::move(row.value)); break;
+            case StoreRow::Verdict::BadChecksum: m_badRows.push_back(row.key); break;
+            case StoreRow::Verdict::Unreadable: ++skipped; break;
             case StoreRow::Verdict::StrayKey:
                 ++skipped;
                 ++m_strayRows;
@@ -548,7 +549,8 @@ bool KeyValueStore::loadReadOnly(std::string& why) {
         bool loaded = rc == SQLITE_OK;
         if (loaded) {
             harden(m_db);
-            loaded = checkSchema(ignored, fresh) == OpenResult::Ready && (fresh || loadRows(ignored) == OpenResult::Ready);
+            loaded =
+                checkSchema(ignored, fresh) == OpenResult::Ready && (fresh || loadRows(ignored) == OpenResult::Ready);
         }
         closeDb(true);
         if (loaded) {
@@ -569,7 +571,8 @@ void KeyValueStore::recoverDamaged(const std::string& why) {
     std::optional<StoreValues> backup = m_backups.newestGood(&from);
     std::unordered_set<std::string> candidates(m_knownKeys.begin(), m_knownKeys.end());
     if (backup) {
-        for (const auto& entry : *backup) candidates.insert(entry.first);
+        for (const auto& entry : *backup)
+            candidates.insert(entry.first);
     }
     StoreValues rebuilt = backup ? *backup : StoreValues{};
     const StoreValues salvaged = StoreSalvage::read(m_path, candidates);
@@ -600,7 +603,8 @@ void KeyValueStore::recoverDamaged(const std::string& why) {
     }
     m_recovered = true;
     const size_t fromBackup = rebuilt.size() - salvaged.size();
-    m_recoveryNote = "The saved game was damaged. " + std::to_string(salvaged.size()) + " values were read back from it";
+    m_recoveryNote =
+        "The saved game was damaged. " + std::to_string(salvaged.size()) + " values were read back from it";
     if (backup) {
         m_recoveryNote += " and " + std::to_string(fromBackup) + " taken from the backup of " + backupTime(from);
     }
@@ -693,10 +697,10 @@ void KeyValueStore::repairRows() {
             names += (names.empty() ? "\"" : ", \"") + key + "\"";
         }
     }
-    Log::warning("store: %s: %zu values failed their checksum (%s); %zu taken from a backup, %zu read as "
-                 "absent; %zu missing values taken from the newest backup",
-                 m_path.c_str(), restored.size() + defaulted.size(), names.c_str(), restored.size(), defaulted.size(),
-                 lost);
+    Log::warning(
+        "store: %s: %zu values failed their checksum (%s); %zu taken from a backup, %zu read as "
+        "absent; %zu missing values taken from the newest backup",
+        m_path.c_str(), restored.size() + defaulted.size(), names.c_str(), restored.size(), defaulted.size(), lost);
     m_recovered = true;
     m_recoveryNote = "Part of the saved game was damaged; " + std::to_string(restored.size() + lost) +
                      " values were taken from a backup.";
@@ -726,8 +730,8 @@ bool KeyValueStore::moveAside(const std::string& why, std::string& target) {
             fs::remove(side, ec);
         }
         if (ec) {
-            Log::error("store: %s cannot be moved aside (%s); progress is kept in memory only this run",
-                       side.c_str(), ec.message().c_str());
+            Log::error("store: %s cannot be moved aside (%s); progress is kept in memory only this run", side.c_str(),
+                       ec.message().c_str());
             return false;
         }
     }
@@ -822,7 +826,8 @@ bool KeyValueStore::replaceAll(const StoreValues& values) {
 uint64_t KeyValueStore::contentHash() const {
     std::vector<const StoreValues::value_type*> entries;
     entries.reserve(m_values.size());
-    for (const auto& entry : m_values) entries.push_back(&entry);
+    for (const auto& entry : m_values)
+        entries.push_back(&entry);
     std::sort(entries.begin(), entries.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
     uint64_t hash = 0xcbf29ce484222325ull;
     for (const auto* entry : entries) {
@@ -906,9 +911,15 @@ std::string KeyValueStore::getString(std::string_view key) const {
     return std::get<std::string>(*value);
 }
 
-void KeyValueStore::setBool(std::string_view key, bool value) { put(key, value); }
-void KeyValueStore::setInt(std::string_view key, int32_t value) { put(key, value); }
-void KeyValueStore::setString(std::string_view key, std::string_view value) { put(key, std::string(value)); }
+void KeyValueStore::setBool(std::string_view key, bool value) {
+    put(key, value);
+}
+void KeyValueStore::setInt(std::string_view key, int32_t value) {
+    put(key, value);
+}
+void KeyValueStore::setString(std::string_view key, std::string_view value) {
+    put(key, std::string(value));
+}
 
 void KeyValueStore::setFloat(std::string_view key, float value) {
     if (std::isnan(value)) {
@@ -955,8 +966,9 @@ void KeyValueStore::put(std::string_view key, Value value) {
         m_unsaved.insert(it->first);
         if (!m_writeFailing) {
             m_writeFailing = true;
-            Log::error("store: could not save \"%s\" to %s (%s); it is kept in memory and saved again with the next set",
-                       it->first.c_str(), m_path.c_str(), sqlite3_errmsg(m_db));
+            Log::error(
+                "store: could not save \"%s\" to %s (%s); it is kept in memory and saved again with the next set",
+                it->first.c_str(), m_path.c_str(), sqlite3_errmsg(m_db));
         }
         return;
     }

@@ -57,7 +57,8 @@ std::vector<std::string> StoreBackups::list() const {
     }
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<std::string> paths;
-    for (auto& item : found) paths.push_back(std::move(item.second));
+    for (auto& item : found)
+        paths.push_back(std::move(item.second));
     return paths;
 }
 
@@ -131,8 +132,8 @@ std::optional<StoreValues> StoreBackups::load(const std::string& path) {
     int64_t version = 0;
     std::string verdict;
     bool sound = StoreRow::queryInt(db, "PRAGMA application_id", id) == SQLITE_OK &&
-                 StoreRow::queryInt(db, "PRAGMA user_version", version) == SQLITE_OK && id == StoreRow::kApplicationId &&
-                 (version == 1 || version == StoreRow::kSchemaVersion) &&
+                 StoreRow::queryInt(db, "PRAGMA user_version", version) == SQLITE_OK &&
+                 id == StoreRow::kApplicationId && (version == 1 || version == StoreRow::kSchemaVersion) &&
                  StoreRow::queryText(db, "PRAGMA quick_check", verdict) == SQLITE_OK && verdict == "ok";
     std::optional<StoreValues> values;
     if (sound) {

@@ -61,7 +61,8 @@ std::string StoreJournal::notedHeader(const std::string& storePath) {
     size_t got = std::fread(text, 1, sizeof text - 1, file);
     std::fclose(file);
     std::string noted(text, got);
-    while (!noted.empty() && (noted.back() == '\n' || noted.back() == '\r')) noted.pop_back();
+    while (!noted.empty() && (noted.back() == '\n' || noted.back() == '\r'))
+        noted.pop_back();
     return noted;
 }
 

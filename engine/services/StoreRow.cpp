@@ -24,7 +24,8 @@ void mix(uint64_t& hash, const void* data, size_t size) {
 
 void mixInteger(uint64_t& hash, int64_t number) {
     unsigned char bytes[8];
-    for (int i = 0; i < 8; ++i) bytes[i] = static_cast<unsigned char>(static_cast<uint64_t>(number) >> (8 * i));
+    for (int i = 0; i < 8; ++i)
+        bytes[i] = static_cast<unsigned char>(static_cast<uint64_t>(number) >> (8 * i));
     mix(hash, bytes, sizeof bytes);
 }
 
@@ -102,8 +103,7 @@ Verdict read(sqlite3_stmt* stmt, bool withChecksum, Row& row) {
                 value = std::string(bytes != nullptr ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 2)));
             }
             break;
-        default:
-            break;
+        default: break;
     }
     if (!value) {
         return withChecksum ? Verdict::BadChecksum : Verdict::Unreadable;

@@ -32,7 +32,9 @@ constexpr int32_t kApplicationId = 0x48554C4C;
 constexpr int32_t kSchemaVersion = 2;
 
 // The type number kept in the table: bool 1, int 2, float 3, double 4, text 5.
-inline int typeNumber(const StoreValue& value) { return static_cast<int>(value.index()) + 1; }
+inline int typeNumber(const StoreValue& value) {
+    return static_cast<int>(value.index()) + 1;
+}
 
 // 64-bit FNV-1a over the key, the type and the value's bytes as stored (a float as the double the
 // table holds). Any flipped byte of key, type or value changes it.

@@ -1,8 +1,8 @@
 #include "app/NativeEntry.h"
 
 #include "app/AppDelegate.h"
-#include "engine/core/Director.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/core/Director.h"
 #include "engine/input/KeyDispatcher.h"
 #include "engine/services/Log.h"
 #include "state/PrefsStore.h"

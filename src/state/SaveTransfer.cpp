@@ -68,7 +68,8 @@ std::optional<engine::StoreValue> convert(const SavedKey& key, const Json& json,
                 return std::nullopt;
             }
             const bool isUnsigned = json.is_number_unsigned();
-            const double number = isUnsigned ? static_cast<double>(json.get<uint64_t>()) : static_cast<double>(json.get<int64_t>());
+            const double number =
+                isUnsigned ? static_cast<double>(json.get<uint64_t>()) : static_cast<double>(json.get<int64_t>());
             if (number < key.min || number > key.max) {
                 why = "must be from " + formatNumber(key.min) + " to " + formatNumber(key.max);
                 return std::nullopt;
@@ -162,7 +163,8 @@ bool SaveTransfer::importText(PrefsStore& store, const std::string& text, std::s
     }
 
     std::unordered_map<std::string, SavedKey> known;
-    for (SavedKey& key : SavedKeys::allKeys()) known.emplace(key.name, std::move(key));
+    for (SavedKey& key : SavedKeys::allKeys())
+        known.emplace(key.name, std::move(key));
     engine::StoreValues values;
     std::vector<std::string> problems;
     for (const auto& [name, json] : file["values"].items()) {

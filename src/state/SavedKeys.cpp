@@ -16,11 +16,17 @@ using Type = engine::KeyValueStore::Type;
 constexpr double kIntMin = std::numeric_limits<int32_t>::min();
 constexpr double kIntMax = std::numeric_limits<int32_t>::max();
 
-SavedKey anyInt(const char* name) { return {name, Type::Int, kIntMin, kIntMax}; }
-SavedKey flag(const std::string& name) { return {name, Type::Bool, 0, 1}; }
+SavedKey anyInt(const char* name) {
+    return {name, Type::Int, kIntMin, kIntMax};
+}
+SavedKey flag(const std::string& name) {
+    return {name, Type::Bool, 0, 1};
+}
 // A selection is a record number of its catalogue; the speed rules read anything outside as the
 // nearest record.
-SavedKey record(const char* name, int capacity) { return {name, Type::Int, 0, static_cast<double>(capacity - 1)}; }
+SavedKey record(const char* name, int capacity) {
+    return {name, Type::Int, 0, static_cast<double>(capacity - 1)};
+}
 
 template <size_t N>
 void addFlags(std::vector<SavedKey>& keys, const std::array<std::string, N>& column, int count) {
@@ -117,7 +123,8 @@ std::vector<SavedKey> dataNamedKeys() {
 std::vector<SavedKey> allKeys() {
     std::vector<SavedKey> keys = fixedKeys();
     std::unordered_set<std::string> seen;
-    for (const SavedKey& key : keys) seen.insert(key.name);
+    for (const SavedKey& key : keys)
+        seen.insert(key.name);
     for (SavedKey& key : dataNamedKeys()) {
         if (seen.insert(key.name).second) keys.push_back(std::move(key));
     }
@@ -126,7 +133,8 @@ std::vector<SavedKey> allKeys() {
 
 std::vector<std::string> allNames() {
     std::vector<std::string> names;
-    for (const SavedKey& key : allKeys()) names.push_back(key.name);
+    for (const SavedKey& key : allKeys())
+        names.push_back(key.name);
     return names;
 }
 
