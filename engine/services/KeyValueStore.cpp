@@ -984,19 +984,28 @@ void KeyValueStore::put(std::string_view key, Value value) {
 }
 
 void KeyValueStore::afterWrite() {
+    if (!m_journalNoted) {
+        // The write just made has put the journal's current header on disk.
+        const std::string header = StoreJournal::currentHeader(m_path);
+        if (!header.empty() && (header == m_notedHeader || StoreJournal::note(m_path, header))) {
+            m_notedHeader = header;
+            m_journalNoted = true;
+        } else if (!header.empty() && !m_notedHeader.empty()) {
+            // A stale record would have this journal taken for another copy's after a crash;
+            // without one it is folded in as before.
+            std::error_code ec;
+            fs::remove(StoreJournal::recordPath(m_path), ec);
+            m_notedHeader.clear();
+        }
+    }
     if (++m_writesSinceCheckpoint >= kWritesPerCheckpoint) {
-        checkpoint();
-    }
-    if (m_journalNoted) {
-        return;
-    }
-    const std::string header = StoreJournal::currentHeader(m_path);
-    if (header.empty()) {
-        return;
-    }
-    if (header == m_notedHeader || StoreJournal::note(m_path, header)) {
-        m_notedHeader = header;
-        m_journalNoted = true;
+        // The journal file keeps its size and is written over from the start by the next write,
+        // under a new header; that is cheaper than growing it again, and checkpoint() cuts it back
+        // when the game goes to the background.
+        m_writesSinceCheckpoint = 0;
+        if (sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr) == SQLITE_OK) {
+            m_journalNoted = false;
+        }
     }
 }
 

@@ -237,27 +237,39 @@ TEST_F(StoreSafetyTest, FileThatIsNoJournalNeverGetsTheStoreThrownAway) {
 }
 
 TEST_F(StoreSafetyTest, OwnJournalLeftByACrashIsFoldedInWithoutAWord) {
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        alarm(20);
-        KeyValueStore store;
-        if (!store.open(m_path)) _exit(2);
-        for (int i = 0; i < 50; ++i) store.setString(key(i), value(i));
-        store.checkpoint();  // the journal starts afresh with a new header
-        for (int i = 50; i < 80; ++i) store.setString(key(i), value(i));
-        raise(SIGKILL);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    ASSERT_TRUE(fs::exists(m_path + "-wal"));
+    struct Case {
+        const char* name;
+        int keys;
+        bool checkpointFirst;  // the game went to the background once, cutting the journal back
+    };
+    for (const Case& c : {Case{"after a checkpoint", 80, true}, Case{"past the store's own journal restarts", 2500, false}}) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempDir dir;
+        const std::string path = dir.file("store.db");
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            alarm(20);
+            KeyValueStore store;
+            if (!store.open(path)) _exit(2);
+            for (int i = 0; i < c.keys; ++i) {
+                store.setString(key(i), value(i));
+                if (c.checkpointFirst && i == c.keys / 2) store.checkpoint();
+            }
+            raise(SIGKILL);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(fs::exists(path + "-wal"));
+        m_warnings.clear();
 
-    KeyValueStore store;
-    EXPECT_TRUE(store.open(m_path));
-    EXPECT_EQ(store.size(), 80u);
-    EXPECT_EQ(store.getString(key(79)), value(79));
-    EXPECT_TRUE(m_warnings.empty()) << warnings();
+        KeyValueStore store;
+        EXPECT_TRUE(store.open(path));
+        EXPECT_EQ(store.size(), static_cast<size_t>(c.keys));
+        EXPECT_EQ(store.getString(key(c.keys - 1)), value(c.keys - 1));
+        EXPECT_TRUE(m_warnings.empty()) << warnings();
+    }
 }
 
 TEST_F(StoreSafetyTest, BackupsRotateKeepingTheNewestFive) {
