@@ -323,6 +323,14 @@ TEST_F(KeyValueStoreTest, DamagedOrForeignFileIsMovedAsideIntactAndAFreshStoreOp
         {"another program's id", "", "PRAGMA application_id = 7; CREATE TABLE kv(key TEXT PRIMARY KEY, type INTEGER, value);"},
         {"our id without the table", "", "PRAGMA application_id = 1213549644; PRAGMA user_version = 1; CREATE TABLE other(x);"},
         {"our id with a newer layout", "", "PRAGMA application_id = 1213549644; PRAGMA user_version = 9; CREATE TABLE kv(key, type, value);"},
+        {"an empty file keeping text as UTF-16", "", "PRAGMA encoding = 'UTF-16le'; CREATE TABLE t(x); DROP TABLE t;"},
+        {"our layout with a trigger", "",
+         "PRAGMA application_id = 1213549644; PRAGMA user_version = 2;"
+         "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value, sum INTEGER NOT NULL DEFAULT 0) WITHOUT ROWID;"
+         "CREATE TRIGGER wipe AFTER INSERT ON kv BEGIN DELETE FROM kv; END;"},
+        {"our layout with a checksum kept as a real", "",
+         "PRAGMA application_id = 1213549644; PRAGMA user_version = 2;"
+         "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value, sum REAL NOT NULL DEFAULT 0) WITHOUT ROWID;"},
     };
     for (const DamagedCase& c : cases) {
         SCOPED_TRACE(c.name);
