@@ -171,7 +171,6 @@ KeyValueStore::Health KeyValueStore::health() const {
     health.readOnly = m_readOnly;
     health.writeFailing = m_writeFailing;
     health.recovered = m_recovered;
-    health.recoveryNote = m_recoveryNote;
     return health;
 }
 

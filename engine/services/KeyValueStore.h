@@ -63,8 +63,7 @@ public:
         bool persistent = false;    // sets reach the disk
         bool readOnly = false;      // the saved values were loaded but this run's changes will not be kept
         bool writeFailing = false;  // the latest set did not reach the disk; it is retried
-        bool recovered = false;     // open() found damage and put values back; `recoveryNote` says what
-        std::string recoveryNote;
+        bool recovered = false;     // open() found damage and put values back; recoveryNote() says what
     };
 
     KeyValueStore() = default;
@@ -92,6 +91,8 @@ public:
     bool isPersistent() const { return m_db != nullptr; }
     const std::string& path() const { return m_path; }
     Health health() const;
+    // What open() recovered and from where, in a sentence (empty when nothing was).
+    const std::string& recoveryNote() const { return m_recoveryNote; }
     const StoreBackups& backups() const { return m_backups; }
 
     bool getBool(std::string_view key) const;

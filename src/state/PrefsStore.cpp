@@ -71,7 +71,6 @@ StoreHealth PrefsStore::getHealth() const {
     const engine::KeyValueStore::Health health = m_store.health();
     StoreHealth out;
     out.recovered = health.recovered && !m_bRecoveryShown;
-    out.recoveryNote = health.recoveryNote;
     out.progressNotKept = !health.persistent;
     out.savingFails = health.writeFailing;
     return out;

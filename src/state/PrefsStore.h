@@ -46,6 +46,7 @@ public:
     StoreHealth getHealth() const;
     // The recovery notice has been shown; getHealth() stops reporting it.
     void acknowledgeRecovery() { m_bRecoveryShown = true; }
+    const std::string& getRecoveryNote() const { return m_store.recoveryNote(); }
 
     // Called after each whole save with the play time so far (seconds, "now_time"): takes a
     // backup when ten minutes of play have passed since the last one (one is taken at start-up).

@@ -1,21 +1,18 @@
 // What the player should be told about the saved game. The game scene reads it from
-// PrefsStore::getHealth() when it is built and each frame, and shows:
+// PrefsStore::getHealth() when it is built and each frame (three flags, no allocation), and shows:
 //  - `recovered` (once, then PrefsStore::acknowledgeRecovery()): the save was damaged or lost at
-//    start-up and was put back from its backups and what could still be read; `recoveryNote`
-//    says what came back from where (English, for the log and a details line);
+//    start-up and was put back from its backups and what could still be read;
+//    PrefsStore::getRecoveryNote() says what came back from where (English, for a details line);
 //  - `progressNotKept` (for the whole run): the store cannot be written, so nothing of this
 //    run will be kept;
 //  - `savingFails` (while true): the latest save did not reach the disk; it is retried with the
 //    next save and the notice goes away when saving works again.
 #pragma once
 
-#include <string>
-
 namespace hullcraft {
 
 struct StoreHealth {
     bool recovered = false;
-    std::string recoveryNote;
     bool progressNotKept = false;
     bool savingFails = false;
 

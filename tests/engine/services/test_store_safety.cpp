@@ -134,7 +134,7 @@ TEST_F(StoreSafetyTest, CutFileWithABackupLosesAtMostWhatCameAfterTheBackup) {
         EXPECT_EQ(store.getString(key(i)), value(i)) << key(i);
     }
     EXPECT_TRUE(store.health().recovered);
-    EXPECT_NE(store.health().recoveryNote.find("backup"), std::string::npos) << store.health().recoveryNote;
+    EXPECT_NE(store.recoveryNote().find("backup"), std::string::npos) << store.recoveryNote();
 }
 
 TEST_F(StoreSafetyTest, FlippedByteInAValueIsCaughtAndTakenFromTheBackup) {

@@ -138,7 +138,7 @@ TEST_F(PrefsStoreHealthTest, ADamagedStoreIsRecoveredAndSaidOnce) {
 
     StoreHealth health = PrefsStore::init().getHealth();
     EXPECT_TRUE(health.recovered);
-    EXPECT_FALSE(health.recoveryNote.empty());
+    EXPECT_FALSE(PrefsStore::getInstance()->getRecoveryNote().empty());
     EXPECT_EQ(PrefsStore::getInstance()->getDoubleForKey("money"), 5.0);
     PrefsStore::getInstance()->acknowledgeRecovery();
     EXPECT_FALSE(PrefsStore::getInstance()->getHealth().needsNotice());
