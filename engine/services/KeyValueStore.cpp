@@ -21,6 +21,7 @@
 #include "engine/services/Clock.h"
 #include "engine/services/Log.h"
 #include "engine/services/StoreJournal.h"
+#include "engine/services/StoreLayout.h"
 #include "engine/services/StoreSalvage.h"
 
 namespace engine {
@@ -56,23 +57,12 @@ constexpr const char* kUpsert =
     "INSERT INTO kv(key, type, value, sum) VALUES(?1, ?2, ?3, ?4) "
     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value, sum = excluded.sum";
 
-// A file whose content is not ours (or is broken) is set aside; anything else (locks, permissions
-// on the folder, a full disk) leaves the file alone and the store runs in memory.
 bool isDamage(int rc) {
-    int primary = rc & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+    return StoreLayout::isDamage(rc);
 }
 
 std::string describe(sqlite3* db, int rc) {
-    std::string text = sqlite3_errstr(rc);
-    if (db != nullptr) {
-        const char* message = sqlite3_errmsg(db);
-        if (message != nullptr && text != message) {
-            text += ": ";
-            text += message;
-        }
-    }
-    return text;
+    return StoreLayout::describe(db, rc);
 }
 
 std::string timestamp() {
@@ -283,7 +273,7 @@ KeyValueStore::OpenResult KeyValueStore::openFile(std::string& why, bool& fresh)
     }
     harden(m_db);
 
-    OpenResult result = checkSchema(why, fresh);
+    OpenResult result = StoreLayout::check(m_db, m_fileVersion, fresh, why);
     if (result != OpenResult::Ready) {
         return result;
     }
@@ -339,122 +329,6 @@ KeyValueStore::OpenResult KeyValueStore::openFile(std::string& why, bool& fresh)
         }
     }
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    return OpenResult::Ready;
-}
-
-KeyValueStore::OpenResult KeyValueStore::checkSchema(std::string& why, bool& fresh) {
-    int64_t applicationId = 0;
-    int64_t version = 0;
-    int64_t objects = 0;
-    int rc = queryInt(m_db, "PRAGMA application_id", applicationId);
-    if (rc == SQLITE_OK) {
-        rc = queryInt(m_db, "PRAGMA user_version", version);
-    }
-    if (rc == SQLITE_OK) {
-        rc = queryInt(m_db, "SELECT count(*) FROM sqlite_schema", objects);
-    }
-    if (rc != SQLITE_OK) {
-        why = describe(m_db, rc);
-        return isDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
-    }
-    if (applicationId == 0 && version == 0 && objects == 0) {
-        // A new or empty file: nothing in it to lose. Its pages must still be sound, or the store
-        // would be built on top of the damage.
-        std::string verdict;
-        rc = queryText(m_db, "PRAGMA quick_check", verdict);
-        if (rc != SQLITE_OK || verdict != "ok") {
-            why = rc != SQLITE_OK ? describe(m_db, rc) : "failed its integrity check (" + verdict + ")";
-            return rc == SQLITE_OK || isDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
-        }
-        fresh = true;
-        return checkEncoding(why);
-    }
-    if (applicationId != kApplicationId) {
-        why = "belongs to another program";
-        return OpenResult::Damaged;
-    }
-    if (version != 1 && version != kSchemaVersion) {
-        why = "has an unknown layout version " + std::to_string(version);
-        return OpenResult::Damaged;
-    }
-    m_fileVersion = version;
-    // Asked before anything is written, so a file that turns out not to be ours is set aside untouched.
-    OpenResult layout = checkLayout(why);
-    if (layout != OpenResult::Ready) {
-        return layout;
-    }
-    std::string verdict;
-    rc = queryText(m_db, "PRAGMA quick_check", verdict);
-    if (rc != SQLITE_OK || verdict != "ok") {
-        why = rc != SQLITE_OK ? describe(m_db, rc) : "failed its integrity check (" + verdict + ")";
-        return rc == SQLITE_OK || isDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
-    }
-    return OpenResult::Ready;
-}
-
-// The store writes UTF-8 only; text kept in another encoding would not read back byte for byte.
-KeyValueStore::OpenResult KeyValueStore::checkEncoding(std::string& why) {
-    std::string encoding;
-    const int rc = queryText(m_db, "PRAGMA encoding", encoding);
-    if (rc != SQLITE_OK) {
-        why = describe(m_db, rc);
-        return isDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
-    }
-    if (encoding != "UTF-8") {
-        why = "keeps its text as " + encoding + ", which the store never writes";
-        return OpenResult::Damaged;
-    }
-    return OpenResult::Ready;
-}
-
-// Exactly the store's one table with its columns: no other table, index, view or trigger (a
-// trigger could change what a set writes), no column of another type (which would change how a
-// value or its checksum is kept).
-KeyValueStore::OpenResult KeyValueStore::checkLayout(std::string& why) {
-    OpenResult result = checkEncoding(why);
-    if (result != OpenResult::Ready) {
-        return result;
-    }
-    struct Column {
-        const char* name;
-        const char* type;
-        int notNull;
-        int key;
-    };
-    static const Column kColumns[] = {{"key", "TEXT", 1, 1},
-                                      {"type", "INTEGER", 1, 0},
-                                      {"value", "", 0, 0},
-                                      {"sum", "INTEGER", 1, 0}};
-    const size_t expected = m_fileVersion == 1 ? 3 : 4;
-    int64_t objects = 0;
-    int rc = queryInt(m_db, "SELECT count(*) FROM sqlite_schema", objects);
-    sqlite3_stmt* stmt = nullptr;
-    if (rc == SQLITE_OK) {
-        rc = sqlite3_prepare_v2(m_db, "SELECT name, type, \"notnull\", pk FROM pragma_table_info('kv')", -1, &stmt,
-                                nullptr);
-    }
-    size_t seen = 0;
-    bool matches = rc == SQLITE_OK && objects == 1;
-    while (matches && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        const char* name = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        const char* type = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
-        matches = seen < expected && name != nullptr && type != nullptr &&
-                  std::strcmp(name, kColumns[seen].name) == 0 && strcasecmp(type, kColumns[seen].type) == 0 &&
-                  sqlite3_column_int(stmt, 2) == kColumns[seen].notNull &&
-                  sqlite3_column_int(stmt, 3) == kColumns[seen].key;
-        ++seen;
-    }
-    if (rc != SQLITE_DONE && rc != SQLITE_ROW && rc != SQLITE_OK) {
-        sqlite3_finalize(stmt);
-        why = describe(m_db, rc);
-        return rc == SQLITE_BUSY || rc == SQLITE_LOCKED || !isDamage(rc) ? OpenResult::Unavailable
-                                                                         : OpenResult::Damaged;
-    }
-    sqlite3_finalize(stmt);
-    if (!matches || seen != expected) {
-        why = "has no store table of the expected layout";
-        return OpenResult::Damaged;
-    }
     return OpenResult::Ready;
 }
 
@@ -548,8 +422,8 @@ bool KeyValueStore::loadReadOnly(std::string& why) {
         bool loaded = rc == SQLITE_OK;
         if (loaded) {
             harden(m_db);
-            loaded =
-                checkSchema(ignored, fresh) == OpenResult::Ready && (fresh || loadRows(ignored) == OpenResult::Ready);
+            loaded = StoreLayout::check(m_db, m_fileVersion, fresh, ignored) == OpenResult::Ready &&
+                     (fresh || loadRows(ignored) == OpenResult::Ready);
         }
         closeDb(true);
         if (loaded) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/services/StoreBackups.h"
+#include "engine/services/StoreLayout.h"
 #include "engine/services/StoreRow.h"
 
 struct sqlite3;
@@ -116,7 +117,7 @@ public:
     uint64_t contentHash() const;
 
 private:
-    enum class OpenResult { Ready, Damaged, Unavailable };
+    using OpenResult = StoreLayout::Verdict;
 
     const Value* find(std::string_view key) const;
     void put(std::string_view key, Value value);
@@ -128,9 +129,6 @@ private:
 
     void checkJournal();
     OpenResult openFile(std::string& why, bool& fresh);
-    OpenResult checkSchema(std::string& why, bool& fresh);
-    OpenResult checkEncoding(std::string& why);
-    OpenResult checkLayout(std::string& why);
     OpenResult loadRows(std::string& why);
     bool migrate();
     bool loadReadOnly(std::string& why);
