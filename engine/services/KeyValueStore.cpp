@@ -22,7 +22,7 @@
 #include "engine/services/Log.h"
 #include "engine/services/StoreJournal.h"
 #include "engine/services/StoreLayout.h"
-#include "engine/services/StoreSalvage.h"
+#include "engine/services/StoreRecovery.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -79,32 +79,6 @@ bool exists(const std::string& path) {
     return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
 }
 
-int32_t clampToInt(double value) {
-    if (std::isnan(value)) {
-        return 0;
-    }
-    if (value >= 2147483647.0) {
-        return std::numeric_limits<int32_t>::max();
-    }
-    if (value <= -2147483648.0) {
-        return std::numeric_limits<int32_t>::min();
-    }
-    return static_cast<int32_t>(value);
-}
-
-float narrowToFloat(double value) {
-    if (std::isinf(value) || std::isnan(value)) {
-        return static_cast<float>(value);
-    }
-    if (value > FLT_MAX) {
-        return FLT_MAX;
-    }
-    if (value < -FLT_MAX) {
-        return -FLT_MAX;
-    }
-    return static_cast<float>(value);
-}
-
 // A path as a "file:" URI, so that read-only and immutable opens can be asked for.
 std::string fileUri(const std::string& path, const char* query) {
     static const char* kHex = "0123456789ABCDEF";
@@ -129,19 +103,6 @@ void harden(sqlite3* db) {
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-}
-
-std::string backupTime(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
-        return fs::path(path).filename().string();
-    }
-    std::time_t seconds = info.st_mtime;
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y-%m-%d %H:%M", &local);
-    return buffer;
 }
 
 }  // namespace
@@ -440,34 +401,21 @@ void KeyValueStore::recoverDamaged(const std::string& why) {
     closeDb(true);
     m_values.clear();
     m_badRows.clear();
-    std::string from;
-    std::optional<StoreValues> backup = m_backups.newestGood(&from);
-    std::unordered_set<std::string> candidates(m_knownKeys.begin(), m_knownKeys.end());
-    if (backup) {
-        for (const auto& entry : *backup)
-            candidates.insert(entry.first);
-    }
-    StoreValues rebuilt = backup ? *backup : StoreValues{};
-    const StoreValues salvaged = StoreSalvage::read(m_path, candidates);
-    for (const auto& [key, value] : salvaged) {
-        rebuilt.insert_or_assign(key, value);
-    }
+    const StoreRecovery::Rebuilt rebuilt = StoreRecovery::rebuild(m_path, m_knownKeys, m_backups);
 
     std::string target;
     std::string reason;
     bool fresh = false;
-    bool moved = moveAside(why, target);
-    if (moved && openFile(reason, fresh) == OpenResult::Ready && writeAll(rebuilt, true)) {
-        // The fresh file is now the store; nothing more to do but say what happened.
-    } else {
+    const bool moved = moveAside(why, target);
+    if (!moved || openFile(reason, fresh) != OpenResult::Ready || !writeAll(rebuilt.values, true)) {
         closeDb(true);
-        m_values = rebuilt;
+        m_values = rebuilt.values;
         if (moved) {
             Log::error("store: %s cannot be started afresh (%s); progress is kept in memory only this run",
                        m_path.c_str(), reason.c_str());
         }
     }
-    if (rebuilt.empty()) {
+    if (rebuilt.values.empty()) {
         if (moved) {
             Log::warning("store: %s %s; moved it aside to %s and started a fresh store", m_path.c_str(), why.c_str(),
                          target.c_str());
@@ -475,16 +423,16 @@ void KeyValueStore::recoverDamaged(const std::string& why) {
         return;
     }
     m_recovered = true;
-    const size_t fromBackup = rebuilt.size() - salvaged.size();
     m_recoveryNote =
-        "The saved game was damaged. " + std::to_string(salvaged.size()) + " values were read back from it";
-    if (backup) {
-        m_recoveryNote += " and " + std::to_string(fromBackup) + " taken from the backup of " + backupTime(from);
+        "The saved game was damaged. " + std::to_string(rebuilt.fromFile) + " values were read back from it";
+    if (!rebuilt.backupPath.empty()) {
+        m_recoveryNote += " and " + std::to_string(rebuilt.fromBackup) + " taken from the backup of " +
+                          StoreRecovery::backupTime(rebuilt.backupPath);
     }
     m_recoveryNote += ".";
     Log::warning("store: %s %s; moved it aside to %s and recovered %zu values from it and %zu from the backup %s",
-                 m_path.c_str(), why.c_str(), target.empty() ? "(not moved)" : target.c_str(), salvaged.size(),
-                 fromBackup, backup ? from.c_str() : "(none)");
+                 m_path.c_str(), why.c_str(), target.empty() ? "(not moved)" : target.c_str(), rebuilt.fromFile,
+                 rebuilt.fromBackup, rebuilt.backupPath.empty() ? "(none)" : rebuilt.backupPath.c_str());
 }
 
 // A store file that is missing or empty while backups exist was lost, not new: the newest good
@@ -496,87 +444,53 @@ void KeyValueStore::recoverMissing() {
         return;
     }
     m_recovered = true;
-    m_recoveryNote = "The saved game was missing; it was restored from the backup of " + backupTime(from) + ".";
+    m_recoveryNote =
+        "The saved game was missing; it was restored from the backup of " + StoreRecovery::backupTime(from) + ".";
     Log::warning("store: %s was missing or empty; restored %zu values from the backup %s", m_path.c_str(),
                  backup->size(), from.c_str());
 }
 
-// Rows whose checksum failed come from the newest backup that holds them, else read as absent.
-// Keys are never removed, so a key of the newest backup that the store lacks was lost and comes
-// back as well.
 void KeyValueStore::repairRows() {
-    const std::vector<std::string> paths = m_backups.list();
-    if (m_badRows.empty() && paths.empty()) {
-        return;
-    }
-    std::vector<std::optional<StoreValues>> loaded(paths.size());
-    std::vector<bool> tried(paths.size(), false);
-    auto backupAt = [&](size_t i) -> const std::optional<StoreValues>& {
-        if (!tried[i]) {
-            tried[i] = true;
-            loaded[i] = StoreBackups::load(paths[i]);
-        }
-        return loaded[i];
-    };
-    std::vector<std::string> restored;
-    std::vector<std::string> defaulted;
-    for (const std::string& key : m_badRows) {
-        bool found = false;
-        for (size_t i = 0; i < paths.size() && !found; ++i) {
-            const auto& values = backupAt(i);
-            auto it = values ? values->find(key) : StoreValues::const_iterator{};
-            if (values && it != values->end()) {
-                put(key, it->second);
-                found = true;
-            }
-        }
-        if (found) {
-            restored.push_back(key);
-            continue;
-        }
-        defaulted.push_back(key);
-        if (m_db != nullptr) {
-            sqlite3_stmt* stmt = nullptr;
-            if (sqlite3_prepare_v2(m_db, "DELETE FROM kv WHERE key = ?1", -1, &stmt, nullptr) == SQLITE_OK) {
-                sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-                sqlite3_step(stmt);
-            }
-            sqlite3_finalize(stmt);
-        }
-    }
-    size_t lost = 0;
-    for (size_t i = 0; i < paths.size(); ++i) {
-        const auto& values = backupAt(i);
-        if (!values) {
-            continue;
-        }
-        for (const auto& [key, value] : *values) {
-            if (m_values.find(key) == m_values.end() &&
-                std::find(defaulted.begin(), defaulted.end(), key) == defaulted.end()) {
-                put(key, value);
-                ++lost;
-            }
-        }
-        break;  // only the newest backup that passes its checks
-    }
+    const StoreRecovery::Repair repair = StoreRecovery::repair(m_badRows, m_values, m_backups);
     m_badRows.clear();
-    if (restored.empty() && defaulted.empty() && lost == 0) {
+    if (repair.empty()) {
         return;
+    }
+    for (const auto& [key, value] : repair.restore) {
+        put(key, value);
+    }
+    for (const std::string& key : repair.absent) {
+        m_values.erase(key);
+        deleteRow(key);
     }
     std::string names;
-    for (const auto* list : {&restored, &defaulted}) {
+    for (const auto* list : {&repair.restoredFailed, &repair.absent}) {
         for (const std::string& key : *list) {
             if (names.size() > 200) break;
             names += (names.empty() ? "\"" : ", \"") + key + "\"";
         }
     }
+    const size_t failed = repair.restoredFailed.size() + repair.absent.size();
     Log::warning(
-        "store: %s: %zu values failed their checksum (%s); %zu taken from a backup, %zu read as "
-        "absent; %zu missing values taken from the newest backup",
-        m_path.c_str(), restored.size() + defaulted.size(), names.c_str(), restored.size(), defaulted.size(), lost);
+        "store: %s: %zu values failed their checksum (%s); %zu taken from a backup, %zu read as absent; "
+        "%zu missing values taken from the newest backup",
+        m_path.c_str(), failed, names.c_str(), repair.restoredFailed.size(), repair.absent.size(),
+        repair.restoredMissing);
     m_recovered = true;
-    m_recoveryNote = "Part of the saved game was damaged; " + std::to_string(restored.size() + lost) +
+    m_recoveryNote = "Part of the saved game was damaged; " + std::to_string(repair.restore.size()) +
                      " values were taken from a backup.";
+}
+
+void KeyValueStore::deleteRow(const std::string& key) {
+    if (m_db == nullptr) {
+        return;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(m_db, "DELETE FROM kv WHERE key = ?1", -1, &stmt, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_step(stmt);
+    }
+    sqlite3_finalize(stmt);
 }
 
 bool KeyValueStore::moveAside(const std::string& why, std::string& target) {
@@ -731,51 +645,19 @@ std::optional<KeyValueStore::Type> KeyValueStore::typeOf(std::string_view key) c
 }
 
 bool KeyValueStore::getBool(std::string_view key) const {
-    const Value* value = find(key);
-    if (value == nullptr) return false;
-    switch (value->index()) {
-        case 0: return std::get<bool>(*value);
-        case 1: return std::get<int32_t>(*value) != 0;
-        case 2: return std::get<float>(*value) != 0.0f;
-        case 3: return std::get<double>(*value) != 0.0;
-        default: return false;
-    }
+    return StoreRow::asBool(find(key));
 }
 
 int32_t KeyValueStore::getInt(std::string_view key) const {
-    const Value* value = find(key);
-    if (value == nullptr) return 0;
-    switch (value->index()) {
-        case 0: return std::get<bool>(*value) ? 1 : 0;
-        case 1: return std::get<int32_t>(*value);
-        case 2: return clampToInt(std::get<float>(*value));
-        case 3: return clampToInt(std::get<double>(*value));
-        default: return 0;
-    }
+    return StoreRow::asInt(find(key));
 }
 
 float KeyValueStore::getFloat(std::string_view key) const {
-    const Value* value = find(key);
-    if (value == nullptr) return 0.0f;
-    switch (value->index()) {
-        case 0: return std::get<bool>(*value) ? 1.0f : 0.0f;
-        case 1: return static_cast<float>(std::get<int32_t>(*value));
-        case 2: return std::get<float>(*value);
-        case 3: return narrowToFloat(std::get<double>(*value));
-        default: return 0.0f;
-    }
+    return StoreRow::asFloat(find(key));
 }
 
 double KeyValueStore::getDouble(std::string_view key) const {
-    const Value* value = find(key);
-    if (value == nullptr) return 0.0;
-    switch (value->index()) {
-        case 0: return std::get<bool>(*value) ? 1.0 : 0.0;
-        case 1: return std::get<int32_t>(*value);
-        case 2: return std::get<float>(*value);
-        case 3: return std::get<double>(*value);
-        default: return 0.0;
-    }
+    return StoreRow::asDouble(find(key));
 }
 
 std::string KeyValueStore::getString(std::string_view key) const {

@@ -135,6 +135,7 @@ private:
     void recoverDamaged(const std::string& why);
     void recoverMissing();
     void repairRows();
+    void deleteRow(const std::string& key);
     bool moveAside(const std::string& why, std::string& target);
     void closeDb(bool quiet);
 

@@ -2,8 +2,8 @@
 
 #include <sqlite3.h>
 
-#include <cstring>
 #include <strings.h>
+#include <cstring>
 
 #include "engine/services/StoreRow.h"
 
@@ -133,8 +133,7 @@ StoreLayout::Verdict StoreLayout::checkTable(sqlite3* db, int64_t version, std::
     if (rc != SQLITE_DONE && rc != SQLITE_ROW && rc != SQLITE_OK) {
         sqlite3_finalize(stmt);
         why = describe(db, rc);
-        return rc == SQLITE_BUSY || rc == SQLITE_LOCKED || !isDamage(rc) ? Verdict::Unavailable
-                                                                         : Verdict::Damaged;
+        return rc == SQLITE_BUSY || rc == SQLITE_LOCKED || !isDamage(rc) ? Verdict::Unavailable : Verdict::Damaged;
     }
     sqlite3_finalize(stmt);
     if (!matches || seen != expected) {

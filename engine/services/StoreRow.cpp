@@ -41,6 +41,13 @@ int32_t clampToInt(int64_t value) {
     return static_cast<int32_t>(value);
 }
 
+int32_t truncateToInt(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= 2147483647.0) return std::numeric_limits<int32_t>::max();
+    if (value <= -2147483648.0) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(value);
+}
+
 float narrowToFloat(double value) {
     if (std::isinf(value) || std::isnan(value)) return static_cast<float>(value);
     if (value > FLT_MAX) return FLT_MAX;
@@ -130,6 +137,50 @@ void bind(sqlite3_stmt* stmt, const std::string& key, const StoreValue& value) {
         }
     }
     sqlite3_bind_int64(stmt, 4, checksum(key, value));
+}
+
+bool asBool(const StoreValue* value) {
+    if (value == nullptr) return false;
+    switch (value->index()) {
+        case 0: return std::get<bool>(*value);
+        case 1: return std::get<int32_t>(*value) != 0;
+        case 2: return std::get<float>(*value) != 0.0f;
+        case 3: return std::get<double>(*value) != 0.0;
+        default: return false;
+    }
+}
+
+int32_t asInt(const StoreValue* value) {
+    if (value == nullptr) return 0;
+    switch (value->index()) {
+        case 0: return std::get<bool>(*value) ? 1 : 0;
+        case 1: return std::get<int32_t>(*value);
+        case 2: return truncateToInt(std::get<float>(*value));
+        case 3: return truncateToInt(std::get<double>(*value));
+        default: return 0;
+    }
+}
+
+float asFloat(const StoreValue* value) {
+    if (value == nullptr) return 0.0f;
+    switch (value->index()) {
+        case 0: return std::get<bool>(*value) ? 1.0f : 0.0f;
+        case 1: return static_cast<float>(std::get<int32_t>(*value));
+        case 2: return std::get<float>(*value);
+        case 3: return narrowToFloat(std::get<double>(*value));
+        default: return 0.0f;
+    }
+}
+
+double asDouble(const StoreValue* value) {
+    if (value == nullptr) return 0.0;
+    switch (value->index()) {
+        case 0: return std::get<bool>(*value) ? 1.0 : 0.0;
+        case 1: return std::get<int32_t>(*value);
+        case 2: return std::get<float>(*value);
+        case 3: return std::get<double>(*value);
+        default: return 0.0;
+    }
 }
 
 int queryInt(sqlite3* db, const char* sql, int64_t& out) {

@@ -51,6 +51,12 @@ Verdict read(sqlite3_stmt* stmt, bool withChecksum, Row& row);
 // Binds key, type, value and checksum to parameters 1..4.
 void bind(sqlite3_stmt* stmt, const std::string& key, const StoreValue& value);
 
+// The cross-type reads of KeyValueStore.h; no value reads as the asked type's default.
+bool asBool(const StoreValue* value);
+int32_t asInt(const StoreValue* value);
+float asFloat(const StoreValue* value);
+double asDouble(const StoreValue* value);
+
 // Runs a statement that yields one integer or text (a pragma or a count).
 int queryInt(sqlite3* db, const char* sql, int64_t& out);
 int queryText(sqlite3* db, const char* sql, std::string& out);
