@@ -717,6 +717,11 @@ void KeyValueStore::put(std::string_view key, Value value) {
         m_writesSinceCheckpoint = 0;
         written = writeRow(it->first, it->second);
     }
+    if (!written && (sqlite3_errcode(m_db) & 0xff) == SQLITE_FULL && m_backups.trim(1) > 0) {
+        // The game itself matters more than its older backups; the newest one stays.
+        Log::warning("store: the disk is full; older backups of %s were removed to make room", m_path.c_str());
+        written = writeRow(it->first, it->second);
+    }
     if (!written) {
         m_unsaved.insert(it->first);
         if (!m_writeFailing) {

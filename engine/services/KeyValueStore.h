@@ -50,8 +50,9 @@ namespace engine {
 //    never replayed; the file itself is kept.
 //  - A file that can be read but not written is loaded and kept in memory for the run; a folder
 //    that cannot be created leaves the store in memory only. One log line each.
-//  - A set that cannot be written is kept in memory and retried with the next set (after folding
-//    the journal in, which frees room on a full disk); health().writeFailing stays true meanwhile.
+//  - A set that cannot be written is kept in memory and retried with the next set; on a full disk
+//    the journal is folded in and cut back, and then older backups removed, to make room.
+//    health().writeFailing stays true while sets fail.
 //
 // Main thread only. Destruction closes the file without logging, so a store living until process
 // end is safe to destroy after the log has gone.

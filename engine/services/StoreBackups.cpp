@@ -114,11 +114,18 @@ bool StoreBackups::take(sqlite3* source) {
         Log::warning("store: backup to %s failed (%s)", target.c_str(), ec.message().c_str());
         return false;
     }
-    std::vector<std::string> all = list();
-    for (size_t i = kKept; i < all.size(); ++i) {
-        fs::remove(all[i], ec);
-    }
+    trim(kKept);
     return true;
+}
+
+size_t StoreBackups::trim(size_t keep) {
+    const std::vector<std::string> all = list();
+    size_t removed = 0;
+    std::error_code ec;
+    for (size_t i = keep; i < all.size(); ++i) {
+        removed += fs::remove(all[i], ec) ? 1 : 0;
+    }
+    return removed;
 }
 
 std::optional<StoreValues> StoreBackups::load(const std::string& path) {

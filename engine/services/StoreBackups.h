@@ -25,6 +25,9 @@ public:
     // False, with a log line, when the copy could not be made; the store is not affected.
     bool take(sqlite3* source);
 
+    // Removes all but the newest `keep` backups (room on a full disk); returns how many went.
+    size_t trim(size_t keep);
+
     // Backup files, newest first.
     std::vector<std::string> list() const;
 

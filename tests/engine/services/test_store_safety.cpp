@@ -291,8 +291,12 @@ TEST_F(StoreSafetyTest, BackupsRotateKeepingTheNewestFive) {
 
     store.setInt("run", 7);
     EXPECT_TRUE(store.backupNow());
-    EXPECT_EQ(std::get<int32_t>(engine::StoreBackups::load(store.backups().list().front())->at("run")), 7);
     EXPECT_EQ(store.backups().list().size(), 5u);
+    engine::StoreBackups trimmed = store.backups();
+    EXPECT_EQ(trimmed.trim(2), 3u) << "all but the newest two go";
+    EXPECT_EQ(std::get<int32_t>(engine::StoreBackups::load(store.backups().list().front())->at("run")), 7);
+    EXPECT_TRUE(store.backupNow());
+    EXPECT_EQ(store.backups().list().size(), 3u);
 }
 
 TEST_F(StoreSafetyTest, DamagedBackupIsPassedOverForAnOlderGoodOne) {
