@@ -1,5 +1,6 @@
 #include "units/C_UNIT.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "content/C_STATIC_CLASS.h"
@@ -53,7 +54,8 @@ std::string C_UNIT::rewardText(const std::string& resourceName, int amount) {
 }
 
 int C_UNIT::currentSection() {
-    return StoreAccess::prefs().getIntegerForKey("now_section");
+    // A damaged save must not turn rewards negative or overflow them.
+    return std::clamp(StoreAccess::prefs().getIntegerForKey("now_section"), 0, kLastSection);
 }
 
 float C_UNIT::dropMultiplier() {
