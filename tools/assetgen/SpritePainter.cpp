@@ -1,5 +1,6 @@
 #include "SpritePainter.h"
 
+#include "AppIconPainter.h"
 #include "ButtonPainter.h"
 #include "GirlPainter.h"
 #include "HelpPagePainter.h"
@@ -15,7 +16,7 @@ bool SpritePainter::knows(const std::string& style)
 {
     return style == "girl" || StarfieldPainter::handles(style) || PanelPainter::handles(style) ||
            ButtonPainter::handles(style) || IconPainter::handles(style) || ShipPainter::handles(style) ||
-           UnitPainter::handles(style) || HelpPagePainter::handles(style);
+           UnitPainter::handles(style) || HelpPagePainter::handles(style) || AppIconPainter::handles(style);
 }
 
 bool SpritePainter::paint(const Canvas& canvas, const SpriteSpec& sprite)
@@ -37,6 +38,8 @@ bool SpritePainter::paint(const Canvas& canvas, const SpriteSpec& sprite)
         UnitPainter::paint(canvas, sprite);
     else if (HelpPagePainter::handles(style))
         HelpPagePainter::paint(canvas, sprite);
+    else if (AppIconPainter::handles(style))
+        AppIconPainter::paint(canvas, sprite);
     else {
         std::string label = sprite.attrs.get("text");
         if (label.empty()) {
