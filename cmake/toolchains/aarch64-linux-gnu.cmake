@@ -12,7 +12,9 @@ set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)
 set(PKG_CONFIG_EXECUTABLE aarch64-linux-gnu-pkg-config CACHE FILEPATH "pkg-config for arm64 packages")
 
 find_program(HULLCRAFT_QEMU_AARCH64 qemu-aarch64 REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${HULLCRAFT_QEMU_AARCH64})
+# The leak checker cannot follow threads under the emulator (it stops every program at exit with a
+# fatal error); leaks are checked by the dev build on this machine, the rest of ASan works here.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${HULLCRAFT_QEMU_AARCH64})
 
 # Libraries and packages of the target only; programs (javac, the compilers) from the machine.
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
