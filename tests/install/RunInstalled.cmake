@@ -47,6 +47,17 @@ if(missing)
   message(FATAL_ERROR "the install lacks:\n  ${missing}")
 endif()
 
+# Each icon is a picture of the size its theme folder names.
+foreach(size ${icon_sizes})
+  execute_process(
+    COMMAND "${CHECKER}" "${prefix}/share/icons/hicolor/${size}x${size}/apps/hullcraft.png" --size ${size} ${size}
+            --colours 8
+    RESULT_VARIABLE icon_result OUTPUT_VARIABLE icon_output ERROR_VARIABLE icon_output)
+  if(NOT icon_result EQUAL 0)
+    message(FATAL_ERROR "the ${size}x${size} icon is wrong:\n${icon_output}")
+  endif()
+endforeach()
+
 # A clean environment: no display, a fresh home, and a working folder with nothing in it, so the
 # program can only find its files from where it was installed.
 set(ENV{SDL_VIDEODRIVER} dummy)
