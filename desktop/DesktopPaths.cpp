@@ -20,6 +20,10 @@ bool hasDataFolder(const fs::path& root) {
 
 }  // namespace
 
+const char* DesktopPaths::shareFromBin() {
+    return HULLCRAFT_SHARE_FROM_BIN;
+}
+
 std::string DesktopPaths::executableDir() {
     std::error_code ec;
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);
@@ -30,7 +34,7 @@ std::string DesktopPaths::resourceRoot(const std::string& exeDir) {
     if (exeDir.empty()) {
         return {};
     }
-    const fs::path installed = (fs::path(exeDir) / HULLCRAFT_SHARE_FROM_BIN).lexically_normal();
+    const fs::path installed = (fs::path(exeDir) / shareFromBin()).lexically_normal();
     if (hasDataFolder(installed)) {
         return installed.string();
     }

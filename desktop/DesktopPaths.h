@@ -8,6 +8,8 @@
 
 class DesktopPaths {
 public:
+    // The installed layout's step from the program's folder to its shared files ("../share/hullcraft").
+    static const char* shareFromBin();
     // The folder holding the running executable ("" when unknown).
     static std::string executableDir();
     // The folder holding assets/ and data/ for an executable in `exeDir`: the installed share folder
