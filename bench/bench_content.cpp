@@ -9,6 +9,7 @@
 
 #include "content/C_STATIC_CLASS.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/services/DeviceLanguage.h"
 #include "support/TempDir.h"
 
 using hullcraft::C_STATIC_CLASS;
@@ -83,7 +84,7 @@ struct Fixture {
         for (const ContentTable& t : C_STATIC_CLASS::getInstance()->tables()) {
             std::string xml = fullTable(t);
             bytes += static_cast<std::int64_t>(xml.size());
-            dir.write(t.fileFor(0), xml);
+            dir.write(t.fileFor(engine::DeviceLanguage::English), xml);
         }
     }
 };
@@ -93,7 +94,7 @@ void BM_LoadAllTables(benchmark::State& state) {
     engine::FileUtils::getInstance().setSearchPaths({fixture.dir.path()});
     C_STATIC_CLASS* content = C_STATIC_CLASS::getInstance();
     for (auto _ : state) {
-        content->loadAll(0);
+        content->loadAll(engine::DeviceLanguage::English);
         benchmark::ClobberMemory();
     }
     for (const ContentTable& t : content->tables()) {
@@ -123,6 +124,9 @@ void BM_LoadShippedData(benchmark::State& state) {
         state.SkipWithError("the shipped data gave load problems");
     }
 }
-BENCHMARK(BM_LoadShippedData)->Arg(0)->Arg(8)->Arg(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadShippedData)->Arg(engine::DeviceLanguage::English)
+    ->Arg(engine::DeviceLanguage::Korean)
+    ->Arg(engine::DeviceLanguage::Japanese)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

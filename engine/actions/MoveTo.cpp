@@ -1,7 +1,5 @@
 #include "engine/actions/MoveTo.h"
 
-#include "engine/core/Node.h"
-
 namespace engine {
 
 MoveTo* MoveTo::create(float duration, const Vec2& position) {
@@ -11,14 +9,8 @@ MoveTo* MoveTo::create(float duration, const Vec2& position) {
 }
 
 void MoveTo::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    m_start = target->getPosition();
-}
-
-void MoveTo::update(float progress) {
-    if (m_target != nullptr) {
-        m_target->setPosition(m_start + (m_end - m_start) * progress);
-    }
+    MoveBy::startWithTarget(target);
+    m_delta = m_end - m_start;
 }
 
 }  // namespace engine

@@ -27,12 +27,7 @@ void LayerColor::draw(VisitContext& context, const AffineTransform& transform) {
     if (context.drawList == nullptr || getDisplayedOpacity() == 0) {
         return;
     }
-    DrawCommand& command = context.drawList->add(DrawKind::SolidRect);
-    command.transform = transform;
-    command.size = getContentSize();
-    const Color3B& c = getDisplayedColor();
-    command.color = {c.r, c.g, c.b, getDisplayedOpacity()};
-    command.node = this;
+    addBoxCommand(*context.drawList, DrawKind::SolidRect, transform);
 }
 
 }  // namespace engine

@@ -473,6 +473,15 @@ void Node::cleanup() {
 
 // -- drawing ---------------------------------------------------------------------------------
 
+DrawCommand& Node::addBoxCommand(DrawList& list, DrawKind kind, const AffineTransform& transform) const {
+    DrawCommand& command = list.add(kind);
+    command.transform = transform;
+    command.size = getContentSize();
+    command.color = {m_displayedColor.r, m_displayedColor.g, m_displayedColor.b, m_displayedOpacity};
+    command.node = this;
+    return command;
+}
+
 void Node::visit(VisitContext& context, const AffineTransform& parentTransform) {
     if (!m_visible) {
         return;

@@ -167,6 +167,10 @@ protected:
     Node();
     ~Node() override;
 
+    // Appends a command that covers this node's box, (0,0) to its content size, in its displayed
+    // colour and opacity; the caller adds what its kind needs.
+    DrawCommand& addBoxCommand(DrawList& list, DrawKind kind, const AffineTransform& transform) const;
+
     // Recomputes displayed colour and opacity here and below.
     virtual void updateDisplayedOpacity(uint8_t parentOpacity);
     virtual void updateDisplayedColor(const Color3B& parentColor);

@@ -27,25 +27,23 @@ TouchDispatcher::TouchDispatcher() = default;
 TouchDispatcher::~TouchDispatcher() = default;
 
 void TouchDispatcher::addListener(TouchListener* listener, Node* owner, int priority) {
-    if (listener == nullptr) {
-        return;
+    if (listener != nullptr) {
+        addEntry(listener, listener, nullptr, owner, priority);
     }
-    auto entry = std::make_unique<Entry>();
-    entry->listener = listener;
-    entry->single = listener;
-    entry->owner = owner;
-    entry->priority = priority;
-    entry->order = m_nextOrder++;
-    m_entries.push_back(std::move(entry));
 }
 
 void TouchDispatcher::addListener(TouchesListener* listener, Node* owner, int priority) {
-    if (listener == nullptr) {
-        return;
+    if (listener != nullptr) {
+        addEntry(listener, nullptr, listener, owner, priority);
     }
+}
+
+void TouchDispatcher::addEntry(Ref* listener, TouchListener* single, TouchesListener* multi, Node* owner,
+                               int priority) {
     auto entry = std::make_unique<Entry>();
     entry->listener = listener;
-    entry->multi = listener;
+    entry->single = single;
+    entry->multi = multi;
     entry->owner = owner;
     entry->priority = priority;
     entry->order = m_nextOrder++;

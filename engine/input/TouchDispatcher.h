@@ -47,6 +47,8 @@ private:
     struct Entry;
     enum class Phase { Moved, Ended, Cancelled };
 
+    // `single` or `multi` is the listener itself, the other nullptr.
+    void addEntry(Ref* listener, TouchListener* single, TouchesListener* multi, Node* owner, int priority);
     void finish(int id, const Vec2& location, Phase phase);
     bool isActive(const Entry& entry) const;
     std::vector<Entry*> ordered(bool single);

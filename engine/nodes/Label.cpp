@@ -79,14 +79,9 @@ void Label::draw(VisitContext& context, const AffineTransform& transform) {
     if (context.drawList == nullptr || m_text.empty() || getDisplayedOpacity() == 0) {
         return;
     }
-    DrawCommand& command = context.drawList->add(DrawKind::Text);
-    command.transform = transform;
-    command.size = getContentSize();
-    const Color3B& c = getDisplayedColor();
-    command.color = {c.r, c.g, c.b, getDisplayedOpacity()};
+    DrawCommand& command = addBoxCommand(*context.drawList, DrawKind::Text, transform);
     command.text = m_text;
     command.style = m_style;
-    command.node = this;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ClipScope.h"
 #include "engine/core/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
@@ -216,18 +217,8 @@ void ScrollView::visit(VisitContext& context, const AffineTransform& parentTrans
     if (!isVisible()) {
         return;
     }
-    if (context.drawList != nullptr) {
-        const AffineTransform transform = parentTransform.concat(getNodeToParentTransform());
-        DrawCommand& push = context.drawList->add(DrawKind::ClipPush);
-        push.transform = transform;
-        push.size = m_viewSize;
-        push.clip = transform.applyToRect({0.0f, 0.0f, m_viewSize.width, m_viewSize.height});
-        push.node = this;
-    }
+    const ClipScope clip(context, *this, parentTransform, m_viewSize);
     Layer::visit(context, parentTransform);
-    if (context.drawList != nullptr) {
-        context.drawList->add(DrawKind::ClipPop).node = this;
-    }
 }
 
 }  // namespace engine

@@ -102,18 +102,13 @@ void Sprite::draw(VisitContext& context, const AffineTransform& transform) {
     if (!m_texture && !m_missingFrame) {
         return;  // an empty sprite draws nothing
     }
-    DrawCommand& command = context.drawList->add(DrawKind::Quad);
-    command.transform = transform;
-    command.size = getContentSize();
+    DrawCommand& command = addBoxCommand(*context.drawList, DrawKind::Quad, transform);
     command.texture = m_texture ? m_texture->getBackendId() : 0;
     command.source = m_textureRect;
-    const Color3B& c = getDisplayedColor();
-    command.color = {c.r, c.g, c.b, getDisplayedOpacity()};
     command.flipX = m_flipX;
     command.flipY = m_flipY;
     command.blend = m_blend;
     command.placeholder = isPlaceholder();
-    command.node = this;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ClipScope.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Label.h"
 #include "engine/text/Utf8.h"
@@ -165,19 +166,8 @@ void TextField::visit(VisitContext& context, const AffineTransform& parentTransf
     if (!isVisible()) {
         return;
     }
-    if (context.drawList != nullptr) {
-        const AffineTransform transform = parentTransform.concat(getNodeToParentTransform());
-        const Size box = getContentSize();
-        DrawCommand& push = context.drawList->add(DrawKind::ClipPush);
-        push.transform = transform;
-        push.size = box;
-        push.clip = transform.applyToRect({0.0f, 0.0f, box.width, box.height});
-        push.node = this;
-    }
+    const ClipScope clip(context, *this, parentTransform, getContentSize());
     Node::visit(context, parentTransform);
-    if (context.drawList != nullptr) {
-        context.drawList->add(DrawKind::ClipPop).node = this;
-    }
 }
 
 // The caret: a bar at the end of the text while the field holds the keyboard.

@@ -8,9 +8,7 @@ namespace {
 // Logs what would have reached the device, so that calls made before a backend is up still show.
 class LoggingSystemServices final : public SystemServices {
 public:
-    void vibrate(int64_t milliseconds) override {
-        Log::debug("vibrate %lld ms", static_cast<long long>(milliseconds));
-    }
+    void vibrate(int64_t milliseconds) override { Log::debug("vibrate %lld ms", static_cast<long long>(milliseconds)); }
     bool openUrl(const std::string& url) override {
         Log::info("open url %s", url.c_str());
         return false;
@@ -25,7 +23,9 @@ SystemServices* g_services = &g_loggingServices;
 
 }  // namespace
 
-SystemServices& systemServices() { return *g_services; }
+SystemServices& systemServices() {
+    return *g_services;
+}
 void setSystemServices(SystemServices* services) {
     g_services = services != nullptr ? services : &g_loggingServices;
 }

@@ -14,6 +14,7 @@ const char* problemName(ContentProblem problem) {
         case ContentProblem::OverCapacity: return "over capacity";
         case ContentProblem::BadNumber: return "bad number";
         case ContentProblem::Clamped: return "number clamped";
+        case ContentProblem::UnreadField: return "field not read";
     }
     return "problem";
 }

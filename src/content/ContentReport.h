@@ -13,6 +13,7 @@ enum class ContentProblem {
     OverCapacity,  // more records than the table holds: the rest are skipped
     BadNumber,     // a number field whose text is not a plain number (read by its leading number)
     Clamped,       // a number beyond its field's range, kept at the nearest value that fits
+    UnreadField,   // a record element that no field of the table reads
 };
 
 struct ContentIssue {

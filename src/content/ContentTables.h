@@ -1,6 +1,7 @@
-// The 22 content tables read from the data files, stored column-wise: one fixed-capacity array per
-// field, indexed by record number (record i is the i-th element of every column). Before loading
-// every text is empty and every number 0; `count` is how many records the file gave.
+// The content tables read from the data files, one per TableId, stored column-wise: one
+// fixed-capacity array per field, indexed by record number (record i is the i-th element of every
+// column). Before loading every text is empty and every number 0; `count` is how many records the
+// file gave.
 #pragma once
 
 #include <array>
@@ -9,213 +10,256 @@
 
 namespace hullcraft {
 
-template <int N> using TextColumn = std::array<std::string, N>;
-template <int N> using IntColumn = std::array<int, N>;
-template <int N> using FloatColumn = std::array<float, N>;
-template <int N> using DoubleColumn = std::array<double, N>;
+template <int N>
+using TextColumn = std::array<std::string, N>;
+template <int N>
+using IntColumn = std::array<int, N>;
+template <int N>
+using FloatColumn = std::array<float, N>;
+template <int N>
+using DoubleColumn = std::array<double, N>;
+
+// Each table's fields are written once, as the HC_FIELDS list of its struct: X(type, member) per
+// field in the data file's order. HULLCRAFT_CONTENT_FIELDS declares one column per entry and
+// forEachField(table, visit), which hands visit(member name, column) every column in list order;
+// the loader binds its fields from it, so a column cannot be declared and left unread. A member
+// name ending in an underscore stands for a data element that is a C++ keyword (`export_` reads
+// `export`).
+#define HULLCRAFT_CONTENT_COLUMN(type, member) type##Column<kCapacity> member{};
+#define HULLCRAFT_CONTENT_VISIT(type, member) visit(#member, table.member);
+#define HULLCRAFT_CONTENT_FIELDS(FIELDS)                    \
+    int count = 0;                                          \
+    FIELDS(HULLCRAFT_CONTENT_COLUMN)                        \
+    template <class Table, class Visit>                     \
+    static void forEachField(Table& table, Visit&& visit) { \
+        FIELDS(HULLCRAFT_CONTENT_VISIT)                     \
+    }
+
+// The field lists are laid out by hand, a few related fields to a line; the formatter would run
+// them together.
+// clang-format off
 
 // ---- Upgrade catalogues ----
 
+// Every upgrade catalogue begins alike; `figure` is what the upgrade is worth (a speed factor, a
+// capacity), with a type and meaning of its own.
+#define HULLCRAFT_UPGRADE_FIELDS(X, figureType, figure)                              \
+    X(Text, no) X(Text, name) X(Int, grade) X(figureType, figure)                    \
+    X(Double, price) X(Int, need_res_type) X(Int, need_res_ea) X(Int, need_rank)
+
 struct SHIP_DATA {
     static constexpr int kCapacity = 16;
-    int count = 0;
-    TextColumn<kCapacity> no, name;
-    IntColumn<kCapacity> grade{};
-    IntColumn<kCapacity> speed{};  // km/h the ship contributes to travel speed
-    DoubleColumn<kCapacity> price{};
-    IntColumn<kCapacity> need_res_type{}, need_res_ea{}, need_rank{};
-    TextColumn<kCapacity> icon_dir, armature_name, png, plist;
-    TextColumn<kCapacity> export_;  // the data file's `export` element (a C++ keyword)
-    TextColumn<kCapacity> is_buy;
+#define HC_FIELDS(X)                                                                 \
+    /* speed: km/h the ship contributes to travel speed */                           \
+    HULLCRAFT_UPGRADE_FIELDS(X, Int, speed)                                          \
+    X(Text, icon_dir) X(Text, armature_name) X(Text, png) X(Text, plist)             \
+    X(Text, export_) X(Text, is_buy)
+    HULLCRAFT_CONTENT_FIELDS(HC_FIELDS)
+#undef HC_FIELDS
 };
 
 struct ENGINE_DATA {
     static constexpr int kCapacity = 16;
-    int count = 0;
-    TextColumn<kCapacity> no, name;
-    IntColumn<kCapacity> grade{};
-    IntColumn<kCapacity> speed{};  // km/h added to the ship's
-    DoubleColumn<kCapacity> price{};
-    IntColumn<kCapacity> need_res_type{}, need_res_ea{}, need_rank{};
-    TextColumn<kCapacity> is_buy;
+#define HC_FIELDS(X)                                                                 \
+    HULLCRAFT_UPGRADE_FIELDS(X, Int, speed) /* speed: km/h added to the ship's */    \
+    X(Text, is_buy)
+    HULLCRAFT_CONTENT_FIELDS(HC_FIELDS)
+#undef HC_FIELDS
 };
 
 struct BOOSTER_DATA {
     static constexpr int kCapacity = 16;
-    int count = 0;
-    TextColumn<kCapacity> no, name;
-    IntColumn<kCapacity> grade{};
-    FloatColumn<kCapacity> speed{};  // travel speed factor
-    DoubleColumn<kCapacity> price{};
-    IntColumn<kCapacity> need_res_type{}, need_res_ea{}, need_rank{};
-    TextColumn<kCapacity> is_buy;
+#define HC_FIELDS(X)                                                                 \
+    HULLCRAFT_UPGRADE_FIELDS(X, Float, speed) /* speed: travel speed factor */       \
+    X(Text, is_buy)
+    HULLCRAFT_CONTENT_FIELDS(HC_FIELDS)
+#undef HC_FIELDS
 };
 
 struct EXTRACT_DATA {
     static constexpr int kCapacity = 16;
-    int count = 0;
-    TextColumn<kCapacity> no, name;
-    IntColumn<kCapacity> grade{};
-    FloatColumn<kCapacity> speed{};  // extraction factor
-    DoubleColumn<kCapacity> price{};
-    IntColumn<kCapacity> need_res_type{}, need_res_ea{}, need_rank{};
-    IntColumn<kCapacity> obj_count{};  // extractor figures shown around the ship, of four
-    TextColumn<kCapacity> icon_dir, armature_name, png, plist;
-    TextColumn<kCapacity> export_;  // the data file's `export` element (a C++ keyword)
-    TextColumn<kCapacity> is_buy;
+#define HC_FIELDS(X)                                                                 \
+    HULLCRAFT_UPGRADE_FIELDS(X, Float, speed) /* speed: extraction factor */         \
+    X(Int, obj_count) /* extractor figures shown around the ship, of four */         \
+    X(Text, icon_dir) X(Text, armature_name) X(Text, png) X(Text, plist)             \
+    X(Text, export_) X(Text, is_buy)
+    HULLCRAFT_CONTENT_FIELDS(HC_FIELDS)
+#undef HC_FIELDS
 };
 
 struct WAREHOUSE_DATA {
     static constexpr int kCapacity = 16;
-    int count = 0;
-    TextColumn<kCapacity> no, name;
-    IntColumn<kCapacity> grade{};
-    IntColumn<kCapacity> weight{};  // most units of resources 0 to 18 held together
-    DoubleColumn<kCapacity> price{};
-    IntColumn<kCapacity> need_res_type{}, need_res_ea{}, need_rank{};
-    TextColumn<kCapacity> icon_dir, is_buy;
+#define HC_FIELDS(X)                                                                 \
+    /* weight: most units of resources 0 to 18 held together */                      \
+    HULLCRAFT_UPGRADE_FIELDS(X, Int, weight)                                         \
+    X(Text, icon_dir) X(Text, is_buy)
+    HULLCRAFT_CONTENT_FIELDS(HC_FIELDS)
+#undef HC_FIELDS
 };
 
 struct RANK_DATA {
     static constexpr int kCapacity = 16;
-    int count = 0;
-    TextColumn<kCapacity> no;
-    TextColumn<kCapacity> rank;  // the rank title
-    IntColumn<kCapacity> grade{};
-    DoubleColumn<kCapacity> price{};     // money cost of the promotion
-    DoubleColumn<kCapacity> distance{};  // km that must have been travelled
-    IntColumn<kCapacity> percent{};      // chance of a promotion attempt, 0 to 100
-    TextColumn<kCapacity> icon_dir, is_buy;
+#define HC_FIELDS(X)                                                                 \
+    X(Text, no)                                                                      \
+    X(Text, rank) /* the rank title */                                               \
+    X(Int, grade)                                                                    \
+    X(Double, price)    /* money cost of the promotion */                            \
+    X(Double, distance) /* km that must have been travelled */                       \
+    X(Int, percent)     /* chance of a promotion attempt, 0 to 100 */                \
+    X(Text, icon_dir) X(Text, is_buy)
+    HULLCRAFT_CONTENT_FIELDS(HC_FIELDS)
+#undef HC_FIELDS
 };
+
+// What a material or a secret speeds up: the number its `type` field holds.
+enum class BoostKind { Travel = 1, Extraction = 2, WarpDistance = 3, All = 4 };
 
 struct MATERIAL_DATA {
     static constexpr int kCapacity = 10;
-    int count = 0;
-    TextColumn<kCapacity> no, name;
-    IntColumn<kCapacity> grade{};
-    IntColumn<kCapacity> type{};  // 1 travel speed, 2 extraction, 3 warp distance, 4 all three
-    FloatColumn<kCapacity> speed{};
-    TextColumn<kCapacity> explain;
-    IntColumn<kCapacity> price{};
-    TextColumn<kCapacity> icon_dir, is_buy;
+#define HC_FIELDS(X)                                                                 \
+    X(Text, no) X(Text, name) X(Int, grade)                                          \
+    X(Int, type) /* a BoostKind: travel, extraction, warp distance or all three */   \
+    X(Float, speed) X(Text, explain) X(Int, price) X(Text, icon_dir) X(Text, is_buy)
+    HULLCRAFT_CONTENT_FIELDS(HC_FIELDS)
+#undef HC_FIELDS
 };
 
 struct PLANET_DATA {
     static constexpr int kCapacity = 16;
-    int count = 0;
-    TextColumn<kCapacity> no, name;
-    IntColumn<kCapacity> grade{};
-    FloatColumn<kCapacity> speed{};  // travel speed factor while selected
-    TextColumn<kCapacity> explain;
-    DoubleColumn<kCapacity> distance{};  // km at which the planet counts as reached
-    TextColumn<kCapacity> icon_dir, is_pre;
+#define HC_FIELDS(X)                                                                 \
+    X(Text, no) X(Text, name) X(Int, grade)                                          \
+    X(Float, speed) /* travel speed factor while selected */                         \
+    X(Text, explain)                                                                 \
+    X(Double, distance) /* km at which the planet counts as reached */               \
+    X(Text, icon_dir) X(Text, is_pre)
+    HULLCRAFT_CONTENT_FIELDS(HC_FIELDS)
+#undef HC_FIELDS
 };
 
 struct SECRET_DATA {
     static constexpr int kCapacity = 10;
-    int count = 0;
-    TextColumn<kCapacity> no, name;
-    IntColumn<kCapacity> grade{};
-    IntColumn<kCapacity> type{};  // 1 travel speed, 2 extraction, 3 warp distance
-    FloatColumn<kCapacity> speed{};
-    TextColumn<kCapacity> explain, icon_dir, is_open;
+#define HC_FIELDS(X)                                                                 \
+    X(Text, no) X(Text, name) X(Int, grade)                                          \
+    X(Int, type) /* a BoostKind: travel, extraction or warp distance */              \
+    X(Float, speed) X(Text, explain) X(Text, icon_dir) X(Text, is_open)
+    HULLCRAFT_CONTENT_FIELDS(HC_FIELDS)
+#undef HC_FIELDS
 };
 
 // ---- World, quest and story tables ----
 
 struct RESOURCE_DATA {
     static constexpr int kCapacity = 20;  // one per resource, in resource order
-    int count = 0;
-    TextColumn<kCapacity> no, name, explanation, dir;
-    FloatColumn<kCapacity> time{};      // seconds between extraction rolls at multiplier 1
-    IntColumn<kCapacity> probability{};  // a roll of 0 to 99 at most this yields one unit
-    IntColumn<kCapacity> distance{};
-    IntColumn<kCapacity> price{};  // money per unit sold
-    IntColumn<kCapacity> change{};
+#define HC_FIELDS(X)                                                                 \
+    X(Text, no) X(Text, name) X(Text, explanation) X(Text, dir)                      \
+    X(Float, time)      /* seconds between extraction rolls at multiplier 1 */       \
+    X(Int, probability) /* a roll of 0 to 99 at most this yields one unit */         \
+    X(Int, distance)                                                                 \
+    X(Int, price) /* money per unit sold */                                          \
+    X(Int, change)
+    HULLCRAFT_CONTENT_FIELDS(HC_FIELDS)
+#undef HC_FIELDS
 };
 
 struct SECTION_DATA {
     static constexpr int kCapacity = 23;
-    int count = 0;
-    TextColumn<kCapacity> no, name, explanation, explanation1;
-    IntColumn<kCapacity> distance{};  // km
-    TextColumn<kCapacity> img_dir, bg_dir, is_arrived;
+#define HC_FIELDS(X)                                                                 \
+    X(Text, no) X(Text, name) X(Text, explanation) X(Text, explanation1)             \
+    X(Int, distance) /* km */                                                        \
+    X(Text, img_dir) X(Text, bg_dir) X(Text, is_arrived)
+    HULLCRAFT_CONTENT_FIELDS(HC_FIELDS)
+#undef HC_FIELDS
 };
 
 struct QUEST1_DATA {
     static constexpr int kCapacity = 22;  // distance quests
-    int count = 0;
-    TextColumn<kCapacity> no, name, type;
-    IntColumn<kCapacity> distance{};  // km to reach
-    TextColumn<kCapacity> description, is_present;
-    DoubleColumn<kCapacity> present{};  // money reward
+#define HC_FIELDS(X)                                                                 \
+    X(Text, no) X(Text, name) X(Text, type)                                          \
+    X(Int, distance) /* km to reach */                                               \
+    X(Text, description) X(Text, is_present)                                         \
+    X(Double, present) /* money reward */
+    HULLCRAFT_CONTENT_FIELDS(HC_FIELDS)
+#undef HC_FIELDS
 };
 
 struct QUEST2_DATA {
     static constexpr int kCapacity = 25;  // play-time quests
-    int count = 0;
-    TextColumn<kCapacity> no, name;
-    IntColumn<kCapacity> second{};  // seconds of play to reach
-    TextColumn<kCapacity> type, description, is_present;
-    IntColumn<kCapacity> present{};  // antimatter reward
+#define HC_FIELDS(X)                                                                 \
+    X(Text, no) X(Text, name)                                                        \
+    X(Int, second) /* seconds of play to reach */                                    \
+    X(Text, type) X(Text, description) X(Text, is_present)                           \
+    X(Int, present) /* antimatter reward */
+    HULLCRAFT_CONTENT_FIELDS(HC_FIELDS)
+#undef HC_FIELDS
 };
 
 struct QUEST3_DATA {
     static constexpr int kCapacity = 16;  // stone quests, record i for stone counter i
-    int count = 0;
-    TextColumn<kCapacity> no, name, type;
-    IntColumn<kCapacity> max_count{};
-    TextColumn<kCapacity> description, icon_img, is_present;
-    IntColumn<kCapacity> present{};  // antimatter reward
+#define HC_FIELDS(X)                                                                 \
+    X(Text, no) X(Text, name) X(Text, type) X(Int, max_count)                        \
+    X(Text, description) X(Text, icon_img) X(Text, is_present)                       \
+    X(Int, present) /* antimatter reward */
+    HULLCRAFT_CONTENT_FIELDS(HC_FIELDS)
+#undef HC_FIELDS
 };
 
 struct QUEST4_DATA {
     static constexpr int kCapacity = 10;  // secret quests, record i for secret i
-    int count = 0;
-    TextColumn<kCapacity> no, name, type, description, is_present, present;
+#define HC_FIELDS(X)                                                                 \
+    X(Text, no) X(Text, name) X(Text, type) X(Text, description) X(Text, is_present) \
+    X(Text, present)
+    HULLCRAFT_CONTENT_FIELDS(HC_FIELDS)
+#undef HC_FIELDS
 };
 
 struct TEXTBOX_DATA {
     static constexpr int kCapacity = 11;  // the guide girl's lines
-    int count = 0;
-    TextColumn<kCapacity> text;
+#define HC_FIELDS(X) X(Text, text)
+    HULLCRAFT_CONTENT_FIELDS(HC_FIELDS)
+#undef HC_FIELDS
 };
 
 struct INTRO_DATA {
     static constexpr int kCapacity = 2;
-    int count = 0;
-    IntColumn<kCapacity> index{};
-    TextColumn<kCapacity> text;
+#define HC_FIELDS(X) X(Int, index) X(Text, text)
+    HULLCRAFT_CONTENT_FIELDS(HC_FIELDS)
+#undef HC_FIELDS
 };
 
 struct ENDING_DATA {
     static constexpr int kCapacity = 2;
-    int count = 0;
-    IntColumn<kCapacity> index{};
-    TextColumn<kCapacity> text;
+#define HC_FIELDS(X) X(Int, index) X(Text, text)
+    HULLCRAFT_CONTENT_FIELDS(HC_FIELDS)
+#undef HC_FIELDS
 };
 
 struct TUTORIAL_DATA {
     static constexpr int kCapacity = 17;
-    int count = 0;
-    IntColumn<kCapacity> tutorial_index{};
-    TextColumn<kCapacity> tutorial_text;
+#define HC_FIELDS(X) X(Int, tutorial_index) X(Text, tutorial_text)
+    HULLCRAFT_CONTENT_FIELDS(HC_FIELDS)
+#undef HC_FIELDS
 };
 
 struct GOOGLE_DATA {
     static constexpr int kCapacity = 21;  // one achievement per section
-    int count = 0;
-    IntColumn<kCapacity> index{};
-    TextColumn<kCapacity> text;  // achievement identifier
+#define HC_FIELDS(X) X(Int, index) X(Text, text) /* achievement identifier */
+    HULLCRAFT_CONTENT_FIELDS(HC_FIELDS)
+#undef HC_FIELDS
 };
 
 // Every interface text: column#row is column[row], row r from the r-th row element.
 struct GAME_TEXT {
     static constexpr int kCapacity = 101;  // rows
-    int count = 0;
-    TextColumn<kCapacity> setting, warehouse, resource, rank, ship, engine, booster, extract, quest,
-        help, material, planet, secret, shop, mainloading, game, find, datamanager;
+#define HC_FIELDS(X)                                                                 \
+    X(Text, setting) X(Text, warehouse) X(Text, resource) X(Text, rank)              \
+    X(Text, ship) X(Text, engine) X(Text, booster) X(Text, extract) X(Text, quest)   \
+    X(Text, help) X(Text, material) X(Text, planet) X(Text, secret) X(Text, shop)    \
+    X(Text, mainloading) X(Text, game) X(Text, find) X(Text, datamanager)
+    HULLCRAFT_CONTENT_FIELDS(HC_FIELDS)
+#undef HC_FIELDS
 };
+
+// clang-format on
 
 // All tables together, as the content singleton holds them.
 struct ContentTables {
@@ -244,16 +288,34 @@ struct ContentTables {
 
 // The tables in the order describeTables lists them.
 enum class TableId {
-    Ship, Engine, Booster, Extract, Warehouse, Rank, Material, Planet, Secret,
-    Resource, Section, Quest1, Quest2, Quest3, Quest4, Textbox, Intro, Ending, Tutorial, Google,
+    Ship,
+    Engine,
+    Booster,
+    Extract,
+    Warehouse,
+    Rank,
+    Material,
+    Planet,
+    Secret,
+    Resource,
+    Section,
+    Quest1,
+    Quest2,
+    Quest3,
+    Quest4,
+    Textbox,
+    Intro,
+    Ending,
+    Tutorial,
+    Google,
     GameText,
     Count
 };
 
 class ContentTable;
 
-// Binds every field of every table to its data-file name, in TableId order. The result points
-// into `data`, which must outlive it and stay where it is.
+// Every table with its data file, in TableId order. The result points into `data`, which must
+// outlive it and stay where it is.
 std::vector<ContentTable> describeTables(ContentTables& data);
 
 }  // namespace hullcraft

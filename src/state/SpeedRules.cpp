@@ -14,30 +14,28 @@ using hullcraft::C_STATIC_CLASS;
 
 namespace {
 
-// Material type 4 works on travel, extraction and warp at once.
-constexpr int kMaterialAll = 4;
-
 // A flag whose key is a content text; a record without a key text is never set.
 bool isSet(const std::string& key) {
     return !key.empty() && PrefsStore::init().getBoolForKey(key.c_str());
 }
 
 // A secret's factor counts only for its own type and only once it has been discovered.
-float secretFactor(int type) {
+float secretFactor(BoostKind kind) {
     const C_STATIC_CLASS& c = *C_STATIC_CLASS::getInstance();
     const int i = SpeedRules::selection("selected_secret", hullcraft::SECRET_DATA::kCapacity);
     const auto& secret = c.secretData();
     const auto n = static_cast<std::size_t>(i);
-    return secret.type[n] == type && isSet(secret.is_open[n]) ? secret.speed[n] : 1.0f;
+    return secret.type[n] == static_cast<int>(kind) && isSet(secret.is_open[n]) ? secret.speed[n] : 1.0f;
 }
 
 // A material's factor counts for its own type or for all three, and only while it is owned.
-float materialFactor(int type) {
+float materialFactor(BoostKind kind) {
     const C_STATIC_CLASS& c = *C_STATIC_CLASS::getInstance();
     const int i = SpeedRules::selection("selected_material", hullcraft::MATERIAL_DATA::kCapacity);
     const auto& material = c.materialData();
     const auto n = static_cast<std::size_t>(i);
-    const bool applies = material.type[n] == type || material.type[n] == kMaterialAll;
+    const int type = material.type[n];
+    const bool applies = type == static_cast<int>(kind) || type == static_cast<int>(BoostKind::All);
     return applies && isSet(material.is_buy[n]) ? material.speed[n] : 1.0f;
 }
 
@@ -60,9 +58,9 @@ float travelSpeed() {
     // Added as floats: two large km/h figures cannot overflow an int on the way.
     const float base =
         (static_cast<float>(c.shipData().speed[ship]) + static_cast<float>(c.engineData().speed[engine])) / 3600.0f;
-    const float secret = secretFactor(1);
+    const float secret = secretFactor(BoostKind::Travel);
     const float planetFactor = c.planetData().speed[planet];
-    const float material = materialFactor(1);
+    const float material = materialFactor(BoostKind::Travel);
     engine::Log::debug("speed : secret = %.2f, planet = %.2f, material = %.2f", secret, planetFactor, material);
 
     float speed = base * c.boosterData().speed[booster] * secret * planetFactor * material;
@@ -74,17 +72,16 @@ float travelSpeed() {
 
 float extractionMultiplier() {
     const C_STATIC_CLASS& c = *C_STATIC_CLASS::getInstance();
-    const auto extractor =
-        static_cast<std::size_t>(selection("selected_extract", hullcraft::EXTRACT_DATA::kCapacity));
-    const float secret = secretFactor(2);
-    const float material = materialFactor(2);
+    const auto extractor = static_cast<std::size_t>(selection("selected_extract", hullcraft::EXTRACT_DATA::kCapacity));
+    const float secret = secretFactor(BoostKind::Extraction);
+    const float material = materialFactor(BoostKind::Extraction);
     engine::Log::debug("extract speed : secret = %.2f, material = %.2f", secret, material);
     return secret * c.extractData().speed[extractor] * material;
 }
 
 float warpMultiplier() {
-    const float secret = secretFactor(3);
-    const float material = materialFactor(3);
+    const float secret = secretFactor(BoostKind::WarpDistance);
+    const float material = materialFactor(BoostKind::WarpDistance);
     engine::Log::debug("warf secret : x %.2f 배  /  material : x %.2f 배", secret, material);
     return secret * material;
 }

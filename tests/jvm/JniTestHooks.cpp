@@ -10,6 +10,7 @@
 #include "content/C_STATIC_CLASS.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/core/Director.h"
+#include "engine/services/DeviceLanguage.h"
 #include "jni/JniHost.h"
 #include "jni/JniStrings.h"
 #include "platform/HostActivity.h"
@@ -53,7 +54,7 @@ JNIEXPORT void JNICALL Java_com_corvash_hullcraft_TestHooks_useStore(JNIEnv* env
     PrefsStore::setStorePath(text(env, storePath));
     engine::FileUtils::getInstance().setSearchPaths({text(env, contentFolder)});
     hullcraft::C_STATIC_CLASS::init();
-    hullcraft::C_STATIC_CLASS::getInstance()->loadXmlResource(0);
+    hullcraft::C_STATIC_CLASS::getInstance()->loadXmlResource(engine::DeviceLanguage::English);
 }
 
 JNIEXPORT void JNICALL Java_com_corvash_hullcraft_TestHooks_storeInteger(JNIEnv* env, jclass, jstring key,

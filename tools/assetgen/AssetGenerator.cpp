@@ -1,16 +1,16 @@
-#include "AssetGenerator.h"
+#include "assetgen/AssetGenerator.h"
 
-#include "ArmatureRigBuilder.h"
-#include "ArmatureWriter.h"
-#include "AtlasWriter.h"
-#include "Canvas.h"
-#include "FontCopier.h"
-#include "ManifestReader.h"
-#include "MusicComposer.h"
-#include "ParticleWriter.h"
-#include "SoundSynth.h"
-#include "SpritePainter.h"
-#include "WavWriter.h"
+#include "assetgen/audio/MusicComposer.h"
+#include "assetgen/audio/SoundSynth.h"
+#include "assetgen/audio/WavWriter.h"
+#include "assetgen/manifest/ManifestReader.h"
+#include "assetgen/painters/ArmatureRigBuilder.h"
+#include "assetgen/painters/Canvas.h"
+#include "assetgen/painters/SpritePainter.h"
+#include "assetgen/writers/ArmatureWriter.h"
+#include "assetgen/writers/AtlasWriter.h"
+#include "assetgen/writers/FontCopier.h"
+#include "assetgen/writers/ParticleWriter.h"
 
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
@@ -26,31 +26,27 @@
 namespace assetgen {
 
 AssetGenerator::AssetGenerator(Manifest manifest, std::string sourceRoot, std::string outDir, unsigned threads)
-    : m_manifest(std::move(manifest)), m_sourceRoot(std::move(sourceRoot)), m_out(std::move(outDir)),
-      m_threads(threads)
-{
-}
+    : m_manifest(std::move(manifest)),
+      m_sourceRoot(std::move(sourceRoot)),
+      m_out(std::move(outDir)),
+      m_threads(threads) {}
 
-void AssetGenerator::note(const std::string& text)
-{
+void AssetGenerator::note(const std::string& text) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_report.notes.push_back(text);
 }
 
-void AssetGenerator::error(const std::string& text)
-{
+void AssetGenerator::error(const std::string& text) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_report.errors.push_back(text);
 }
 
-void AssetGenerator::count(const std::string& kind, int n)
-{
+void AssetGenerator::count(const std::string& kind, int n) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_report.counts[kind] += n;
 }
 
-bool AssetGenerator::copySource(const std::string& what, const std::string& source, const std::string& path)
-{
+bool AssetGenerator::copySource(const std::string& what, const std::string& source, const std::string& path) {
     if (!ManifestReader::isSafeRelativePath(source)) {
         error(what + ": unsafe source path \"" + source + "\"");
         return false;
@@ -65,8 +61,7 @@ bool AssetGenerator::copySource(const std::string& what, const std::string& sour
     return m_out.write(path, bytes.str());
 }
 
-void AssetGenerator::makePicture(const PictureEntry& e)
-{
+void AssetGenerator::makePicture(const PictureEntry& e) {
     count("picture");
     std::string what = "picture \"" + e.path + "\"";
     if (e.sprite.attrs.has("source")) {
@@ -79,8 +74,7 @@ void AssetGenerator::makePicture(const PictureEntry& e)
     m_out.write(e.path, canvas.encodePng());
 }
 
-void AssetGenerator::makeAtlas(const AtlasEntry& e)
-{
+void AssetGenerator::makeAtlas(const AtlasEntry& e) {
     count("atlas");
     count("frame", static_cast<int>(e.frames.size()));
     std::vector<AtlasFrame> frames;
@@ -99,8 +93,7 @@ void AssetGenerator::makeAtlas(const AtlasEntry& e)
     m_out.write(e.plist, files.plist);
 }
 
-void AssetGenerator::makeArmature(const ArmatureEntry& e)
-{
+void AssetGenerator::makeArmature(const ArmatureEntry& e) {
     count("armature");
     if (!ArmatureRigBuilder::knows(e.style))
         note("armature \"" + e.name + "\": unknown style \"" + e.style + "\", drew a one-bone placeholder");
@@ -114,19 +107,16 @@ void AssetGenerator::makeArmature(const ArmatureEntry& e)
     m_out.write(e.jsonPath(), files.json);
 }
 
-void AssetGenerator::makeParticle(const ParticleEntry& e)
-{
+void AssetGenerator::makeParticle(const ParticleEntry& e) {
     count("particle");
     if (!ParticleWriter::knows(e.style))
         note("particle \"" + e.path + "\": unknown style \"" + e.style + "\", wrote a plain burst");
     ParticleFiles files = ParticleWriter::write(e);
     m_out.write(e.path, files.plist);
-    if (e.ownsTexture && !files.texture.empty())
-        m_out.write(e.texture, files.texture);
+    if (e.ownsTexture && !files.texture.empty()) m_out.write(e.texture, files.texture);
 }
 
-void AssetGenerator::makeSound(const SoundEntry& e)
-{
+void AssetGenerator::makeSound(const SoundEntry& e) {
     count(e.music ? "music" : "sound");
     std::string what = (e.music ? "music \"" : "sound \"") + e.path + "\"";
     if (e.attrs.has("source")) {
@@ -135,19 +125,16 @@ void AssetGenerator::makeSound(const SoundEntry& e)
     }
     std::vector<float> samples;
     if (e.music) {
-        if (!MusicComposer::knows(e.style))
-            note(what + ": unknown style \"" + e.style + "\", composed the main loop");
+        if (!MusicComposer::knows(e.style)) note(what + ": unknown style \"" + e.style + "\", composed the main loop");
         samples = MusicComposer::compose(e.style, e.seconds, e.path);
     } else {
-        if (!SoundSynth::knows(e.style))
-            note(what + ": unknown style \"" + e.style + "\", made a beep");
+        if (!SoundSynth::knows(e.style)) note(what + ": unknown style \"" + e.style + "\", made a beep");
         samples = SoundSynth::effect(e.style, e.seconds, e.attrs.getInt("index", 1), e.path);
     }
     m_out.write(e.path, WavWriter::encode(samples));
 }
 
-void AssetGenerator::makeFont(const FontEntry& e)
-{
+void AssetGenerator::makeFont(const FontEntry& e) {
     count("font");
     if (auto font = FontCopier::find(e.family, e.weight)) {
         if (font->family != e.family)
@@ -158,14 +145,12 @@ void AssetGenerator::makeFont(const FontEntry& e)
     }
 }
 
-void AssetGenerator::releaseSharedCaches()
-{
+void AssetGenerator::releaseSharedCaches() {
     cairo_debug_reset_static_data();
     FcFini();
 }
 
-GenerationReport AssetGenerator::run()
-{
+GenerationReport AssetGenerator::run() {
     auto started = std::chrono::steady_clock::now();
     // Fontconfig and cairo's font back end initialise once here, before any worker needs them.
     FcInit();
@@ -182,8 +167,7 @@ GenerationReport AssetGenerator::run()
                static_cast<long long>(b->sprite.width) * b->sprite.height;
     });
     for (const auto& e : m_manifest.sounds) {
-        if (e.music)
-            jobs.emplace_back([this, &e] { makeSound(e); });
+        if (e.music) jobs.emplace_back([this, &e] { makeSound(e); });
     }
     for (const auto* e : pictures)
         jobs.emplace_back([this, e] { makePicture(*e); });
@@ -192,8 +176,7 @@ GenerationReport AssetGenerator::run()
     for (const auto& e : m_manifest.particles)
         jobs.emplace_back([this, &e] { makeParticle(e); });
     for (const auto& e : m_manifest.sounds) {
-        if (!e.music)
-            jobs.emplace_back([this, &e] { makeSound(e); });
+        if (!e.music) jobs.emplace_back([this, &e] { makeSound(e); });
     }
     for (const auto& e : m_manifest.fonts)
         jobs.emplace_back([this, &e] { makeFont(e); });
@@ -216,8 +199,7 @@ GenerationReport AssetGenerator::run()
     if (m_report.ok()) {
         // Always rewritten, so the build sees the run even when every asset was already up to date.
         std::string stamp = "hullcraft assetgen\nfiles " + std::to_string(m_manifest.outputPaths().size()) + "\n";
-        if (!m_out.write(kStampName, stamp, true))
-            error("cannot write the stamp file");
+        if (!m_out.write(kStampName, stamp, true)) error("cannot write the stamp file");
     }
     m_report.filesWritten = m_out.writtenCount();
     m_report.filesUnchanged = m_out.unchangedCount();

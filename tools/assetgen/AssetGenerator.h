@@ -3,8 +3,8 @@
 // not matter), then writes the stamp file that tells the build the tree is complete.
 #pragma once
 
-#include "Manifest.h"
-#include "OutputTree.h"
+#include "assetgen/manifest/Manifest.h"
+#include "assetgen/writers/OutputTree.h"
 
 #include <map>
 #include <string>

@@ -10,7 +10,8 @@ namespace assetgen {
 class Rng {
 public:
     explicit Rng(std::uint64_t seed) : m_state(seed) {}
-    explicit Rng(const std::string& name, std::uint64_t salt = 0) : m_state(hash(name) ^ (salt * 0x9E3779B97F4A7C15ull)) {}
+    explicit Rng(const std::string& name, std::uint64_t salt = 0)
+        : m_state(hash(name) ^ (salt * 0x9E3779B97F4A7C15ull)) {}
 
     static std::uint64_t hash(const std::string& text);  // FNV-1a, 64 bit
 

@@ -1,15 +1,15 @@
 // hullcraft_assetgen <manifest> <source-root> <out-dir>: draws every asset the manifest lists into
 // <out-dir> and writes <out-dir>/assetgen.stamp. Exit code 1 when any asset could not be made.
-#include "AssetGenerator.h"
-#include "ManifestReader.h"
+#include "assetgen/AssetGenerator.h"
+#include "assetgen/manifest/ManifestReader.h"
 
 #include <cstdio>
 #include <string>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: %s <manifest> <source-root> <out-dir>\n", argc > 0 ? argv[0] : "hullcraft_assetgen");
+        std::fprintf(stderr, "usage: %s <manifest> <source-root> <out-dir>\n",
+                     argc > 0 ? argv[0] : "hullcraft_assetgen");
         return 2;
     }
     assetgen::Manifest manifest = assetgen::ManifestReader::readFile(argv[1]);

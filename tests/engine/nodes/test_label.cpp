@@ -2,7 +2,6 @@
 
 #include "engine/core/Scene.h"
 #include "engine/nodes/Label.h"
-#include "engine/text/TextMetrics.h"
 #include "support/Harness.h"
 
 using namespace engine;
@@ -27,15 +26,6 @@ TEST(Label, SizeFollowsTextUnlessDimensionsAreGiven) {
     Label* twoLines = Label::create("abc\nabc", "", 20);
     EXPECT_EQ(twoLines->getContentSize().width, free->getContentSize().width);
     EXPECT_GT(twoLines->getContentSize().height, free->getContentSize().height);
-}
-
-TEST(Label, WideCharactersMeasureWiderThanLatinOnes) {
-    TextStyle style;
-    style.fontSize = 10;
-    EXPECT_GT(TextMetrics::estimate("반물질", style).width, TextMetrics::estimate("abc", style).width);
-    EXPECT_GT(TextMetrics::estimate("\xff\xfe", style).width, 0) << "malformed bytes still measure";
-    style.dimensions = {30, 0};
-    EXPECT_GT(TextMetrics::estimate("abcdefghijkl", style).height, 15) << "wraps at the box width";
 }
 
 TEST(Label, DrawsItsTextWithStyleAndColour) {

@@ -12,9 +12,11 @@ using engine::DeviceLanguage;
 
 TEST(DeviceLanguage, LocaleNamesMapToGameCodes) {
     struct Case { const char* locale; int want; };
-    for (auto [locale, want] : {Case{"ko_KR.UTF-8", 8}, Case{"ja_JP.UTF-8", 9}, Case{"en_US", 0},
-                                Case{"fr-FR", 2}, Case{"C", 0}, Case{"POSIX", 0}, Case{"", 0},
-                                Case{"de", 4}, Case{"pt_BR", 11}, Case{"ar", 12}, Case{"zz", 0}}) {
+    using L = DeviceLanguage;
+    for (auto [locale, want] : {Case{"ko_KR.UTF-8", L::Korean}, Case{"ja_JP.UTF-8", L::Japanese},
+                                Case{"en_US", L::English}, Case{"fr-FR", L::French}, Case{"C", L::English},
+                                Case{"POSIX", L::English}, Case{"", L::English}, Case{"de", L::German},
+                                Case{"pt_BR", L::Portuguese}, Case{"ar", L::Arabic}, Case{"zz", L::English}}) {
         EXPECT_EQ(DeviceLanguage::fromLocale(locale), want) << "locale " << locale;
     }
 }
@@ -23,11 +25,11 @@ TEST(DeviceLanguage, OverrideBeatsReportedBeatsEnvironment) {
     setenv("LC_ALL", "ja_JP.UTF-8", 1);
     DeviceLanguage::setOverride(-1);
     DeviceLanguage::setReported(-1);
-    EXPECT_EQ(DeviceLanguage::code(), 9);
-    DeviceLanguage::setReported(8);
-    EXPECT_EQ(DeviceLanguage::code(), 8);
-    DeviceLanguage::setOverride(0);
-    EXPECT_EQ(DeviceLanguage::code(), 0);
+    EXPECT_EQ(DeviceLanguage::code(), DeviceLanguage::Japanese);
+    DeviceLanguage::setReported(DeviceLanguage::Korean);
+    EXPECT_EQ(DeviceLanguage::code(), DeviceLanguage::Korean);
+    DeviceLanguage::setOverride(DeviceLanguage::English);
+    EXPECT_EQ(DeviceLanguage::code(), DeviceLanguage::English);
     DeviceLanguage::setOverride(-1);
     DeviceLanguage::setReported(-1);
     unsetenv("LC_ALL");

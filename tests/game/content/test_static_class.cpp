@@ -4,12 +4,15 @@
 #include <climits>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "content/C_STATIC_CLASS.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/services/DeviceLanguage.h"
 #include "engine/services/Log.h"
 #include "support/TempDir.h"
 
@@ -17,6 +20,7 @@ using hullcraft::C_STATIC_CLASS;
 using hullcraft::ContentFieldType;
 using hullcraft::ContentProblem;
 using hullcraft::ContentTable;
+using engine::DeviceLanguage;
 
 namespace {
 
@@ -47,17 +51,67 @@ const ContentTable* findTable(const C_STATIC_CLASS& content, const std::string& 
     return nullptr;
 }
 
-// "name grade:i speed:f price:d": the field names in order, with their type unless text.
+// One column of a table struct, as its field list names it, with the text of record 1.
+struct Column {
+    std::string dataName;
+    ContentFieldType type;
+    std::string atRecord1;
+};
+
+template <class T>
+std::string textOf(const T& value) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        return value;
+    } else {
+        std::ostringstream out;
+        out << value;
+        return out.str();
+    }
+}
+
+template <class T>
+constexpr ContentFieldType typeOf() {
+    if constexpr (std::is_same_v<T, std::string>) return ContentFieldType::Text;
+    else if constexpr (std::is_same_v<T, int>) return ContentFieldType::Int;
+    else if constexpr (std::is_same_v<T, float>) return ContentFieldType::Float;
+    else return ContentFieldType::Double;
+}
+
+// The columns in the order the table struct lists them: the expectations come from the same list
+// the loader binds from, so a column added to a struct is checked without touching this test.
+template <class Table>
+std::vector<Column> columnsOf(const Table& table) {
+    std::vector<Column> columns;
+    Table::forEachField(table, [&columns](const char* member, const auto& values) {
+        using Value = typename std::decay_t<decltype(values)>::value_type;
+        columns.push_back({ContentTable::dataName(member), typeOf<Value>(), textOf(values[1])});
+    });
+    return columns;
+}
+
+std::string typeSuffix(ContentFieldType type) {
+    switch (type) {
+        case ContentFieldType::Text: return "";
+        case ContentFieldType::Int: return ":i";
+        case ContentFieldType::Float: return ":f";
+        case ContentFieldType::Double: return ":d";
+    }
+    return ":?";
+}
+
+std::string expectedFieldList(const std::vector<Column>& columns) {
+    std::string out;
+    for (const Column& c : columns) {
+        out += (out.empty() ? "" : " ") + c.dataName + typeSuffix(c.type);
+    }
+    return out;
+}
+
+// "name grade:i speed:f price:d": the bound field names in order, with their type unless text.
 std::string fieldList(const ContentTable& t) {
     std::string out;
     for (int i = 0; i < t.fieldCount(); ++i) {
-        out += (i ? " " : "") + std::string(t.fieldName(i));
-        switch (t.fieldType(i)) {
-            case ContentFieldType::Text: break;
-            case ContentFieldType::Int: out += ":i"; break;
-            case ContentFieldType::Float: out += ":f"; break;
-            case ContentFieldType::Double: out += ":d"; break;
-        }
+        out += (i ? " " : "") + std::string(t.fieldName(i)) + typeSuffix(t.fieldType(i));
     }
     return out;
 }
@@ -106,7 +160,7 @@ TEST_F(ContentLoading, InitKeepsOneInstanceAndReleaseStartsAnEmptyOne) {
     C_STATIC_CLASS::init();
     EXPECT_EQ(C_STATIC_CLASS::getInstance(), first);
     write("data/en/ship_en.xml", shipXml({{{"name", "Skiff"}}}));
-    first->loadXmlShip(0);
+    first->loadXmlShip(DeviceLanguage::English);
     C_STATIC_CLASS::release();
     C_STATIC_CLASS::init();
     EXPECT_EQ(content().shipData().count, 0);
@@ -118,8 +172,10 @@ TEST_F(ContentLoading, LanguageChoosesTheDataFolder) {
         write(std::string("data/") + folder + "/ship_" + folder + ".xml", shipXml({{{"name", folder}}}));
     }
     struct Case { int language; const char* folder; };
-    for (auto [language, folder] : {Case{9, "jp"}, Case{8, "ko"}, Case{0, "en"}, Case{2, "en"}, Case{1, "en"},
-                                    Case{12, "en"}, Case{-1, "en"}, Case{99, "en"}}) {
+    for (auto [language, folder] :
+         {Case{DeviceLanguage::Japanese, "jp"}, Case{DeviceLanguage::Korean, "ko"}, Case{DeviceLanguage::English, "en"},
+          Case{DeviceLanguage::French, "en"}, Case{DeviceLanguage::Chinese, "en"}, Case{DeviceLanguage::Arabic, "en"},
+          Case{-1, "en"}, Case{99, "en"}}) {
         content().loadXmlShip(language);
         EXPECT_EQ(content().shipData().name[0], folder) << "language " << language;
     }
@@ -133,105 +189,109 @@ TEST_F(ContentLoading, GoogleDataIsOneFileForEveryLanguage) {
     EXPECT_EQ(content().googleData().count, 1);
     EXPECT_EQ(content().googleData().index[0], 1);
     EXPECT_EQ(content().googleData().text[0], "ach_first");
-    for (int language : {0, 8, 9}) {
+    for (int language : {DeviceLanguage::English, DeviceLanguage::Korean, DeviceLanguage::Japanese}) {
         EXPECT_EQ(content().table(hullcraft::TableId::Google).fileFor(language), "data/google.xml");
     }
 }
 
-// Every loader reads its own file into its own table, with the field names and types the data files use.
+// Every loader reads its own file into its own table, and every column its table struct lists.
 TEST_F(ContentLoading, EveryLoaderFillsItsOwnTable) {
     using Loader = std::function<void(C_STATIC_CLASS&)>;
-    using Count = std::function<int(const C_STATIC_CLASS&)>;
+    using Columns = std::function<std::vector<Column>(const C_STATIC_CLASS&)>;
     struct Case {
         const char* table; const char* file; const char* root; const char* record; int capacity;
-        const char* fields; Loader load; Count count;
+        Loader load; Columns columns;
     };
+    const int jp = DeviceLanguage::Japanese;
     const std::vector<Case> cases = {
         {"SHIP_DATA", "data/jp/ship_jp.xml", "ship", "shipdata", 16,
-         "no name grade:i speed:i price:d need_res_type:i need_res_ea:i need_rank:i icon_dir armature_name png plist export is_buy",
-         [](C_STATIC_CLASS& c) { c.loadXmlShip(9); }, [](const C_STATIC_CLASS& c) { return c.shipData().count; }},
+         [jp](C_STATIC_CLASS& c) { c.loadXmlShip(jp); }, [](const C_STATIC_CLASS& c) { return columnsOf(c.shipData()); }},
         {"ENGINE_DATA", "data/jp/engine_jp.xml", "engine", "enginedata", 16,
-         "no name grade:i speed:i price:d need_res_type:i need_res_ea:i need_rank:i is_buy",
-         [](C_STATIC_CLASS& c) { c.loadXmlEngine(9); }, [](const C_STATIC_CLASS& c) { return c.engineData().count; }},
+         [jp](C_STATIC_CLASS& c) { c.loadXmlEngine(jp); }, [](const C_STATIC_CLASS& c) { return columnsOf(c.engineData()); }},
         {"BOOSTER_DATA", "data/jp/booster_jp.xml", "booster", "boosterdata", 16,
-         "no name grade:i speed:f price:d need_res_type:i need_res_ea:i need_rank:i is_buy",
-         [](C_STATIC_CLASS& c) { c.loadXmlBooster(9); }, [](const C_STATIC_CLASS& c) { return c.boosterData().count; }},
+         [jp](C_STATIC_CLASS& c) { c.loadXmlBooster(jp); }, [](const C_STATIC_CLASS& c) { return columnsOf(c.boosterData()); }},
         {"EXTRACT_DATA", "data/jp/extract_jp.xml", "extract", "extractdata", 16,
-         "no name grade:i speed:f price:d need_res_type:i need_res_ea:i need_rank:i obj_count:i icon_dir armature_name png plist export is_buy",
-         [](C_STATIC_CLASS& c) { c.loadXmlExtract(9); }, [](const C_STATIC_CLASS& c) { return c.extractData().count; }},
+         [jp](C_STATIC_CLASS& c) { c.loadXmlExtract(jp); }, [](const C_STATIC_CLASS& c) { return columnsOf(c.extractData()); }},
         {"WAREHOUSE_DATA", "data/jp/warehouse_jp.xml", "warehouse", "warehousedata", 16,
-         "no name grade:i weight:i price:d need_res_type:i need_res_ea:i need_rank:i icon_dir is_buy",
-         [](C_STATIC_CLASS& c) { c.loadXmlWarehouse(9); }, [](const C_STATIC_CLASS& c) { return c.warehouseData().count; }},
+         [jp](C_STATIC_CLASS& c) { c.loadXmlWarehouse(jp); }, [](const C_STATIC_CLASS& c) { return columnsOf(c.warehouseData()); }},
         {"RANK_DATA", "data/jp/rank_jp.xml", "rank", "rankdata", 16,
-         "no rank grade:i price:d distance:d percent:i icon_dir is_buy",
-         [](C_STATIC_CLASS& c) { c.loadXmlRank(9); }, [](const C_STATIC_CLASS& c) { return c.rankData().count; }},
+         [jp](C_STATIC_CLASS& c) { c.loadXmlRank(jp); }, [](const C_STATIC_CLASS& c) { return columnsOf(c.rankData()); }},
         {"MATERIAL_DATA", "data/jp/material_jp.xml", "material", "materialdata", 10,
-         "no name grade:i type:i speed:f explain price:i icon_dir is_buy",
-         [](C_STATIC_CLASS& c) { c.loadXmlMaterial(9); }, [](const C_STATIC_CLASS& c) { return c.materialData().count; }},
+         [jp](C_STATIC_CLASS& c) { c.loadXmlMaterial(jp); }, [](const C_STATIC_CLASS& c) { return columnsOf(c.materialData()); }},
         {"PLANET_DATA", "data/jp/planet_jp.xml", "planet", "planetdata", 16,
-         "no name grade:i speed:f explain distance:d icon_dir is_pre",
-         [](C_STATIC_CLASS& c) { c.loadXmlPlanet(9); }, [](const C_STATIC_CLASS& c) { return c.planetData().count; }},
+         [jp](C_STATIC_CLASS& c) { c.loadXmlPlanet(jp); }, [](const C_STATIC_CLASS& c) { return columnsOf(c.planetData()); }},
         {"SECRET_DATA", "data/jp/secret_jp.xml", "secret", "secretdata", 10,
-         "no name grade:i type:i speed:f explain icon_dir is_open",
-         [](C_STATIC_CLASS& c) { c.loadXmlSecret(9); }, [](const C_STATIC_CLASS& c) { return c.secretData().count; }},
+         [jp](C_STATIC_CLASS& c) { c.loadXmlSecret(jp); }, [](const C_STATIC_CLASS& c) { return columnsOf(c.secretData()); }},
         {"RESOURCE_DATA", "data/jp/resource_jp.xml", "resource", "resourcedata", 20,
-         "no name explanation dir time:f probability:i distance:i price:i change:i",
-         [](C_STATIC_CLASS& c) { c.loadXmlResource(9); }, [](const C_STATIC_CLASS& c) { return c.resourceData().count; }},
+         [jp](C_STATIC_CLASS& c) { c.loadXmlResource(jp); }, [](const C_STATIC_CLASS& c) { return columnsOf(c.resourceData()); }},
         {"SECTION_DATA", "data/jp/section_jp.xml", "section", "sectiondata", 23,
-         "no name explanation explanation1 distance:i img_dir bg_dir is_arrived",
-         [](C_STATIC_CLASS& c) { c.loadXmlSection(9); }, [](const C_STATIC_CLASS& c) { return c.sectionData().count; }},
+         [jp](C_STATIC_CLASS& c) { c.loadXmlSection(jp); }, [](const C_STATIC_CLASS& c) { return columnsOf(c.sectionData()); }},
         {"QUEST1_DATA", "data/jp/quest_01_jp.xml", "quest_01", "quest_01data", 22,
-         "no name type distance:i description is_present present:d",
-         [](C_STATIC_CLASS& c) { c.loadXmlQuest1(9); }, [](const C_STATIC_CLASS& c) { return c.quest1Data().count; }},
+         [jp](C_STATIC_CLASS& c) { c.loadXmlQuest1(jp); }, [](const C_STATIC_CLASS& c) { return columnsOf(c.quest1Data()); }},
         {"QUEST2_DATA", "data/jp/quest_02_jp.xml", "quest_02", "quest_02data", 25,
-         "no name second:i type description is_present present:i",
-         [](C_STATIC_CLASS& c) { c.loadXmlQuest2(9); }, [](const C_STATIC_CLASS& c) { return c.quest2Data().count; }},
+         [jp](C_STATIC_CLASS& c) { c.loadXmlQuest2(jp); }, [](const C_STATIC_CLASS& c) { return columnsOf(c.quest2Data()); }},
         {"QUEST3_DATA", "data/jp/quest_03_jp.xml", "quest_03", "quest_03data", 16,
-         "no name type max_count:i description icon_img is_present present:i",
-         [](C_STATIC_CLASS& c) { c.loadXmlQuest3(9); }, [](const C_STATIC_CLASS& c) { return c.quest3Data().count; }},
+         [jp](C_STATIC_CLASS& c) { c.loadXmlQuest3(jp); }, [](const C_STATIC_CLASS& c) { return columnsOf(c.quest3Data()); }},
         {"QUEST4_DATA", "data/jp/quest_04_jp.xml", "quest_04", "quest_04data", 10,
-         "no name type description is_present present",
-         [](C_STATIC_CLASS& c) { c.loadXmlQuest4(9); }, [](const C_STATIC_CLASS& c) { return c.quest4Data().count; }},
-        {"TEXTBOX_DATA", "data/jp/textbox_jp.xml", "text", "textdata", 11, "text",
-         [](C_STATIC_CLASS& c) { c.loadXmlSpaceGirl(9); }, [](const C_STATIC_CLASS& c) { return c.textboxData().count; }},
-        {"INTRO_DATA", "data/jp/intro_jp.xml", "intro", "introdata", 2, "index:i text",
-         [](C_STATIC_CLASS& c) { c.loadXmlIntroData(9); }, [](const C_STATIC_CLASS& c) { return c.introData().count; }},
-        {"ENDING_DATA", "data/jp/ending_jp.xml", "ending", "endingdata", 2, "index:i text",
-         [](C_STATIC_CLASS& c) { c.loadXmlEndingData(9); }, [](const C_STATIC_CLASS& c) { return c.endingData().count; }},
-        {"TUTORIAL_DATA", "data/jp/tutorial_jp.xml", "tutorial", "tutorialdata", 17, "tutorial_index:i tutorial_text",
-         [](C_STATIC_CLASS& c) { c.loadXmlTutorialData(9); }, [](const C_STATIC_CLASS& c) { return c.tutorialData().count; }},
-        {"GOOGLE_DATA", "data/google.xml", "google", "googledata", 21, "index:i text",
-         [](C_STATIC_CLASS& c) { c.loadXmlGoogleData(); }, [](const C_STATIC_CLASS& c) { return c.googleData().count; }},
+         [jp](C_STATIC_CLASS& c) { c.loadXmlQuest4(jp); }, [](const C_STATIC_CLASS& c) { return columnsOf(c.quest4Data()); }},
+        {"TEXTBOX_DATA", "data/jp/textbox_jp.xml", "text", "textdata", 11,
+         [jp](C_STATIC_CLASS& c) { c.loadXmlSpaceGirl(jp); }, [](const C_STATIC_CLASS& c) { return columnsOf(c.textboxData()); }},
+        {"INTRO_DATA", "data/jp/intro_jp.xml", "intro", "introdata", 2,
+         [jp](C_STATIC_CLASS& c) { c.loadXmlIntroData(jp); }, [](const C_STATIC_CLASS& c) { return columnsOf(c.introData()); }},
+        {"ENDING_DATA", "data/jp/ending_jp.xml", "ending", "endingdata", 2,
+         [jp](C_STATIC_CLASS& c) { c.loadXmlEndingData(jp); }, [](const C_STATIC_CLASS& c) { return columnsOf(c.endingData()); }},
+        {"TUTORIAL_DATA", "data/jp/tutorial_jp.xml", "tutorial", "tutorialdata", 17,
+         [jp](C_STATIC_CLASS& c) { c.loadXmlTutorialData(jp); }, [](const C_STATIC_CLASS& c) { return columnsOf(c.tutorialData()); }},
+        {"GOOGLE_DATA", "data/google.xml", "google", "googledata", 21,
+         [](C_STATIC_CLASS& c) { c.loadXmlGoogleData(); }, [](const C_STATIC_CLASS& c) { return columnsOf(c.googleData()); }},
         {"GAME_TEXT", "data/jp/game_text_jp.xml", "game_text", "game_text_data", 101,
-         "setting warehouse resource rank ship engine booster extract quest help material planet secret shop "
-         "mainloading game find datamanager",
-         [](C_STATIC_CLASS& c) { c.loadXmlGametext(9); }, [](const C_STATIC_CLASS& c) { return c.gameText().count; }},
+         [jp](C_STATIC_CLASS& c) { c.loadXmlGametext(jp); }, [](const C_STATIC_CLASS& c) { return columnsOf(c.gameText()); }},
     };
     EXPECT_EQ(content().tables().size(), cases.size());
     for (const Case& c : cases) {
         C_STATIC_CLASS& content = fresh();
         const ContentTable* t = findTable(content, c.table);
         ASSERT_NE(t, nullptr) << c.table;
-        EXPECT_EQ(t->fileFor(9), c.file) << c.table;
+        EXPECT_EQ(t->fileFor(jp), c.file) << c.table;
         EXPECT_EQ(std::string(t->rootName()) + "/" + t->recordName(), std::string(c.root) + "/" + c.record) << c.table;
         EXPECT_EQ(t->capacity(), c.capacity) << c.table;
-        EXPECT_EQ(fieldList(*t), c.fields) << c.table;
+        EXPECT_EQ(fieldList(*t), expectedFieldList(c.columns(content))) << c.table;
 
+        // Every column the struct lists gets "7" from its data element: a text "7", a number 7.
         Record sevens;
-        for (int i = 0; i < t->fieldCount(); ++i) {
-            sevens.emplace_back(t->fieldName(i), "7");
+        for (const Column& column : c.columns(content)) {
+            sevens.emplace_back(column.dataName, "7");
         }
         write(c.file, xmlOf(c.root, c.record, {sevens, sevens}));
         c.load(content);
-        EXPECT_EQ(c.count(content), 2) << c.table;
         for (const ContentTable& other : content.tables()) {
             EXPECT_EQ(other.count(), &other == t ? 2 : 0) << c.table << " loader, table " << other.tableName();
         }
-        for (int i = 0; i < t->fieldCount(); ++i) {
-            EXPECT_EQ(t->fieldText(1, t->fieldName(i)).value_or("(none)"), "7") << c.table << "." << t->fieldName(i);
+        for (const Column& column : c.columns(content)) {
+            EXPECT_EQ(column.atRecord1, "7") << c.table << "." << column.dataName;
         }
         EXPECT_TRUE(content.report().empty()) << c.table;
     }
+}
+
+TEST_F(ContentLoading, AnElementNoFieldReadsIsReportedOncePerFile) {
+    write("data/en/ship_en.xml", shipXml({{{"name", "Skiff"}, {"sped", "9"}, {"colour", "red"}},
+                                          {{"name", "Barge"}, {"sped", "4"}},
+                                          {{"name", "Tug"}, {"export_", "x"}}}));
+    content().loadXmlShip(DeviceLanguage::English);
+    EXPECT_EQ(content().shipData().count, 3) << "the records still load";
+    EXPECT_EQ(content().shipData().name[2], "Tug");
+    struct Want { int record; const char* field; };
+    const std::vector<Want> wants = {{0, "sped"}, {0, "colour"}, {2, "export_"}};
+    const auto& issues = content().report().issues();
+    ASSERT_EQ(issues.size(), wants.size());
+    for (std::size_t i = 0; i < wants.size(); ++i) {
+        EXPECT_EQ(issues[i].problem, ContentProblem::UnreadField) << wants[i].field;
+        EXPECT_EQ(issues[i].file, "data/en/ship_en.xml") << wants[i].field;
+        EXPECT_EQ(issues[i].record, wants[i].record) << wants[i].field;
+        EXPECT_EQ(issues[i].field, wants[i].field);
+    }
+    EXPECT_EQ(m_warnings.size(), wants.size());
 }
 
 TEST_F(ContentLoading, FieldsAreReadAsTextOrByTheirLeadingNumber) {
@@ -239,7 +299,7 @@ TEST_F(ContentLoading, FieldsAreReadAsTextOrByTheirLeadingNumber) {
           shipXml({{{"no", "  spaced  "}, {"price", "1.5e6"}, {"grade", "12abc"}, {"speed", "abc"},
                     {"need_rank", " 42 "}, {"export", "ship.ExportJson"}},
                    {{"name", "second"}}}));
-    content().loadXmlShip(0);
+    content().loadXmlShip(DeviceLanguage::English);
     const auto& ship = content().shipData();
     ASSERT_EQ(ship.count, 2);
     EXPECT_EQ(ship.no[0], "  spaced  ");
@@ -278,7 +338,7 @@ TEST_F(ContentLoading, OnlyRecordsDirectlyUnderTheFirstRootAreRead) {
           "<shipdata><no>b</no></shipdata>"
           "</ship>"
           "<ship><shipdata><no>second root</no></shipdata></ship>");
-    content().loadXmlShip(0);
+    content().loadXmlShip(DeviceLanguage::English);
     EXPECT_EQ(content().shipData().count, 2);
     EXPECT_EQ(content().shipData().no[0], "a");
     EXPECT_EQ(content().shipData().no[1], "b");
@@ -289,7 +349,7 @@ TEST_F(ContentLoading, GameTextRowWithOnlyOneColumnLeavesTheOthersEmpty) {
     write("data/en/game_text_en.xml",
           "<game_text><game_text_data><ship>Buy</ship></game_text_data>"
           "<game_text_data><game>Go</game><ship>Sell</ship></game_text_data></game_text>");
-    content().loadXmlGametext(0);
+    content().loadXmlGametext(DeviceLanguage::English);
     const auto& text = content().gameText();
     EXPECT_EQ(text.count, 2);
     EXPECT_EQ(text.ship[0], "Buy");
@@ -309,7 +369,7 @@ TEST_F(ContentLoading, MoreRecordsThanTheTableHoldsAreCutWithOneLogLine) {
         records.push_back({{"no", std::to_string(i)}, {"grade", std::to_string(i)}});
     }
     write("data/en/secret_en.xml", xmlOf("secret", "secretdata", records));
-    content().loadXmlSecret(0);
+    content().loadXmlSecret(DeviceLanguage::English);
     const auto& secret = content().secretData();
     EXPECT_EQ(secret.count, 10);
     EXPECT_EQ(secret.no[9], "9");
@@ -328,7 +388,7 @@ TEST_F(ContentLoading, NumbersBeyondTheirFieldAreClampedAndReported) {
           xmlOf("booster", "boosterdata",
                 {{{"grade", "99999999999"}, {"need_rank", "-99999999999"}, {"speed", "1e39"}, {"price", "1e999"}},
                  {{"speed", "-inf"}, {"price", "nan"}}}));
-    content().loadXmlBooster(0);
+    content().loadXmlBooster(DeviceLanguage::English);
     const auto& booster = content().boosterData();
     EXPECT_EQ(booster.grade[0], INT_MAX);
     EXPECT_EQ(booster.need_rank[0], INT_MIN);
@@ -354,14 +414,14 @@ TEST_F(ContentLoading, MissingOrMalformedFileLeavesTheTableEmpty) {
     for (const Case& c : cases) {
         C_STATIC_CLASS& content = fresh();
         write("data/en/ship_en.xml", shipXml({{{"name", "a"}, {"price", "5"}}, {{"name", "b"}}}));
-        content.loadXmlShip(0);
+        content.loadXmlShip(DeviceLanguage::English);
         ASSERT_EQ(content.shipData().count, 2) << c.name;
         if (c.bytes) {
             write("data/en/ship_en.xml", *c.bytes);
         } else {
             std::filesystem::remove(path);
         }
-        content.loadXmlShip(0);
+        content.loadXmlShip(DeviceLanguage::English);
         EXPECT_EQ(content.shipData().count, 0) << c.name;
         EXPECT_EQ(content.shipData().name[0], "") << c.name;
         EXPECT_EQ(content.shipData().name[1], "") << c.name;
@@ -397,7 +457,7 @@ TEST_F(ContentLoading, EncodingIsDetectedFromTheBytes) {
     for (const Case& c : {Case{"utf-8", xml}, Case{"utf-8 with BOM", "\xEF\xBB\xBF" + xml},
                           Case{"utf-16le with BOM", utf16(false)}, Case{"utf-16be with BOM", utf16(true)}}) {
         write("data/ko/ship_ko.xml", c.bytes);
-        content().loadXmlShip(8);
+        content().loadXmlShip(DeviceLanguage::Korean);
         EXPECT_EQ(content().shipData().name[0], "\xEC\x84\xA0\xEC\x9E\xA5 \xE8\x88\xB9") << c.name;
     }
     EXPECT_TRUE(content().report().empty());
@@ -405,9 +465,9 @@ TEST_F(ContentLoading, EncodingIsDetectedFromTheBytes) {
 
 TEST_F(ContentLoading, LoadAllReadsEveryTable) {
     for (const ContentTable& t : content().tables()) {
-        write(t.fileFor(0), xmlOf(t.rootName(), t.recordName(), {{{t.fieldName(0), "1"}}}));
+        write(t.fileFor(DeviceLanguage::English), xmlOf(t.rootName(), t.recordName(), {{{t.fieldName(0), "1"}}}));
     }
-    content().loadAll(0);
+    content().loadAll(DeviceLanguage::English);
     for (const ContentTable& t : content().tables()) {
         EXPECT_EQ(t.count(), 1) << t.tableName();
     }

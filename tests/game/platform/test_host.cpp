@@ -10,6 +10,7 @@
 
 #include "content/C_STATIC_CLASS.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/services/DeviceLanguage.h"
 #include "engine/services/Log.h"
 #include "platform/DesktopHost.h"
 #include "platform/DesktopOfferwall.h"
@@ -203,7 +204,7 @@ protected:
         }
         m_dir.write("data/en/resource_en.xml", xml + "</resource>\n");
         hullcraft::C_STATIC_CLASS::init();
-        hullcraft::C_STATIC_CLASS::getInstance()->loadXmlResource(0);
+        hullcraft::C_STATIC_CLASS::getInstance()->loadXmlResource(engine::DeviceLanguage::English);
     }
 
     void TearDown() override {
@@ -255,7 +256,7 @@ TEST_F(HostCallbacksTest, AnOfferwallRewardIsAddedToTheSavedAntimatterAndSaved) 
     for (const Case c : {Case{"state loaded first", true}, Case{"reward before any state", false}}) {
         releaseAll();
         hullcraft::C_STATIC_CLASS::init();
-        hullcraft::C_STATIC_CLASS::getInstance()->loadXmlResource(0);
+        hullcraft::C_STATIC_CLASS::getInstance()->loadXmlResource(engine::DeviceLanguage::English);
         prefs().setIntegerForKey("res_19", 500);
         if (c.stateFirst) {
             C_DATA_MANAGER::init();

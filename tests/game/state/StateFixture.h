@@ -11,6 +11,7 @@
 
 #include "content/C_STATIC_CLASS.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/services/DeviceLanguage.h"
 #include "engine/services/Log.h"
 #include "state/C_DATA_MANAGER.h"
 #include "state/PrefsStore.h"
@@ -111,16 +112,16 @@ protected:
         }
         hullcraft::C_STATIC_CLASS::init();
         auto* c = hullcraft::C_STATIC_CLASS::getInstance();
-        c->loadXmlResource(0);
-        c->loadXmlShip(0);
-        c->loadXmlEngine(0);
-        c->loadXmlBooster(0);
-        c->loadXmlExtract(0);
-        c->loadXmlWarehouse(0);
-        c->loadXmlPlanet(0);
-        c->loadXmlSecret(0);
-        c->loadXmlMaterial(0);
-        c->loadXmlSection(0);
+        c->loadXmlResource(engine::DeviceLanguage::English);
+        c->loadXmlShip(engine::DeviceLanguage::English);
+        c->loadXmlEngine(engine::DeviceLanguage::English);
+        c->loadXmlBooster(engine::DeviceLanguage::English);
+        c->loadXmlExtract(engine::DeviceLanguage::English);
+        c->loadXmlWarehouse(engine::DeviceLanguage::English);
+        c->loadXmlPlanet(engine::DeviceLanguage::English);
+        c->loadXmlSecret(engine::DeviceLanguage::English);
+        c->loadXmlMaterial(engine::DeviceLanguage::English);
+        c->loadXmlSection(engine::DeviceLanguage::English);
         C_DATA_MANAGER::init();
         return dm();
     }

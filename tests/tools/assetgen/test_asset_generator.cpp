@@ -1,5 +1,5 @@
-#include "AssetGenerator.h"
-#include "ManifestReader.h"
+#include "assetgen/AssetGenerator.h"
+#include "assetgen/manifest/ManifestReader.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

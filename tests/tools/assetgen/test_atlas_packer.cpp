@@ -1,4 +1,4 @@
-#include "AtlasPacker.h"
+#include "assetgen/writers/AtlasPacker.h"
 
 #include <gtest/gtest.h>
 

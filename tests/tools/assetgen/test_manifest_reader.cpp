@@ -1,4 +1,4 @@
-#include "ManifestReader.h"
+#include "assetgen/manifest/ManifestReader.h"
 
 #include <gtest/gtest.h>
 

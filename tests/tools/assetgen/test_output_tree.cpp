@@ -1,4 +1,4 @@
-#include "OutputTree.h"
+#include "assetgen/writers/OutputTree.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "SoundSynth.h"
-#include "WavWriter.h"
+#include "assetgen/audio/SoundSynth.h"
+#include "assetgen/audio/WavWriter.h"
 
 #include <gtest/gtest.h>
 
