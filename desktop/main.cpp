@@ -7,9 +7,7 @@
 #include <system_error>
 
 #include "CommandLine.h"
-#include "DemoScene.h"
 #include "DesktopPaths.h"
-#include "app/AppDelegate.h"
 #include "app/NativeEntry.h"
 #include "engine/assets/FileUtils.h"
 #if HULLCRAFT_WITH_SDL
@@ -75,8 +73,6 @@ int main(int argc, char** argv) {
     engine::Director* director = engine::Director::getInstance();
     director->setBackend(&backend);
 
-    // Until the game's loading scene exists, the demo scene shows what the backend can do.
-    hullcraft::AppDelegate::getInstance().setFirstSceneFactory([] { return DemoScene::create(); });
     const engine::Size pixels = backend.frameSize();
     hullcraft::nativeSurfaceCreated(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
 

@@ -1,19 +1,23 @@
 // The game's scenes by id: the one place that knows every scene class.
 #include "app/SceneFlow.h"
+#include "scenes/C_ENDING.h"
+#include "scenes/C_INTRO.h"
+#include "scenes/C_MAINLOADING.h"
+#include "scenes/C_WARF.h"
 
 namespace hullcraft {
 
 engine::Scene* createDefaultScene(SceneId id) {
     switch (id) {
-        case SceneId::MainLoading: return nullptr;
-        case SceneId::Intro: return nullptr;
+        case SceneId::MainLoading: return C_MAINLOADING::scene();
+        case SceneId::Intro: return C_INTRO::scene();
 
         case SceneId::Game: return nullptr;
 
-        case SceneId::Warf: return nullptr;
+        case SceneId::Warf: return C_WARF::scene();
         case SceneId::Planet: return nullptr;
         case SceneId::SecretPlanet: return nullptr;
-        case SceneId::Ending: return nullptr;
+        case SceneId::Ending: return C_ENDING::scene();
     }
     return nullptr;
 }
