@@ -37,9 +37,14 @@ void ScrollingBackground::startScrolling(float secondsPerScreen) {
 
 void ScrollingBackground::wrap() {
     for (engine::Sprite* copy : {m_first, m_second}) {
-        if (copy->getPositionY() < -m_window.height / 2) {
-            copy->setPosition(topPosition());
+        if (copy->getPositionY() >= -m_window.height / 2) {
+            continue;
         }
+        // Put back on top of the other copy rather than at a fixed height: the copy left the
+        // screen up to one frame's move ago, and a fixed place would open a seam of that size.
+        engine::Sprite* other = copy == m_first ? m_second : m_first;
+        const float onOther = other->getPositionY() + m_window.height - kOverlap;
+        copy->setPosition(m_window.width / 2, m_scrolling ? onOther : topPosition().y);
     }
 }
 

@@ -30,7 +30,7 @@ public:
 
     // The resting place of the copy on top.
     engine::Vec2 topPosition() const;
-    // A copy whose centre is below -H/2 has left the screen and goes back on top.
+    // A copy whose centre is below -H/2 has left the screen and goes back on top of the other.
     void wrap();
 
     void update(float dt) override;
