@@ -3,6 +3,8 @@
 #include "scenes/C_ENDING.h"
 #include "scenes/C_INTRO.h"
 #include "scenes/C_MAINLOADING.h"
+#include "scenes/C_PLANET.h"
+#include "scenes/C_SECRET_PLANET.h"
 #include "scenes/C_WARF.h"
 
 namespace hullcraft {
@@ -15,8 +17,8 @@ engine::Scene* createDefaultScene(SceneId id) {
         case SceneId::Game: return nullptr;
 
         case SceneId::Warf: return C_WARF::scene();
-        case SceneId::Planet: return nullptr;
-        case SceneId::SecretPlanet: return nullptr;
+        case SceneId::Planet: return C_PLANET::scene();
+        case SceneId::SecretPlanet: return C_SECRET_PLANET::scene();
         case SceneId::Ending: return C_ENDING::scene();
     }
     return nullptr;

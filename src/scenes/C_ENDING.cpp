@@ -87,8 +87,7 @@ void C_ENDING::showButton() {
     style.text = "The End";
     style.font = C_STATIC_CLASS::fontList[1];
     style.fontSize = 20;
-    m_pButtonMenu = SceneButton::create(style, [this] { gotoGame(); }, {m_winSize.width / 2, 90},
-                                        SceneButton::kFirstPriority);
+    m_pButtonMenu = SceneButton::create(style, [this] { gotoGame(); }, {m_winSize.width / 2, 90});
     addChild(m_pButtonMenu);
 }
 

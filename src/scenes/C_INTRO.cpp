@@ -54,7 +54,7 @@ void C_INTRO::build() {
     style.text = ">>";
     style.font = C_STATIC_CLASS::fontList[1];
     style.fontSize = 24;
-    m_pButtonMenu = SceneButton::create(style, [this] { gotoGame(); }, {w / 2, 90}, SceneButton::kFirstPriority);
+    m_pButtonMenu = SceneButton::create(style, [this] { gotoGame(); }, {w / 2, 90});
     addChild(m_pButtonMenu);
 }
 

@@ -32,6 +32,7 @@
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/Random.h"
 #include "platform/C_SOUND_MGR.h"
+#include "popups/CustomPopup.h"
 #include "scenes/SceneButton.h"
 #include "scenes/ScrollingBackground.h"
 #include "state/C_DATA_MANAGER.h"
@@ -240,8 +241,7 @@ void C_MAINLOADING::tick(float) {
     style.text = "START";
     style.font = C_STATIC_CLASS::fontList[1];
     style.fontSize = 24;
-    m_pStartMenu = SceneButton::create(style, [this] { gotoGame(); }, {m_winSize.width / 2, m_winSize.height / 2 + 140},
-                                       SceneButton::kFirstPriority);
+    m_pStartMenu = SceneButton::create(style, [this] { gotoGame(); }, {m_winSize.width / 2, m_winSize.height / 2 + 140});
     m_pStartMenu->setVisible(false);
     addChild(m_pStartMenu);
     m_pBackground->startScrolling(kBackgroundSecondsPerScreen);
@@ -303,18 +303,40 @@ void C_MAINLOADING::autoDeleteTextbox(const std::string& text, int x, int y, flo
     C_SOUND_MGR::getInstance()->playEfsound("sounds/success.mp3");
 }
 
-void C_MAINLOADING::onBackKey() {
+bool C_MAINLOADING::onBackKey() {
     scheduleOnce([this](float) { gameCloseCallBack(); }, 0.0f, "gameCloseCallBack");
+    return true;
 }
 
 void C_MAINLOADING::gameCloseCallBack() {
     if (m_bExitDialogOpen) {
         return;
     }
-    m_bExitDialogOpen = true;
+    CustomPopup* popup = CustomPopup::create();
+    popup->setTitle(mainloadingText(8));
+    popup->setMesasge(mainloadingText(9));
+    popup->setIndex(1);
+    popup->setType(0);
+    popup->setDelegate(this);
+    popup->setPause(false);
+    popup->show();
     engine::audio().pauseMusic();
+    m_bExitDialogOpen = true;
     C_SOUND_MGR::getInstance()->playEfsound("sounds/fail.mp3");
     C_DATA_MANAGER::getInstance()->setEndSession();
+}
+
+void C_MAINLOADING::onClickPositiveButton(CustomPopup* popup, int) {
+    C_SOUND_MGR::getInstance()->stopBgsound();
+    popup->dismiss();
+    engine::Director::getInstance()->end();
+}
+
+void C_MAINLOADING::onClickNegativeButton(CustomPopup* popup, int) {
+    engine::audio().resumeMusic();
+    m_bExitDialogOpen = false;
+    popup->dismiss();
+    C_DATA_MANAGER::getInstance()->setStartSession();
 }
 
 }  // namespace hullcraft

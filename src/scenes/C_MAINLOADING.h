@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Layer.h"
+#include "popups/CustomPopupDelegate.h"
 
 namespace engine {
 class Armature;
@@ -21,7 +22,7 @@ namespace hullcraft {
 
 class ScrollingBackground;
 
-class C_MAINLOADING : public engine::Layer {
+class C_MAINLOADING : public engine::Layer, public CustomPopupDelegate {
 public:
     static constexpr const char* kAtlasPicture = "images/ui/hullcraft_ui.png";
     static constexpr const char* kAtlasFrames = "images/ui/hullcraft_ui.plist";
@@ -54,9 +55,13 @@ public:
     engine::Label* getLoadingLabel() const { return m_pLoadingLabel; }
     engine::Armature* getGuide() const { return m_pGuide; }
 
+    // The quit dialog: OK quits, Cancel goes back to the title.
+    void onClickPositiveButton(CustomPopup* popup, int index) override;
+    void onClickNegativeButton(CustomPopup* popup, int index) override;
+
     void update(float dt) override;
     void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
-    void onBackKey() override;
+    bool onBackKey() override;
 
 protected:
     C_MAINLOADING() = default;

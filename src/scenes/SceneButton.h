@@ -1,5 +1,6 @@
 // The labelled picture button the story scenes share (START, ">>", "The End", the planet's return
-// and code buttons): a button with a centred label, alone in its own menu.
+// and code buttons, the secret star): a CustomMenuSprite alone in its own menu. Most sit in a
+// ScrollMenu, which never swallows; the planet's code controls sit in a plain menu.
 #pragma once
 
 #include <functional>
@@ -10,7 +11,7 @@
 namespace engine {
 class Menu;
 class Node;
-}
+}  // namespace engine
 
 namespace hullcraft {
 
@@ -23,17 +24,14 @@ struct SceneButtonStyle {
 
 class SceneButton {
 public:
-    // Scene buttons are asked before anything else on their screen.
-    static constexpr int kFirstPriority = -2147483647 - 1;
-    // The planet's secret star and code controls, right after them.
-    static constexpr int kSecondPriority = -2147483647;
+    enum class Holder { ScrollMenu, PlainMenu };
 
-    // The menu holding the one button, placed at `position`, asked for touches at `priority`.
+    // The menu holding the one button, placed at `position`.
     static engine::Menu* create(const SceneButtonStyle& style, std::function<void()> onPress,
-                                const engine::Vec2& position, int priority);
+                                const engine::Vec2& position, Holder holder = Holder::ScrollMenu);
     // The same for a button that is a picture alone (`picture` becomes the button's image).
     static engine::Menu* createPicture(engine::Node* picture, std::function<void()> onPress,
-                                       const engine::Vec2& position, int priority);
+                                       const engine::Vec2& position, Holder holder = Holder::ScrollMenu);
 };
 
 }  // namespace hullcraft

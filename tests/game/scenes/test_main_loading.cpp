@@ -7,6 +7,8 @@
 #include "SceneFixture.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
+#include "popups/CustomMenuSprite.h"
+#include "popups/CustomPopup.h"
 #include "scenes/C_MAINLOADING.h"
 
 using hullcraft::C_MAINLOADING;
@@ -105,6 +107,27 @@ TEST_F(MainLoadingTest, TheBackKeyTwiceShowsOneQuitDialog) {
     EXPECT_EQ(count("sounds/fail.mp3"), 1);
     EXPECT_EQ(hostCalls("igawEndSession()"), 1);
     EXPECT_TRUE(h.backend().audio().isMusicPaused());
+    const auto dialogs = h.findAll([](engine::Node* n) { return dynamic_cast<hullcraft::CustomPopup*>(n) != nullptr; });
+    ASSERT_EQ(dialogs.size(), 1u);
+    auto* dialog = static_cast<hullcraft::CustomPopup*>(dialogs.front());
+    EXPECT_EQ(dialog->getTitle(), "Leave the ship?");
+
+    // Cancel: the title again, the music back, a new session.
+    h.stepSeconds(0.3f);
+    h.tap(centre(dialog->getCancelButton()));
+    EXPECT_FALSE(loading->isExitDialogOpen());
+    EXPECT_FALSE(h.backend().audio().isMusicPaused());
+    EXPECT_EQ(hostCalls("igawStartSession()"), 1);
+    EXPECT_TRUE(h.findAll([](engine::Node* n) { return dynamic_cast<hullcraft::CustomPopup*>(n) != nullptr; }).empty());
+
+    // Back again and OK: the game ends.
+    h.back();
+    h.step();
+    const auto again = h.findAll([](engine::Node* n) { return dynamic_cast<hullcraft::CustomPopup*>(n) != nullptr; });
+    ASSERT_EQ(again.size(), 1u);
+    h.stepSeconds(0.3f);
+    h.tap(centre(static_cast<hullcraft::CustomPopup*>(again.front())->getOkButton()));
+    EXPECT_TRUE(engine::Director::getInstance()->isEndRequested());
 }
 
 }  // namespace

@@ -1,0 +1,4 @@
+#include "units/UnitSchedule.h"
+
+namespace hullcraft {
+}  // namespace hullcraft
