@@ -8,7 +8,9 @@
 
 #include "CommandLine.h"
 #include "DesktopPaths.h"
+#include "app/AppDelegate.h"
 #include "app/NativeEntry.h"
+#include "app/SceneFlow.h"
 #include "engine/assets/FileUtils.h"
 #if HULLCRAFT_WITH_SDL
 #include "engine/backend/sdl/SdlBackend.h"
@@ -17,6 +19,7 @@
 #include "engine/core/Director.h"
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/Log.h"
+#include "game/GameBoot.h"
 #include "state/PrefsStore.h"
 
 using namespace hullcraft;
@@ -73,6 +76,14 @@ int main(int argc, char** argv) {
     engine::Director* director = engine::Director::getInstance();
     director->setBackend(&backend);
 
+    if (options.scene >= 0) {
+        // One screen on its own: what the title would have loaded is loaded here.
+        const auto id = static_cast<hullcraft::SceneId>(options.scene);
+        hullcraft::AppDelegate::getInstance().setFirstSceneFactory([id] {
+            hullcraft::GameBoot::prepare();
+            return hullcraft::SceneFlow::create(id);
+        });
+    }
     const engine::Size pixels = backend.frameSize();
     hullcraft::nativeSurfaceCreated(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
 

@@ -14,7 +14,10 @@ engine::Size finalSize(const std::string& text, const engine::TextStyle& style) 
     engine::TextStyle own = style;
     own.dimensions = {};
     engine::Backend* backend = engine::Director::getInstance()->getBackend();
-    return backend != nullptr ? backend->measureText(text, own) : engine::TextMetrics::estimate(text, own);
+    const engine::Size size =
+        backend != nullptr ? backend->measureText(text, own) : engine::TextMetrics::estimate(text, own);
+    // A little room to spare, so rounding never wraps the widest line and pushes the last one out.
+    return {size.width + style.fontSize, size.height};
 }
 
 }  // namespace
