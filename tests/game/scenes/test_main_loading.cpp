@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "SceneFixture.h"
+#include "engine/nodes/Armature.h"
+#include "engine/nodes/ArmatureAnimation.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "popups/CustomMenuSprite.h"
@@ -94,6 +96,32 @@ TEST_F(MainLoadingTest, TheMusicStartsWithTheAtlasAndTheTitleKeepsTheScreenSetti
     h.step(2);
     EXPECT_EQ(h.backend().audio().currentMusic(), "sounds/mainbgsound.mp3");
     EXPECT_EQ(hostCalls("setScreenKeepOn(0)"), 1);
+}
+
+TEST_F(MainLoadingTest, TheGuideReactsToATapAndSpeaksEveryFiveSeconds) {
+    store().setBoolForKey("first", true);
+    C_MAINLOADING* loading = start();
+    const auto guideLines = [&] {
+        const auto& lines = hullcraft::C_STATIC_CLASS::getInstance()->textboxData().text;
+        long shown = 0;
+        for (const std::string& text : h.labelTexts()) {
+            shown += std::count(lines.begin(), lines.begin() + 10, text);
+        }
+        return shown;
+    };
+    h.stepSeconds(4.9f);
+    EXPECT_EQ(guideLines(), 0);
+    h.stepSeconds(0.4f);
+    EXPECT_EQ(guideLines(), 1) << "her line every 5 s";
+    h.stepSeconds(2.5f);
+    EXPECT_EQ(guideLines(), 0) << "the bubble goes away";
+
+    h.tap(centre(loading->getGuide()));
+    EXPECT_EQ(loading->getGuide()->getAnimation()->getCurrentIndex(), 1);
+    h.tap(centre(loading->getGuide()));
+    h.stepSeconds(1.6f);
+    EXPECT_EQ(loading->getGuide()->getAnimation()->getCurrentIndex(), 0);
+    EXPECT_EQ(guideLines(), 1) << "one answer to two quick taps";
 }
 
 TEST_F(MainLoadingTest, TheBackKeyTwiceShowsOneQuitDialog) {
