@@ -21,6 +21,7 @@
 #include "game/GameText.h"
 #include "game/GameTouch.h"
 #include "game/SectionBands.h"
+#include "game/StandingPlace.h"
 #include "platform/C_SYSTEM.h"
 #include "platform/HostActivity.h"
 #include "scenes/C_TUTORIAL.h"
@@ -212,7 +213,8 @@ void C_GAME::buildGuide() {
     m_pGuide = engine::Armature::create("spacegirl");
     m_pGuide->setName("guide");
     m_pGuide->setScale(0.4f);
-    m_pGuide->setPosition(m_winSize.width / 2.0f + 230.0f, 140.0f);
+    // She stands on the bottom bar rather than hiding behind it.
+    standAt(m_pGuide, {m_winSize.width / 2.0f + 230.0f, 140.0f});
     m_pGuide->play(0);
     m_pMiddleLayer->addChild(m_pGuide);
 }

@@ -67,6 +67,20 @@ std::string GameHud::percentOfJourney(double km) {
     return printed("(%.3f)", km * 100.0 / SectionBands::kJourneyKm);
 }
 
+std::string GameHud::positionText() {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    std::string where = dm->getNowPosition();
+    if (where.empty()) {
+        // Until the first second of travel names it (and all through the tutorial), the
+        // destination is worked out here so the line never ends in nothing.
+        const int record = SpeedRules::destinationRecord(dm->getNowDistance());
+        if (record >= 0 && record < SECTION_DATA::kCapacity) {
+            where = C_STATIC_CLASS::getInstance()->sectionData().name[static_cast<std::size_t>(record)];
+        }
+    }
+    return gameText(5) + " : " + where;
+}
+
 std::string GameHud::languageFrame(const std::string& stem) {
     switch (engine::DeviceLanguage::code()) {
         case engine::DeviceLanguage::Korean: return stem + "_ko.png";
@@ -324,7 +338,7 @@ void GameHud::setButtomUi() {
     bar->setPosition(m_winSize.width / 2.0f, b.height / 2.0f);
     top->addChild(bar);
 
-    m_pPositionLabel = addLabel(bar, gameText(5) + " : " + dm->getNowPosition(), kTextFont, 18.0f,
+    m_pPositionLabel = addLabel(bar, positionText(), kTextFont, 18.0f,
                                 {28.0f, b.height / 2.0f + 26.0f}, {255, 255, 255}, {0.0f, 0.5f});
     m_pPositionLabel->setName("position_label");
     m_pTimeLabel = addLabel(bar, C_STATIC_CLASS::intToTimeFormat1(dm->getNowTime()), kDisplayFont, 16.0f,
@@ -418,7 +432,7 @@ void GameHud::refresh(bool turboOn) {
               m_strMaterialFrame);
 
     const double km = dm->getNowDistance();
-    m_pPositionLabel->setString(gameText(5) + " : " + dm->getNowPosition());
+    m_pPositionLabel->setString(positionText());
     m_pTimeLabel->setString(C_STATIC_CLASS::intToTimeFormat1(dm->getNowTime()));
     m_pDistanceLabel->setString(groupedDistance(km));
     m_pPercentLabel->setString(percentOfJourney(km));

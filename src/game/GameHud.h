@@ -66,6 +66,8 @@ public:
     static std::string groupedWhole(double value);
     static std::string groupedDistance(double km);
     static std::string percentOfJourney(double km);
+    // "Heading for : <destination>".
+    static std::string positionText();
     // The picture of a button whose art carries a word, in the device's language.
     static std::string languageFrame(const std::string& stem);
 

@@ -13,6 +13,7 @@
 #include "engine/nodes/Armature.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "game/StandingPlace.h"
 #include "platform/C_SOUND_MGR.h"
 #include "popups/TouchBands.h"
 #include "state/C_DATA_MANAGER.h"
@@ -49,7 +50,8 @@ bool C_TUTORIAL::init() {
     }
     m_pGuide = engine::Armature::create("spacegirl");
     m_pGuide->setScale(0.5f);
-    m_pGuide->setPosition(m_winSize.width / 2.0f, m_winSize.height / 2.0f + 100.0f);
+    // She stands on the text box rather than hiding behind it.
+    standAt(m_pGuide, {m_winSize.width / 2.0f, m_winSize.height / 2.0f + 100.0f});
     m_pGuide->play(0);
 
     m_pTextBox = engine::Sprite::createWithSpriteFrameName("textbox.png");
