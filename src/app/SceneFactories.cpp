@@ -1,5 +1,6 @@
 // The game's scenes by id: the one place that knows every scene class.
 #include "app/SceneFlow.h"
+#include "game/C_GAME.h"
 #include "scenes/C_ENDING.h"
 #include "scenes/C_INTRO.h"
 #include "scenes/C_MAINLOADING.h"
@@ -14,7 +15,7 @@ engine::Scene* createDefaultScene(SceneId id) {
         case SceneId::MainLoading: return C_MAINLOADING::scene();
         case SceneId::Intro: return C_INTRO::scene();
 
-        case SceneId::Game: return nullptr;
+        case SceneId::Game: return C_GAME::scene();
 
         case SceneId::Warf: return C_WARF::scene();
         case SceneId::Planet: return C_PLANET::scene();
