@@ -1,0 +1,34 @@
+// Small builders the popups share: a positioned label in one call, a picture with a caption
+// centred on it (the face of a labelled button or marker), and the game's number formats.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Geometry.h"
+
+namespace engine {
+class Label;
+class Node;
+class Sprite;
+}  // namespace engine
+
+namespace hullcraft::PopupWidgets {
+
+// The display font and the text font of the language.
+const std::string& displayFont();
+const std::string& textFont();
+
+// A label added to `parent` at `position` (parent's space) with the given anchor and colour.
+engine::Label* addLabel(engine::Node* parent, const std::string& text, const std::string& font, float size,
+                        const engine::Vec2& position, const engine::Vec2& anchor = {0.5f, 0.5f},
+                        const engine::Color3B& color = engine::Color3B::white());
+
+// The sprite frame `frame` with `caption` centred on it.
+engine::Sprite* captioned(const std::string& frame, const std::string& caption, const std::string& font, float size);
+
+// "1,234,567": a whole number with thousands separators.
+std::string grouped(long long value);
+// "%.0f" of a real number with thousands separators (money, distances).
+std::string groupedReal(double value);
+
+}  // namespace hullcraft::PopupWidgets
