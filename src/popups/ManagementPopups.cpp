@@ -1,15 +1,17 @@
 // One line per popup, so each popup's line can change on its own.
 #include "popups/ManagementPopups.h"
 
+#include "popups/UpgradePopups.h"
+
 namespace hullcraft {
 
 engine::Node* createManagementPopup(ManagementPopupId id) {
     switch (id) {
-        case ManagementPopupId::Ship: return nullptr;
-        case ManagementPopupId::Engine: return nullptr;
-        case ManagementPopupId::Booster: return nullptr;
-        case ManagementPopupId::Extract: return nullptr;
-        case ManagementPopupId::Warehouse: return nullptr;
+        case ManagementPopupId::Ship: return C_POP_SHIP::scene();
+        case ManagementPopupId::Engine: return C_POP_ENGINE::scene();
+        case ManagementPopupId::Booster: return C_POP_BOOSTER::scene();
+        case ManagementPopupId::Extract: return C_POP_EXTRACT::scene();
+        case ManagementPopupId::Warehouse: return C_POP_WAREHOUSE::scene();
         case ManagementPopupId::Rank: return nullptr;
         case ManagementPopupId::Material: return nullptr;
         case ManagementPopupId::Planet: return nullptr;

@@ -5,8 +5,15 @@
 #include "content/C_STATIC_CLASS.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "platform/C_SOUND_MGR.h"
 
 namespace hullcraft::PopupWidgets {
+
+void playEffect(const char* path) {
+    if (C_SOUND_MGR* sound = C_SOUND_MGR::getInstance()) {
+        sound->playEfsound(path);
+    }
+}
 
 const std::string& displayFont() {
     return C_STATIC_CLASS::fontList[0];

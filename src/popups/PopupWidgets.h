@@ -14,6 +14,13 @@ class Sprite;
 
 namespace hullcraft::PopupWidgets {
 
+inline constexpr const char* kSoundSuccess = "sounds/success.mp3";
+inline constexpr const char* kSoundRefused = "sounds/miracle.mp3";
+inline constexpr const char* kSoundMoney = "sounds/getmoney.mp3";
+
+// Plays a sound effect through the sound manager (under the player's switch).
+void playEffect(const char* path);
+
 // The display font and the text font of the language.
 const std::string& displayFont();
 const std::string& textFont();
