@@ -1,6 +1,8 @@
 // One line per popup, so each popup's line can change on its own.
 #include "popups/ManagementPopups.h"
 
+#include "popups/C_POP_RANK.h"
+#include "popups/SelectionPopup.h"
 #include "popups/UpgradePopups.h"
 
 namespace hullcraft {
@@ -12,10 +14,10 @@ engine::Node* createManagementPopup(ManagementPopupId id) {
         case ManagementPopupId::Booster: return C_POP_BOOSTER::scene();
         case ManagementPopupId::Extract: return C_POP_EXTRACT::scene();
         case ManagementPopupId::Warehouse: return C_POP_WAREHOUSE::scene();
-        case ManagementPopupId::Rank: return nullptr;
-        case ManagementPopupId::Material: return nullptr;
-        case ManagementPopupId::Planet: return nullptr;
-        case ManagementPopupId::Secret: return nullptr;
+        case ManagementPopupId::Rank: return C_POP_RANK::scene();
+        case ManagementPopupId::Material: return C_POP_MATERIAL::scene();
+        case ManagementPopupId::Planet: return C_POP_PLANET::scene();
+        case ManagementPopupId::Secret: return C_POP_SECRET::scene();
         case ManagementPopupId::Resource: return nullptr;
         case ManagementPopupId::Quest: return nullptr;
         case ManagementPopupId::Shop: return nullptr;
