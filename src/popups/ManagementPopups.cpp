@@ -2,6 +2,7 @@
 #include "popups/ManagementPopups.h"
 
 #include "popups/C_POP_RANK.h"
+#include "popups/C_POP_RESOURCE.h"
 #include "popups/SelectionPopup.h"
 #include "popups/UpgradePopups.h"
 
@@ -18,7 +19,7 @@ engine::Node* createManagementPopup(ManagementPopupId id) {
         case ManagementPopupId::Material: return C_POP_MATERIAL::scene();
         case ManagementPopupId::Planet: return C_POP_PLANET::scene();
         case ManagementPopupId::Secret: return C_POP_SECRET::scene();
-        case ManagementPopupId::Resource: return nullptr;
+        case ManagementPopupId::Resource: return C_POP_RESOURCE::scene();
         case ManagementPopupId::Quest: return nullptr;
         case ManagementPopupId::Shop: return nullptr;
         case ManagementPopupId::Setting: return nullptr;
