@@ -86,12 +86,12 @@ void C_POP_RANK::addRow(int i) {
     PopupWidgets::addLabel(right, text(2), font, 18.0f, {30.0f, h / 2.0f + 50.0f}, {0.0f, 0.5f}, kFigureColour);
     PopupWidgets::addLabel(right, std::to_string(ranks.percent[n]), display, 18.0f, {w / 2.0f + 110.0f, h / 2.0f + 50.0f},
                            {1.0f, 0.5f}, kFigureColour);
-    PopupWidgets::addLabel(right, "%", display, 14.0f, {w - 60.0f, h / 2.0f + 50.0f}, {0.0f, 0.5f}, kFigureColour);
+    PopupWidgets::addLabel(right, "%", display, 14.0f, {PopupWidgets::unitX(w - 60.0f, w / 2.0f + 110.0f), h / 2.0f + 50.0f}, {0.0f, 0.5f}, kFigureColour);
     PopupWidgets::addLabel(right, text(3), font, 18.0f, {30.0f, h / 2.0f + 12.0f}, {0.0f, 0.5f});
     PopupWidgets::addLabel(right, PopupWidgets::groupedReal(ranks.distance[n]), display, 18.0f, {w / 2.0f, h / 2.0f - 18.0f},
                            {1.0f, 0.5f})
         ->setName("distance_" + std::to_string(i));
-    PopupWidgets::addLabel(right, "km", display, 14.0f, {w - 170.0f, h / 2.0f - 18.0f}, {0.0f, 0.5f});
+    PopupWidgets::addLabel(right, "km", display, 14.0f, {PopupWidgets::unitX(w - 170.0f, w / 2.0f), h / 2.0f - 18.0f}, {0.0f, 0.5f});
     row.addPrice(ranks.price[n]);
 
     const engine::Vec2 place{w / 2.0f + 110.0f, h / 2.0f};

@@ -33,6 +33,11 @@ engine::Label* addLabel(engine::Node* parent, const std::string& text, const std
 // The sprite frame `frame` with `caption` centred on it.
 engine::Sprite* captioned(const std::string& frame, const std::string& caption, const std::string& font, float size);
 
+// Where a unit ("kg", "km", "%") starts: its place on the panel, or just right of a figure that
+// ends (right-aligned) at `figureRight` when the figure would otherwise run into it.
+inline constexpr float kUnitGap = 4.0f;
+float unitX(float wanted, float figureRight);
+
 // "1,234,567": a whole number with thousands separators.
 std::string grouped(long long value);
 // "%.0f" of a real number with thousands separators (money, distances).

@@ -104,7 +104,7 @@ void SelectionPopup::addRow(int i) {
                            kFigureColour);
     PopupWidgets::addLabel(right, twoDecimals(e.speed), display, 18.0f, {w / 2.0f + 50.0f, h / 2.0f + 50.0f}, {1.0f, 0.5f},
                            kFigureColour);
-    PopupWidgets::addLabel(right, text(m_member.unitRow), display, 14.0f, {w - 110.0f, h / 2.0f + 50.0f}, {0.0f, 0.5f},
+    PopupWidgets::addLabel(right, text(m_member.unitRow), display, 14.0f, {PopupWidgets::unitX(w - 110.0f, w / 2.0f + 50.0f), h / 2.0f + 50.0f}, {0.0f, 0.5f},
                            kFigureColour);
 
     // The explanation wraps in the space left of the buttons.

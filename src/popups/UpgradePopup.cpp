@@ -111,7 +111,7 @@ void UpgradePopup::addRow(int i) {
     PopupWidgets::addLabel(right, text(m_member.performanceRow), font, 18.0f, {30.0f, h / 2.0f + 50.0f}, {0.0f, 0.5f},
                            kFigureColour);
     const float valueX = m_member.wideFigure ? w / 2.0f + 110.0f : w / 2.0f + 50.0f;
-    const float unitX = m_member.wideFigure ? w - 60.0f : w - 110.0f;
+    const float unitX = PopupWidgets::unitX(m_member.wideFigure ? w - 60.0f : w - 110.0f, valueX);
     PopupWidgets::addLabel(right, figureText(m_member, e.performance), display, 18.0f, {valueX, h / 2.0f + 50.0f},
                            {1.0f, 0.5f}, kFigureColour)
         ->setName("figure_" + std::to_string(i));
@@ -132,7 +132,7 @@ void UpgradePopup::addRow(int i) {
     }
     PopupWidgets::addLabel(right, PopupWidgets::grouped(e.needResEa), display, 18.0f, {w / 2.0f - 10.0f, h / 2.0f - 18.0f},
                            {1.0f, 0.5f});
-    PopupWidgets::addLabel(right, "kg", display, 14.0f, {w - 180.0f, h / 2.0f - 18.0f}, {0.0f, 0.5f});
+    PopupWidgets::addLabel(right, "kg", display, 14.0f, {PopupWidgets::unitX(w - 180.0f, w / 2.0f - 10.0f), h / 2.0f - 18.0f}, {0.0f, 0.5f});
     row.addPrice(e.price);
 
     const engine::Vec2 place{w / 2.0f + 110.0f, h / 2.0f};
