@@ -129,7 +129,8 @@ void C_POP_RANK::buyItem(engine::Node* sender) {
 }
 
 void C_POP_RANK::buyItem(int i) {
-    if (i < 0 || i >= kRows) {
+    // A rank reached is never paid for again (its buy button is gone by the next frame).
+    if (i < 0 || i >= kRows || isOwned(i)) {
         return;
     }
     const RANK_DATA& ranks = C_STATIC_CLASS::getInstance()->rankData();

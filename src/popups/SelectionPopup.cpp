@@ -198,7 +198,7 @@ void SelectionPopup::buyItem(engine::Node* sender) {
 }
 
 void SelectionPopup::buyItem(int i) {
-    if (m_member.availability != SelectionMember::Availability::Bought || i < 0 || i >= m_member.rows) {
+    if (m_member.availability != SelectionMember::Availability::Bought || i < 0 || i >= m_member.rows || isAvailable(i)) {
         return;
     }
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();

@@ -188,7 +188,8 @@ void UpgradePopup::buyItem(engine::Node* sender) {
 }
 
 void UpgradePopup::buyItem(int i) {
-    if (i < 0 || i >= m_member.rows) {
+    // An entry owned already is never paid for twice (its buy button is gone by the next frame).
+    if (i < 0 || i >= m_member.rows || isOwned(i)) {
         return;
     }
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();

@@ -132,6 +132,28 @@ TEST_F(ResourcePopup, OpeningAnotherPanelReplacesTheOneOpenAndClosingThePopupTak
     EXPECT_FALSE(harness.type("1")) << "the keyboard went with the panel";
 }
 
+TEST_F(ResourcePopup, TheBackKeyClosesThePanelFirstAndThenThePopup) {
+    setResource(kSilicon, 5);
+    popup->setChangeRes(kSilicon);
+    harness.back();
+    EXPECT_FALSE(panelOpen());
+    EXPECT_NE(harness.find(ManagementPopup::kNodeName), nullptr);
+    harness.back();
+    EXPECT_EQ(harness.find(ManagementPopup::kNodeName), nullptr);
+    EXPECT_FALSE(dm().getPopup());
+}
+
+TEST_F(ResourcePopup, TheListUnderAnOpenPanelHearsNoFinger) {
+    setResource(kSilicon, 5);
+    setResource(0, 5);
+    popup->setChangeRes(kSilicon);
+    harness.tap(centreOf("sellall_0"));
+    harness.tap(centreOf("popup_close"));
+    EXPECT_EQ(dm().getResource(0), 5);
+    EXPECT_NE(harness.find(ManagementPopup::kNodeName), nullptr);
+    EXPECT_TRUE(panelOpen());
+}
+
 TEST_F(ResourcePopup, TheColumnsFollowTheStockOnTheNextFrameAndTheWorthPassesTheThirtyTwoBitRange) {
     setResource(kSilicon, 10);
     harness.step();
