@@ -159,12 +159,12 @@ void C_SYSTEM::onClickPositiveButton(CustomPopup* popup, int index) {
             C_DATA_MANAGER::getInstance()->addResource(NAMEINFO::RES_ANTIMATTER, kInviteReward, true);
             playSound("sounds/success.mp3");
             closeDialog(popup);
-            engine::system().openUrl(kakaoLink());
+            engine::systemServices().openUrl(kakaoLink());
             break;
         }
         case kTypeRating:
             closeDialog(popup);
-            engine::system().openUrl(kStorePage);
+            engine::systemServices().openUrl(kStorePage);
             break;
         case kTypeQuit: {
             C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
