@@ -14,7 +14,6 @@
 #include "state/C_DATA_MANAGER.h"
 #include "state/PrefsStore.h"
 #include "state/SpeedRules.h"
-#include "state/StoreAccess.h"
 
 namespace hullcraft {
 
@@ -54,7 +53,7 @@ void C_POP_RANK::markFirstItemOwned() {
 }
 
 bool C_POP_RANK::isOwned(int i) const {
-    return i >= 0 && i < kRows && StoreAccess::flag(C_STATIC_CLASS::getInstance()->rankData().is_buy[static_cast<std::size_t>(i)]);
+    return i >= 0 && i < kRows && PopupWidgets::storedFlag(C_STATIC_CLASS::getInstance()->rankData().is_buy[static_cast<std::size_t>(i)]);
 }
 
 void C_POP_RANK::scrollmenu() {

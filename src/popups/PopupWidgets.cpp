@@ -7,6 +7,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "platform/C_SOUND_MGR.h"
+#include "state/PrefsStore.h"
 
 namespace hullcraft::PopupWidgets {
 
@@ -14,6 +15,10 @@ void playEffect(const char* path) {
     if (C_SOUND_MGR* sound = C_SOUND_MGR::getInstance()) {
         sound->playEfsound(path);
     }
+}
+
+bool storedFlag(const std::string& key) {
+    return !key.empty() && PrefsStore::init().getBoolForKey(key.c_str());
 }
 
 const std::string& displayFont() {

@@ -21,6 +21,9 @@ inline constexpr const char* kSoundMoney = "sounds/getmoney.mp3";
 // Plays a sound effect through the sound manager (under the player's switch).
 void playEffect(const char* path);
 
+// The stored flag under a content key; a record without a key text is never set.
+bool storedFlag(const std::string& key);
+
 // The display font and the text font of the language.
 const std::string& displayFont();
 const std::string& textFont();

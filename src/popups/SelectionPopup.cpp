@@ -14,7 +14,6 @@
 #include "state/NAMEINFO.h"
 #include "state/PrefsStore.h"
 #include "state/SpeedRules.h"
-#include "state/StoreAccess.h"
 
 namespace hullcraft {
 
@@ -36,7 +35,7 @@ SelectionPopup::SelectionPopup(const SelectionMember& member)
     : ManagementPopup(member.analyticsName, member.column), m_member(member) {}
 
 bool SelectionPopup::isAvailable(int i) const {
-    return i >= 0 && i < m_member.rows && StoreAccess::flag(m_member.entry(i).flagKey);
+    return i >= 0 && i < m_member.rows && PopupWidgets::storedFlag(m_member.entry(i).flagKey);
 }
 
 void SelectionPopup::scrollmenu() {

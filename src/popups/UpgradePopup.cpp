@@ -13,7 +13,6 @@
 #include "state/NAMEINFO.h"
 #include "state/PrefsStore.h"
 #include "state/SpeedRules.h"
-#include "state/StoreAccess.h"
 
 namespace hullcraft {
 
@@ -64,7 +63,7 @@ bool UpgradePopup::isOwned(int i) const {
     if (i < 0 || i >= m_member.rows) {
         return false;
     }
-    return StoreAccess::flag(m_member.entry(i).isBuy);
+    return PopupWidgets::storedFlag(m_member.entry(i).isBuy);
 }
 
 int UpgradePopup::selection() const {
