@@ -149,6 +149,12 @@ void GameHud::setTopUi(int currentSection) {
         engine::Label* label = addLabel(middle, gameText(1), kDisplayFont, 14.0f,
                                         {m_winSize.width / 2.0f + 10.0f, m_winSize.height - 110.0f});
         label->setName(kModeHintLabelName);
+        // A long hint would run under the pointer: it starts just right of it instead.
+        const float pointerRight = hint->getBoundingBox().getMaxX() + 6.0f;
+        const float halfWidth = label->getContentSize().width / 2.0f;
+        if (label->getPositionX() - halfWidth < pointerRight) {
+            label->setPositionX(pointerRight + halfWidth);
+        }
     }
 }
 
