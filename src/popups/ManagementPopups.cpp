@@ -1,6 +1,9 @@
 // One line per popup, so each popup's line can change on its own.
 #include "popups/ManagementPopups.h"
 
+#include "popups/C_POP_HELP.h"
+#include "popups/C_POP_SETTING.h"
+
 namespace hullcraft {
 
 engine::Node* createManagementPopup(ManagementPopupId id) {
@@ -17,8 +20,8 @@ engine::Node* createManagementPopup(ManagementPopupId id) {
         case ManagementPopupId::Resource: return nullptr;
         case ManagementPopupId::Quest: return nullptr;
         case ManagementPopupId::Shop: return nullptr;
-        case ManagementPopupId::Setting: return nullptr;
-        case ManagementPopupId::Help: return nullptr;
+        case ManagementPopupId::Setting: return C_POP_SETTING::scene();
+        case ManagementPopupId::Help: return C_POP_HELP::scene();
     }
     return nullptr;
 }
