@@ -2,6 +2,7 @@
 #include "popups/ManagementPopups.h"
 
 #include "popups/C_POP_HELP.h"
+#include "popups/C_POP_QUEST.h"
 #include "popups/C_POP_SETTING.h"
 
 namespace hullcraft {
@@ -18,7 +19,7 @@ engine::Node* createManagementPopup(ManagementPopupId id) {
         case ManagementPopupId::Planet: return nullptr;
         case ManagementPopupId::Secret: return nullptr;
         case ManagementPopupId::Resource: return nullptr;
-        case ManagementPopupId::Quest: return nullptr;
+        case ManagementPopupId::Quest: return C_POP_QUEST::scene();
         case ManagementPopupId::Shop: return nullptr;
         case ManagementPopupId::Setting: return C_POP_SETTING::scene();
         case ManagementPopupId::Help: return C_POP_HELP::scene();
