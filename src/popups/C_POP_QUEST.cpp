@@ -12,6 +12,7 @@
 #include "popups/CustomMenuSprite.h"
 #include "popups/CustomPopup.h"
 #include "popups/PanelRow.h"
+#include "popups/PopupWidgets.h"
 #include "popups/QuestShareBar.h"
 #include "popups/ScrollMenu.h"
 #include "state/C_DATA_MANAGER.h"
@@ -23,7 +24,6 @@ namespace hullcraft {
 namespace {
 
 constexpr float kListWidth = 560.0f;
-constexpr const char* kSuccessSound = "sounds/success.mp3";
 constexpr float kCaptionSize = 22.0f;
 constexpr float kButtonTextSize = 22.0f;
 
@@ -39,14 +39,9 @@ void setFlag(const std::string& key, bool value) {
 
 const C_STATIC_CLASS& content() { return *C_STATIC_CLASS::getInstance(); }
 
-std::string grouped(long long value) {
-    return C_STATIC_CLASS::insert_separator(std::to_string(value), ',', 3);
-}
+using PopupWidgets::grouped;
 
-void playSuccess() {
-    C_SOUND_MGR::init();
-    C_SOUND_MGR::getInstance()->playEfsound(kSuccessSound);
-}
+void playSuccess() { PopupWidgets::playEffect(PopupWidgets::kSoundSuccess); }
 
 int rowCount(int count, int capacity) { return std::clamp(count, 0, capacity); }
 
@@ -189,19 +184,19 @@ void C_POP_QUEST::addButtons(int tab, int i, engine::Node* panel, Row& row, int 
         case 2: action = [this](CustomMenuSprite* sender) { getPresent3(sender); }; break;
         default: action = [this](CustomMenuSprite* sender) { checkSecret(sender); }; break;
     }
-    ScrollMenu* menu = addRowButton(panel, PanelRow::labelledPicture("btn_03.png", text(rewardRow), kButtonTextSize),
+    ScrollMenu* menu = addRowButton(panel, PopupWidgets::captioned("btn_03.png", text(rewardRow), PopupWidgets::textFont(), kButtonTextSize),
                                     std::move(action), at);
     row.reward = menu->getChildren().front();
     row.reward->setTag(i);
     row.reward->setName(prefix + "reward_" + std::to_string(i));
     if (notYetRow >= 0) {
-        row.notYet = PanelRow::labelledPicture("btn_04.png", text(notYetRow), kButtonTextSize);
+        row.notYet = PopupWidgets::captioned("btn_04.png", text(notYetRow), PopupWidgets::textFont(), kButtonTextSize);
         row.notYet->setPosition(at);
         row.notYet->setName(prefix + "notyet_" + std::to_string(i));
         panel->addChild(row.notYet);
     }
     if (receivedRow >= 0) {
-        row.received = PanelRow::labelledPicture("btn_05.png", text(receivedRow), kButtonTextSize);
+        row.received = PopupWidgets::captioned("btn_05.png", text(receivedRow), PopupWidgets::textFont(), kButtonTextSize);
         row.received->setPosition(at);
         row.received->setName(prefix + "done_" + std::to_string(i));
         panel->addChild(row.received);
@@ -256,7 +251,7 @@ void addAntimatterLine(engine::Node* panel, const std::string& caption, int amou
     icon->setPosition(x, y);
     panel->addChild(icon);
     x += 18.0f;
-    engine::Label* ea = engine::Label::create(C_STATIC_CLASS::insert_separator(std::to_string(amount), ',', 3) + " ea",
+    engine::Label* ea = engine::Label::create(grouped(amount) + " ea",
                                               C_STATIC_CLASS::fontList[0], 18.0f);
     ea->setColor({255, 177, 74});
     ea->setAnchorPoint({0.0f, 0.5f});

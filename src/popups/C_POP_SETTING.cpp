@@ -7,6 +7,7 @@
 #include "platform/C_SOUND_MGR.h"
 #include "popups/CustomMenuSprite.h"
 #include "popups/PanelRow.h"
+#include "popups/PopupWidgets.h"
 #include "popups/ScrollMenu.h"
 #include "state/C_DATA_MANAGER.h"
 #include "state/PrefsStore.h"
@@ -67,11 +68,11 @@ void C_POP_SETTING::scrollmenu() {
         panels.right->addChild(line);
 
         const engine::Vec2 at{right.width / 2.0f + 110.0f, right.height / 2.0f};
-        ScrollMenu* on = addRowButton(panels.right, PanelRow::labelledPicture("btn_03.png", "ON", 24.0f),
+        ScrollMenu* on = addRowButton(panels.right, PopupWidgets::captioned("btn_03.png", "ON", PopupWidgets::textFont(), 24.0f),
                                       [this](CustomMenuSprite* sender) { setOff(sender); }, at);
         on->getChildren().front()->setTag(i);
         on->getChildren().front()->setName("setting_on_" + std::to_string(i));
-        ScrollMenu* off = addRowButton(panels.right, PanelRow::labelledPicture("btn_04.png", "OFF", 24.0f),
+        ScrollMenu* off = addRowButton(panels.right, PopupWidgets::captioned("btn_04.png", "OFF", PopupWidgets::textFont(), 24.0f),
                                        [this](CustomMenuSprite* sender) { setOn(sender); }, at);
         off->getChildren().front()->setTag(i);
         off->getChildren().front()->setName("setting_off_" + std::to_string(i));

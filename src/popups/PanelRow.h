@@ -2,8 +2,6 @@
 // the row's button), side by side on one centre line of the list container.
 #pragma once
 
-#include <string>
-
 namespace engine {
 class Node;
 class Sprite;
@@ -20,8 +18,6 @@ public:
 
     // Adds both panels to `container` with their centres at height `y`.
     static PanelRow add(engine::Node* container, float y);
-    // A button picture with `text` (text font) at its centre.
-    static engine::Sprite* labelledPicture(const char* frame, const std::string& text, float fontSize);
 
     engine::Sprite* left = nullptr;   // child of the container
     engine::Sprite* right = nullptr;  // child of the container
