@@ -5,6 +5,7 @@
 #include "popups/C_POP_QUEST.h"
 #include "popups/C_POP_RANK.h"
 #include "popups/C_POP_SETTING.h"
+#include "popups/C_POP_SHOP.h"
 #include "popups/SelectionPopup.h"
 #include "popups/UpgradePopups.h"
 
@@ -23,7 +24,7 @@ engine::Node* createManagementPopup(ManagementPopupId id) {
         case ManagementPopupId::Secret: return C_POP_SECRET::scene();
         case ManagementPopupId::Resource: return nullptr;
         case ManagementPopupId::Quest: return C_POP_QUEST::scene();
-        case ManagementPopupId::Shop: return nullptr;
+        case ManagementPopupId::Shop: return C_POP_SHOP::scene();
         case ManagementPopupId::Setting: return C_POP_SETTING::scene();
         case ManagementPopupId::Help: return C_POP_HELP::scene();
     }
