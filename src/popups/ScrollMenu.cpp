@@ -22,13 +22,18 @@ ScrollMenu* ScrollMenu::createWithItems(const std::vector<engine::MenuItemSprite
     return menu;
 }
 
-ScrollMenu::ScrollMenu() {
-    engine::Menu::setTouchPriority(TouchBand::kPopupListButtons);
+ScrollMenu::ScrollMenu() : m_nBand(TouchBand::kPopupListButtons) {
+    engine::Menu::setTouchPriority(m_nBand);
     setSwallowTouches(false);
 }
 
 void ScrollMenu::setTouchPriority(int /*priority*/) {
-    engine::Menu::setTouchPriority(TouchBand::kPopupListButtons);
+    engine::Menu::setTouchPriority(m_nBand);
+}
+
+void ScrollMenu::setListBand(int priority) {
+    m_nBand = priority;
+    engine::Menu::setTouchPriority(m_nBand);
 }
 
 bool ScrollMenu::isDrag(const engine::Vec2& from, const engine::Vec2& to) {

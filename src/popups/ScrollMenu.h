@@ -19,8 +19,12 @@ public:
     static ScrollMenu* createWithItems(const std::vector<engine::MenuItemSprite*>& items);
     static ScrollMenu* createWithArray(const std::vector<engine::MenuItemSprite*>& items) { return createWithItems(items); }
 
-    // List buttons always answer in their own band, whatever a caller asks for.
+    // List buttons always answer in their list band, whatever a caller asks for: a popup's list
+    // band unless told otherwise.
     void setTouchPriority(int priority) override;
+    // A list outside the popups (a panel of the game scene) answers in that screen's band instead.
+    void setListBand(int priority);
+    int getListBand() const { return m_nBand; }
 
     // Where the current finger went down and where it was lifted (design points).
     const engine::Vec2& getTouchBegan() const { return m_touchBegan; }
@@ -35,6 +39,7 @@ protected:
     ScrollMenu();
 
 private:
+    int m_nBand;
     engine::Vec2 m_touchBegan;
     engine::Vec2 m_touchEnded;
 };

@@ -25,7 +25,9 @@ inline constexpr int kPopupButtons = INT_MIN + 7;
 inline constexpr int kPopup = INT_MIN + 10;
 // The tutorial layer: it takes every finger on the game scene, but never one meant for a dialog.
 inline constexpr int kTutorial = INT_MIN + 20;
-// The game scene's buttons.
+// The game scene's list buttons (never swallowing), its lists, then its other buttons.
+inline constexpr int kSceneListButtons = -131;
+inline constexpr int kSceneList = -130;
 inline constexpr int kSceneMenus = -128;
 // The game scene's own touch layer (units, the guide, rubbing).
 inline constexpr int kScene = 0;

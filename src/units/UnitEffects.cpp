@@ -2,7 +2,11 @@
 
 #include <unordered_map>
 
+#include "engine/assets/ArmatureLibrary.h"
 #include "engine/assets/ParticleDescription.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/core/Director.h"
+#include "engine/nodes/Armature.h"
 #include "engine/nodes/ParticleSystem.h"
 
 namespace hullcraft {
@@ -27,6 +31,17 @@ engine::ParticleSystem* UnitEffects::particle(const std::string& descriptionFile
         known = read.emplace(descriptionFile, std::move(*description)).first;
     }
     return engine::ParticleSystem::createWithDescription(known->second);
+}
+
+engine::Armature* UnitEffects::armature(const std::string& name, const std::string& picture,
+                                       const std::string& atlas, const std::string& description) {
+    engine::ArmatureLibrary& library = engine::ArmatureLibrary::getInstance();
+    if (!library.isRegistered(name) || !engine::Director::getInstance()->getSpriteFrameCache().isLoaded(atlas)) {
+        library.addArmatureFileInfo(picture, atlas, description);
+    }
+    engine::Armature* animation = engine::Armature::create(name);
+    animation->play(0);
+    return animation;
 }
 
 void UnitEffects::clear() {
