@@ -169,6 +169,8 @@ engine::Node* C_POP_QUEST::buildRow(int tab, int i, float y, const RowTexts& tex
     description->setAnchorPoint({0.0f, 0.5f});
     description->setPosition(30.0f, right.height / 2.0f);
     description->setName("quest" + std::to_string(tab + 1) + "_description_" + std::to_string(i));
+    // Kept clear of the row's button, whose left edge is 55 points left of its centre.
+    PanelRow::fitToWidth(description, right.width / 2.0f + 110.0f - 55.0f - 30.0f - 6.0f);
     panels.right->addChild(description);
     return panels.right;
 }

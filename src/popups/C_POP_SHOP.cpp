@@ -160,9 +160,10 @@ void C_POP_SHOP::setTap2() {
         addLabel(row.right, text(first + 2), PopupWidgets::textFont(), 16.0f, {30.0f, right.height / 2.0f - 45.0f},
                  {0.0f, 0.5f});
 
+        // Beside the short title, so the price and the description have the panel's full width.
         ScrollMenu* menu = addRowButton(row.right, PopupWidgets::captioned("btn_03.png", text(35), PopupWidgets::textFont(), 22.0f),
                                         [this](CustomMenuSprite* sender) { setBuyWarf(sender); },
-                                        {right.width / 2.0f + 110.0f, right.height / 2.0f});
+                                        {right.width / 2.0f + 110.0f, right.height / 2.0f + 40.0f});
         menu->getChildren().front()->setTag(i);
         menu->getChildren().front()->setName("shop_buy_" + std::to_string(i));
     }
@@ -295,7 +296,10 @@ void C_POP_SHOP::setChangeResEa(int resource) {
          PopupWidgets::displayFont(), 22.0f, {0.0f, 55.0f}},
     };
     config.placeholder = text(80);
-    config.fieldBox = {350.0f, 35.0f};
+    // Short of the confirm button, which sits 270 points right of the field's start, with a font
+    // small enough for the whole placeholder to show.
+    config.fieldBox = {205.0f, 35.0f};
+    config.fieldFontSize = 17.0f;
     config.confirmCaption = text(81);
     config.tag = resource;
     m_pPanel = AmountPanel::create(config, [this](AmountPanel* panel, int amount) { exchange(panel->getTag(), amount); },
@@ -362,25 +366,25 @@ void C_POP_SHOP::setTap4() {
         addLabel(row.left, free.name, PopupWidgets::displayFont(), 30.0f, {left.width / 2.0f, left.height / 2.0f}, {0.5f, 0.5f},
                  kNumberColour);
 
+        // Texts across the panel's full width, the buttons along its bottom.
         const engine::Size right = row.right->getContentSize();
-        addLabel(row.right, text(free.firstText), PopupWidgets::textFont(), 22.0f, {30.0f, right.height / 2.0f + 45.0f},
+        addLabel(row.right, text(free.firstText), PopupWidgets::textFont(), 22.0f, {30.0f, right.height / 2.0f + 58.0f},
                  {0.0f, 0.5f}, kCaptionColour);
         for (int line = 1; line < free.lines; ++line) {
-            addLabel(row.right, text(free.firstText + line), PopupWidgets::textFont(), 16.0f,
-                     {30.0f, right.height / 2.0f + 20.0f - 24.0f * static_cast<float>(line - 1)}, {0.0f, 0.5f});
+            addLabel(row.right, text(free.firstText + line), PopupWidgets::textFont(), 15.0f,
+                     {30.0f, right.height / 2.0f + 34.0f - 20.0f * static_cast<float>(line - 1)}, {0.0f, 0.5f});
         }
-        // Row 0 carries both buttons, one above the other; row 1 only opens its offerwall.
-        const float x = right.width / 2.0f + 110.0f;
-        const float openY = i == 0 ? right.height / 2.0f + 32.0f : right.height / 2.0f;
+        const float buttonsY = right.height / 2.0f - 46.0f;
+        const float rightX = right.width / 2.0f + 110.0f;
+        const float openX = i == 0 ? rightX - 120.0f : rightX;
         ScrollMenu* open = addRowButton(row.right, PopupWidgets::captioned("btn_04.png", text(46), PopupWidgets::textFont(), 22.0f),
-                                        [this](CustomMenuSprite* sender) { setFree(sender); }, {x, openY});
+                                        [this](CustomMenuSprite* sender) { setFree(sender); }, {openX, buttonsY});
         open->getChildren().front()->setTag(i);
         open->getChildren().front()->setName("shop_free_open_" + std::to_string(i));
         if (i == 0) {
             ScrollMenu* collect = addRowButton(row.right,
                                                PopupWidgets::captioned("btn_03.png", text(47), PopupWidgets::textFont(), 22.0f),
-                                               [this](CustomMenuSprite* sender) { getFree(sender); },
-                                               {x, right.height / 2.0f - 32.0f});
+                                               [this](CustomMenuSprite* sender) { getFree(sender); }, {rightX, buttonsY});
             collect->getChildren().front()->setTag(0);
             collect->getChildren().front()->setName("shop_free_collect");
         }

@@ -16,4 +16,11 @@ PanelRow PanelRow::add(engine::Node* container, float y) {
     return row;
 }
 
+void PanelRow::fitToWidth(engine::Node* node, float width) {
+    const float natural = node->getContentSize().width;
+    if (natural > width && natural > 0.0f) {
+        node->setScale(width / natural);
+    }
+}
+
 }  // namespace hullcraft

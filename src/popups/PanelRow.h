@@ -18,6 +18,8 @@ public:
 
     // Adds both panels to `container` with their centres at height `y`.
     static PanelRow add(engine::Node* container, float y);
+    // Shrinks `node` (a label) evenly until it is at most `width` wide; a narrower one is left alone.
+    static void fitToWidth(engine::Node* node, float width);
 
     engine::Sprite* left = nullptr;   // child of the container
     engine::Sprite* right = nullptr;  // child of the container
