@@ -289,7 +289,7 @@ void C_POP_QUEST::setQuest3() {
         engine::Node* panel = buildRow(2, i, y, {&quests.no[r], &quests.type[r], &quests.description[r], 18.0f, 20.0f});
         addAntimatterLine(panel, text(27), quests.present[r]);
         const engine::Size size = panel->getContentSize();
-        row.progress = engine::Label::create(text(26) + " " + grouped(dm->getStone(i)), C_STATIC_CLASS::fontList[1], 18.0f);
+        row.progress = engine::Label::create(text(26) + " : " + grouped(dm->getStone(i)), C_STATIC_CLASS::fontList[1], 18.0f);
         row.progress->setAnchorPoint({1.0f, 0.5f});
         row.progress->setPosition(size.width - 20.0f, size.height / 2.0f + 50.0f);
         row.progress->setName("quest3_count_" + std::to_string(i));

@@ -8,6 +8,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ScrollView.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/services/SystemServices.h"
 #include "game/GameBoot.h"
 #include "platform/GameLinks.h"
 #include "popups/C_POP_QUEST.h"
@@ -159,6 +160,27 @@ TEST_F(QuestPopup, SharesPayTheirRewardOnceButReportAndOpenEveryTime) {
         }
         close();
     }
+}
+
+// A device without the store app: only web links open.
+struct WebOnlySystem final : engine::SystemServices {
+    std::vector<std::string> opened;
+    void vibrate(int64_t) override {}
+    bool openUrl(const std::string& url) override {
+        if (url.rfind("https://", 0) != 0) return false;
+        opened.push_back(url);
+        return true;
+    }
+    void messageBox(const std::string&, const std::string&) override {}
+};
+
+TEST_F(QuestPopup, RatingWithoutTheStoreAppOpensTheStoresWebPage) {
+    open();
+    WebOnlySystem system;
+    engine::setSystemServices(&system);
+    tapNode("share_3");
+    engine::setSystemServices(&harness.backend().system());
+    EXPECT_EQ(system.opened, (std::vector<std::string>{GameLinks::storePage()}));
 }
 
 TEST_F(QuestPopup, ShareLinksNameTheGameAndCarryTheStorePageEncoded) {
