@@ -162,6 +162,22 @@ TEST_F(QuestPopup, SharesPayTheirRewardOnceButReportAndOpenEveryTime) {
     }
 }
 
+TEST_F(QuestPopup, ShareButtonsWaitWhileADialogIsOpen) {
+    store().setIntegerForKey("now_section", 1);
+    open();
+    tapNode("tab_3");
+    tapNode("quest4_reward_0");
+    ASSERT_NE(dialog(), nullptr);
+    harness.stepSeconds(0.3f);
+    const int before = antimatter();
+    tapNode("share_0");
+    EXPECT_EQ(antimatter(), before);
+    EXPECT_TRUE(harness.urls().empty());
+    answerOk();
+    tapNode("share_0");
+    EXPECT_EQ(antimatter(), before + 50);
+}
+
 // A device without the store app: only web links open.
 struct WebOnlySystem final : engine::SystemServices {
     std::vector<std::string> opened;
