@@ -145,7 +145,8 @@ void C_POP_SHOP::setTap2() {
         row.left->addChild(icon);
         addLabel(row.left, std::to_string(i + 1), PopupWidgets::displayFont(), 20.0f,
                  {left.width / 2.0f - 40.0f, left.height - 30.0f}, {0.5f, 0.5f}, kNumberColour);
-        addLabel(row.left, "x" + std::to_string(pack.items), PopupWidgets::displayFont(), 20.0f,
+        const std::string size = std::string("x").append(std::to_string(pack.items));
+        addLabel(row.left, size, PopupWidgets::displayFont(), 20.0f,
                  {left.width / 2.0f, 26.0f});
 
         const engine::Size right = row.right->getContentSize();
