@@ -13,10 +13,8 @@
 #include "app/NativeEntry.h"
 #include "app/SceneFlow.h"
 #include "engine/assets/FileUtils.h"
-#if HULLCRAFT_WITH_SDL
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlRunLoop.h"
-#endif
 #include "engine/core/Director.h"
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/Log.h"
@@ -62,10 +60,6 @@ int main(int argc, char** argv) {
         engine::DeviceLanguage::setOverride(options.language);
     }
     setUpFiles(options);
-#if !HULLCRAFT_WITH_SDL
-    std::fputs("hullcraft: built without SDL2; install the SDL2 development packages (scripts/deps)\n", stderr);
-    return 1;
-#else
     engine::SdlBackendOptions backendOptions;
     backendOptions.offscreen = !options.screenshot.empty();
     backendOptions.windowSize = options.window;
@@ -108,5 +102,4 @@ int main(int argc, char** argv) {
     PrefsStore::release();
     backend.shutdown();
     return status;
-#endif
 }

@@ -46,14 +46,9 @@ public:
     void setDesignResolutionSize(float width, float height);
     const Size& getWinSize() const { return m_designSize; }
     Size getVisibleSize() const { return m_designSize; }
-    Vec2 getVisibleOrigin() const { return {}; }
     Viewport getViewport() const;
     // A frame pixel (origin top-left, y down) to design points (origin bottom-left, y up).
     Vec2 convertFrameToDesign(const Vec2& pixel) const;
-    void setContentScaleFactor(float factor) { m_contentScaleFactor = factor; }
-    float getContentScaleFactor() const { return m_contentScaleFactor; }
-    void setDisplayStats(bool show) { m_displayStats = show; }
-    bool isDisplayStats() const { return m_displayStats; }
 
     // -- scenes ------------------------------------------------------------------------------
     void runWithScene(Scene* scene);
@@ -61,7 +56,6 @@ public:
     // first half and the new one in from it over the second half. Touches wait for the end.
     void replaceScene(Scene* scene, float fadeSeconds = 0.0f, const Color3B& color = Color3B::black());
     Scene* getRunningScene() const { return m_runningScene.get(); }
-    bool isSendCleanupToScene() const { return true; }
 
     // -- frame loop --------------------------------------------------------------------------
     void setAnimationInterval(double seconds) { m_animationInterval = seconds; }
@@ -105,8 +99,6 @@ private:
     Backend* m_backend = nullptr;
     Size m_frameSize;
     Size m_designSize{640.0f, 1136.0f};
-    float m_contentScaleFactor = 1.0f;
-    bool m_displayStats = false;
 
     RefPtr<Scene> m_runningScene;
     RefPtr<Scene> m_nextScene;

@@ -195,7 +195,7 @@ void Scheduler::compact() {
 
 void Scheduler::update(float frameDt) {
     runMainThreadTasks();
-    const double dt = static_cast<double>(frameDt) * m_timeScale;
+    const double dt = frameDt;
     m_updating = true;
 
     if (m_updatesNeedSort) {

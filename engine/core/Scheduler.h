@@ -46,10 +46,6 @@ public:
     // Runs `task` on the main thread at the start of the next update; safe from any thread.
     void performFunctionInMainThread(std::function<void()> task);
 
-    // Multiplies every dt handed to targets (1 normally).
-    void setTimeScale(float scale) { m_timeScale = scale; }
-    float getTimeScale() const { return m_timeScale; }
-
     size_t timerCount() const;
 
 private:
@@ -67,7 +63,6 @@ private:
     bool m_updating = false;
     bool m_needsCompact = false;
     bool m_updatesNeedSort = false;
-    float m_timeScale = 1.0f;
 };
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include "engine/backend/Backend.h"
 #include "engine/core/Director.h"
-#include "engine/nodes/TextMetrics.h"
+#include "engine/text/TextMetrics.h"
 
 namespace engine {
 

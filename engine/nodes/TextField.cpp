@@ -4,7 +4,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/nodes/Label.h"
-#include "engine/nodes/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 namespace {

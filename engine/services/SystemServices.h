@@ -19,7 +19,7 @@ public:
 };
 
 // The services of the running backend; ones that only log until a backend installs its own.
-SystemServices& system();
+SystemServices& systemServices();
 void setSystemServices(SystemServices* services);
 
 }  // namespace engine

@@ -42,8 +42,6 @@ bool AppDelegate::applicationDidFinishLaunching() {
     const engine::Size frame = director->getFrameSize();
     const DesignResolution design = DesignResolution::forFrame(frame.width, frame.height);
     director->setDesignResolutionSize(design.width, design.height);
-    director->setContentScaleFactor(design.contentScaleFactor);
-    director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60.0);
     m_launched = true;
     engine::Log::info("launch: frame %.0fx%.0f, design %.0fx%.0f", frame.width, frame.height, design.width,

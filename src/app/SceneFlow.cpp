@@ -20,8 +20,7 @@ std::array<SceneFlow::Factory, kSceneCount>& factories() {
 }
 
 bool storedFlag(const char* key) {
-    PrefsStore::init();
-    return PrefsStore::getInstance()->getBoolForKey(key);
+    return PrefsStore::init().getBoolForKey(key);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "engine/services/AudioEngine.h"
 #include "engine/services/SystemServices.h"
-#include "state/StoreAccess.h"
+#include "state/PrefsStore.h"
 
 namespace hullcraft {
 
@@ -33,7 +33,7 @@ C_SOUND_MGR::C_SOUND_MGR() {
 }
 
 void C_SOUND_MGR::setIsSound() {
-    PrefsStore& prefs = StoreAccess::prefs();
+    PrefsStore& prefs = PrefsStore::init();
     m_bBgsound = prefs.getBoolForKey("bgsound");
     m_bEffectsound = prefs.getBoolForKey("effectsound");
     m_bVibrate = prefs.getBoolForKey("vibrate");
@@ -84,7 +84,7 @@ void C_SOUND_MGR::stopAllEfsound() {
 void C_SOUND_MGR::vibrate(int64_t milliseconds) {
     setIsSound();
     if (m_bVibrate && milliseconds > 0) {
-        engine::system().vibrate(milliseconds);
+        engine::systemServices().vibrate(milliseconds);
     }
 }
 

@@ -144,8 +144,8 @@ void C_SYSTEM::gameCloseCallBack() {
 }
 
 std::string C_SYSTEM::kakaoLink() {
-    return std::string("kakaolink://sendurl?") + "msg=" + percentEncoded(kInviteText) + "&url=" +
-           percentEncoded(kStoreWebPage) + "&appid=" + kKakaoAppId + "&appver=0.1" + "&type=0" + "&appname" +
+    return std::string("kakaolink://sendurl?") + "msg=" + percentEncoded(kInviteText) +
+           "&url=" + percentEncoded(kStoreWebPage) + "&appid=" + kKakaoAppId + "&appver=0.1" + "&type=0" + "&appname" +
            "&starbore" + "&apiver=1.0";
 }
 
@@ -159,12 +159,12 @@ void C_SYSTEM::onClickPositiveButton(CustomPopup* popup, int index) {
             C_DATA_MANAGER::getInstance()->addResource(NAMEINFO::RES_ANTIMATTER, kInviteReward, true);
             playSound("sounds/success.mp3");
             closeDialog(popup);
-            engine::system().openUrl(kakaoLink());
+            engine::systemServices().openUrl(kakaoLink());
             break;
         }
         case kTypeRating:
             closeDialog(popup);
-            engine::system().openUrl(kStorePage);
+            engine::systemServices().openUrl(kStorePage);
             break;
         case kTypeQuit: {
             C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();

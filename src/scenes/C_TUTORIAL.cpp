@@ -66,8 +66,6 @@ bool C_TUTORIAL::init() {
     m_pArrow->setName("tutorial_arrow");
     m_pArrow->setPosition(m_winSize.width / 2.0f, m_winSize.height / 2.0f);
     m_pArrow->setScale(2.0f);
-    m_pArrow->runAction(engine::RepeatForever::create(engine::EaseBackInOut::create(engine::Sequence::create(
-        {engine::MoveBy::create(0.4f, {0.0f, 20.0f}), engine::MoveBy::create(0.4f, {0.0f, -20.0f})}))));
     m_pArrow->setVisible(false);
 
     addChild(m_pDim);
@@ -111,7 +109,13 @@ void C_TUTORIAL::setTutorial(int page) {
     if (arrowFor(page, m_winSize, place)) {
         m_pArrow->setRotation(place.rotation);
         m_pArrow->setVisible(true);
+        // The bob starts again from the new place, so it swings around what this page points at.
+        m_pArrow->stopActionByTag(kBobTag);
         m_pArrow->setPosition(place.at);
+        engine::Action* bob = engine::RepeatForever::create(engine::EaseBackInOut::create(engine::Sequence::create(
+            {engine::MoveBy::create(0.4f, {0.0f, 20.0f}), engine::MoveBy::create(0.4f, {0.0f, -20.0f})})));
+        bob->setTag(kBobTag);
+        m_pArrow->runAction(bob);
     } else {
         m_pArrow->setVisible(false);
     }
@@ -147,6 +151,7 @@ void C_TUTORIAL::onTouchEnded(engine::Touch* /*touch*/) {
     if (m_bClosed) {
         return;
     }
+    engine::RefPtr<C_TUTORIAL> keep(this);  // the last page closes the tutorial from inside this call
     if (C_SOUND_MGR* sound = C_SOUND_MGR::getInstance()) {
         sound->playEfsound("sounds/button2.wav");
     }

@@ -18,6 +18,7 @@ class C_TUTORIAL : public engine::LayerColor, public CustomPopupDelegate {
 public:
     static constexpr int kPageCount = 17;
     static constexpr const char* kNodeName = "tutorial";
+    static constexpr int kBobTag = 0x7b0b;
 
     static C_TUTORIAL* create();
 

@@ -10,14 +10,13 @@
 #include "engine/services/Log.h"
 #include "engine/services/Random.h"
 #include "platform/HostActivity.h"
+#include "state/PrefsStore.h"
 #include "state/SaturatingCount.h"
 #include "state/SpeedRules.h"
-#include "state/StoreAccess.h"
 
 namespace hullcraft {
 
 using hullcraft::C_STATIC_CLASS;
-using StoreAccess::prefs;
 
 namespace {
 
@@ -115,7 +114,7 @@ void C_DATA_MANAGER::initDataAll() {
 
 void C_DATA_MANAGER::initMoney() {
     // A damaged or hand-edited save cannot bring money outside its range.
-    m_dMoney = clampMoney(prefs().getDoubleForKey("money"));
+    m_dMoney = clampMoney(PrefsStore::init().getDoubleForKey("money"));
 }
 
 void C_DATA_MANAGER::initResource() {
@@ -129,26 +128,26 @@ void C_DATA_MANAGER::initResource(int r) {
         return;
     }
     const char* key = resourceKey(r);
-    m_nResource[r] = key != nullptr ? prefs().getIntegerForKey(key) : 0;
+    m_nResource[r] = key != nullptr ? PrefsStore::init().getIntegerForKey(key) : 0;
 }
 
-void C_DATA_MANAGER::initNowTime() { m_nNowTime = prefs().getIntegerForKey("now_time"); }
-void C_DATA_MANAGER::initNowDistance() { m_dNowDistance = prefs().getDoubleForKey("now_distance"); }
+void C_DATA_MANAGER::initNowTime() { m_nNowTime = PrefsStore::init().getIntegerForKey("now_time"); }
+void C_DATA_MANAGER::initNowDistance() { m_dNowDistance = PrefsStore::init().getDoubleForKey("now_distance"); }
 
 void C_DATA_MANAGER::initStone() {
     for (int s = 0; s < NAMEINFO::kStoneCount; ++s) {
-        m_nStone[s] = prefs().getIntegerForKey(NAMEINFO::kStoneKeys[s]);
+        m_nStone[s] = PrefsStore::init().getIntegerForKey(NAMEINFO::kStoneKeys[s]);
     }
 }
 
-void C_DATA_MANAGER::initGirlCount() { m_nGirlCount = prefs().getIntegerForKey("girl_count"); }
-void C_DATA_MANAGER::initUFOCount() { m_nUFOCount = prefs().getIntegerForKey("ufo_count"); }
-void C_DATA_MANAGER::initFireCount() { m_nFireCount = prefs().getIntegerForKey("fire_count"); }
-void C_DATA_MANAGER::initBlackHoleCount() { m_nBlackHoleCount = prefs().getIntegerForKey("blackhole_count"); }
-void C_DATA_MANAGER::initWarfCount() { m_nWarfCount = prefs().getIntegerForKey("warf_count"); }
+void C_DATA_MANAGER::initGirlCount() { m_nGirlCount = PrefsStore::init().getIntegerForKey("girl_count"); }
+void C_DATA_MANAGER::initUFOCount() { m_nUFOCount = PrefsStore::init().getIntegerForKey("ufo_count"); }
+void C_DATA_MANAGER::initFireCount() { m_nFireCount = PrefsStore::init().getIntegerForKey("fire_count"); }
+void C_DATA_MANAGER::initBlackHoleCount() { m_nBlackHoleCount = PrefsStore::init().getIntegerForKey("blackhole_count"); }
+void C_DATA_MANAGER::initWarfCount() { m_nWarfCount = PrefsStore::init().getIntegerForKey("warf_count"); }
 
 void C_DATA_MANAGER::initWarfEa() {
-    m_nWarfEa = std::max(prefs().getIntegerForKey("warf_ea"), 0);
+    m_nWarfEa = std::max(PrefsStore::init().getIntegerForKey("warf_ea"), 0);
 }
 
 // ---- Derived rates ----
@@ -190,7 +189,7 @@ void C_DATA_MANAGER::saveDataAll() {
 }
 
 void C_DATA_MANAGER::saveMoney() {
-    prefs().setDoubleForKey("money", m_dMoney);
+    PrefsStore::init().setDoubleForKey("money", m_dMoney);
     initMoney();
 }
 
@@ -199,25 +198,25 @@ void C_DATA_MANAGER::saveResource(int r) {
         return;
     }
     if (const char* key = resourceKey(r)) {
-        prefs().setIntegerForKey(key, m_nResource[r]);
+        PrefsStore::init().setIntegerForKey(key, m_nResource[r]);
     }
 }
 
-void C_DATA_MANAGER::saveNowTime() { prefs().setIntegerForKey("now_time", m_nNowTime); }
-void C_DATA_MANAGER::saveNowDistance() { prefs().setDoubleForKey("now_distance", m_dNowDistance); }
+void C_DATA_MANAGER::saveNowTime() { PrefsStore::init().setIntegerForKey("now_time", m_nNowTime); }
+void C_DATA_MANAGER::saveNowDistance() { PrefsStore::init().setDoubleForKey("now_distance", m_dNowDistance); }
 
 void C_DATA_MANAGER::saveStone() {
     for (int s = 0; s < NAMEINFO::kStoneCount; ++s) {
-        prefs().setIntegerForKey(NAMEINFO::kStoneKeys[s], m_nStone[s]);
+        PrefsStore::init().setIntegerForKey(NAMEINFO::kStoneKeys[s], m_nStone[s]);
     }
 }
 
-void C_DATA_MANAGER::saveGirlCount() { prefs().setIntegerForKey("girl_count", m_nGirlCount); }
-void C_DATA_MANAGER::saveUFOCount() { prefs().setIntegerForKey("ufo_count", m_nUFOCount); }
-void C_DATA_MANAGER::saveFireCount() { prefs().setIntegerForKey("fire_count", m_nFireCount); }
-void C_DATA_MANAGER::saveBlackHoleCount() { prefs().setIntegerForKey("blackhole_count", m_nBlackHoleCount); }
-void C_DATA_MANAGER::saveWarfCount() { prefs().setIntegerForKey("warf_count", m_nWarfCount); }
-void C_DATA_MANAGER::saveWarfEa() { prefs().setIntegerForKey("warf_ea", m_nWarfEa); }
+void C_DATA_MANAGER::saveGirlCount() { PrefsStore::init().setIntegerForKey("girl_count", m_nGirlCount); }
+void C_DATA_MANAGER::saveUFOCount() { PrefsStore::init().setIntegerForKey("ufo_count", m_nUFOCount); }
+void C_DATA_MANAGER::saveFireCount() { PrefsStore::init().setIntegerForKey("fire_count", m_nFireCount); }
+void C_DATA_MANAGER::saveBlackHoleCount() { PrefsStore::init().setIntegerForKey("blackhole_count", m_nBlackHoleCount); }
+void C_DATA_MANAGER::saveWarfCount() { PrefsStore::init().setIntegerForKey("warf_count", m_nWarfCount); }
+void C_DATA_MANAGER::saveWarfEa() { PrefsStore::init().setIntegerForKey("warf_ea", m_nWarfEa); }
 
 const char* C_DATA_MANAGER::resourceKey(int r) const {
     const std::string& key = C_STATIC_CLASS::getInstance()->resourceData().no[static_cast<std::size_t>(r)];

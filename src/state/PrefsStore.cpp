@@ -27,10 +27,11 @@ bool usable(const char* key) {
 
 }  // namespace
 
-void PrefsStore::init() {
+PrefsStore& PrefsStore::init() {
     if (s_pInstance == nullptr) {
         s_pInstance = new PrefsStore();
     }
+    return *s_pInstance;
 }
 
 PrefsStore* PrefsStore::getInstance() {

@@ -11,8 +11,10 @@ namespace hullcraft {
 
 class PrefsStore {
 public:
-    // Creates the singleton and opens its file; calling it again does nothing.
-    static void init();
+    // Creates the singleton and opens its file; calling it again does nothing. Returns the store, so
+    // that a caller reaches it at the point of use and a store released in between comes back with
+    // its file.
+    static PrefsStore& init();
     // The singleton, or nullptr before init() and after release().
     static PrefsStore* getInstance();
     // Closes the file (folding in its journal) and destroys the singleton.

@@ -6,7 +6,7 @@
 
 #include "content/C_STATIC_CLASS.h"
 #include "engine/services/Log.h"
-#include "state/StoreAccess.h"
+#include "state/PrefsStore.h"
 
 namespace hullcraft {
 
@@ -17,13 +17,18 @@ namespace {
 // Material type 4 works on travel, extraction and warp at once.
 constexpr int kMaterialAll = 4;
 
+// A flag whose key is a content text; a record without a key text is never set.
+bool isSet(const std::string& key) {
+    return !key.empty() && PrefsStore::init().getBoolForKey(key.c_str());
+}
+
 // A secret's factor counts only for its own type and only once it has been discovered.
 float secretFactor(int type) {
     const C_STATIC_CLASS& c = *C_STATIC_CLASS::getInstance();
     const int i = SpeedRules::selection("selected_secret", hullcraft::SECRET_DATA::kCapacity);
     const auto& secret = c.secretData();
     const auto n = static_cast<std::size_t>(i);
-    return secret.type[n] == type && StoreAccess::flag(secret.is_open[n]) ? secret.speed[n] : 1.0f;
+    return secret.type[n] == type && isSet(secret.is_open[n]) ? secret.speed[n] : 1.0f;
 }
 
 // A material's factor counts for its own type or for all three, and only while it is owned.
@@ -33,7 +38,7 @@ float materialFactor(int type) {
     const auto& material = c.materialData();
     const auto n = static_cast<std::size_t>(i);
     const bool applies = material.type[n] == type || material.type[n] == kMaterialAll;
-    return applies && StoreAccess::flag(material.is_buy[n]) ? material.speed[n] : 1.0f;
+    return applies && isSet(material.is_buy[n]) ? material.speed[n] : 1.0f;
 }
 
 }  // namespace
@@ -41,7 +46,7 @@ float materialFactor(int type) {
 namespace SpeedRules {
 
 int selection(const char* key, int capacity) {
-    const int stored = StoreAccess::prefs().getIntegerForKey(key);
+    const int stored = PrefsStore::init().getIntegerForKey(key);
     return std::clamp(stored, 0, capacity - 1);
 }
 
@@ -61,7 +66,7 @@ float travelSpeed() {
     engine::Log::debug("speed : secret = %.2f, planet = %.2f, material = %.2f", secret, planetFactor, material);
 
     float speed = base * c.boosterData().speed[booster] * secret * planetFactor * material;
-    if (StoreAccess::prefs().getBoolForKey("is_turbo")) {
+    if (PrefsStore::init().getBoolForKey("is_turbo")) {
         speed *= 2.0f;
     }
     return speed;

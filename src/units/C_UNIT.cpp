@@ -1,5 +1,6 @@
 #include "units/C_UNIT.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "content/C_STATIC_CLASS.h"
@@ -17,7 +18,7 @@
 #include "platform/C_SOUND_MGR.h"
 #include "state/C_DATA_MANAGER.h"
 #include "state/NAMEINFO.h"
-#include "state/StoreAccess.h"
+#include "state/PrefsStore.h"
 #include "units/UnitEffects.h"
 
 namespace hullcraft {
@@ -53,7 +54,8 @@ std::string C_UNIT::rewardText(const std::string& resourceName, int amount) {
 }
 
 int C_UNIT::currentSection() {
-    return StoreAccess::prefs().getIntegerForKey("now_section");
+    // A damaged save must not turn rewards negative or overflow them.
+    return std::clamp(PrefsStore::init().getIntegerForKey("now_section"), 0, kLastSection);
 }
 
 float C_UNIT::dropMultiplier() {

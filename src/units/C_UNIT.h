@@ -18,6 +18,7 @@ namespace hullcraft {
 class C_UNIT : public engine::Node {
 public:
     static constexpr int kLowestZ = std::numeric_limits<int>::min();  // behind everything in the layer
+    static constexpr int kLastSection = 22;  // beyond the last space section
 
     // Builds the pictures, draws the random parameters and rewards, places the main sprite at its
     // start and starts its drift. The base only captures the window size.
@@ -69,7 +70,8 @@ protected:
     // The reward icon at the start position (scale 0) and its "%s : +%d" text; end of every setUnit.
     void buildRewardDisplay();
 
-    // The stored current section ("now_section") and the drop multiplier, read at creation.
+    // The stored current section ("now_section", held to 0 to kLastSection) and the drop multiplier,
+    // read at creation.
     static int currentSection();
     static float dropMultiplier();
 

@@ -31,6 +31,7 @@ C_UNITMGR::C_UNITMGR() {
 
 C_UNITMGR::~C_UNITMGR() {
     deleteAll();
+    m_pUnitLayer.reset();
 }
 
 void C_UNITMGR::setUnitLayer(engine::Node* layer) {
@@ -123,8 +124,6 @@ void C_UNITMGR::deleteOverUnit() {
 }
 
 void C_UNITMGR::deleteAll() {
-    // The old scene's layer goes first, so units only the list still holds are destroyed below.
-    m_pUnitLayer.reset();
     std::vector<engine::RefPtr<C_UNIT>> listed;
     listed.swap(m_listUnit);
     for (engine::RefPtr<C_UNIT>& unit : listed) {

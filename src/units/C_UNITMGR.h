@@ -11,11 +11,13 @@
 //   `location` is in unit-layer points (the unit layer sits at (0, 0) of the scene, so window points).
 //   The 0.5 s removal timer (deleteOverUnit) is installed by UnitSchedule::install.
 //
-// Ownership: the list holds a reference to every unit it lists, a layer holds its children. A unit
-// is freed only when neither does: a destroyed unit leaves the list at once and leaves the unit
-// layer by itself once its reward animation and death burst are over; a unit that drifted off
-// screen leaves both in deleteOverUnit. deleteAll drops the list's references only, so a unit a
-// live layer still holds stays alive (and untouchable) until that layer lets go of it.
+// Ownership: the list holds a reference to every unit it lists, a layer holds its children, and the
+// manager holds the unit layer it was given until the next setUnitLayer (so an old scene's layer,
+// with the units in it, goes when the next game scene hands over its own). A unit is freed only
+// when nothing holds it: a destroyed unit leaves the list at once and leaves the unit layer by
+// itself once its reward animation and death burst are over; a unit that drifted off screen leaves
+// both in deleteOverUnit. deleteAll drops the list's references only, so a unit a layer still holds
+// stays alive (and untouchable) until that layer lets go of it.
 #pragma once
 
 #include <cstddef>
@@ -45,7 +47,7 @@ public:
     C_UNITMGR(const C_UNITMGR&) = delete;
     C_UNITMGR& operator=(const C_UNITMGR&) = delete;
 
-    // The game scene's unit layer; kept referenced until deleteAll or the next setUnitLayer.
+    // The game scene's unit layer; kept referenced until the next setUnitLayer or release().
     void setUnitLayer(engine::Node* layer);
     engine::Node* getUnitLayer() const { return m_pUnitLayer.get(); }
 
@@ -66,7 +68,7 @@ public:
     void attackUnit(C_UNIT* unit, engine::Vec2 p);
     // Removes every listed unit whose main sprite is below y -400 or outside x -200 to 900.
     void deleteOverUnit();
-    // Empties the list (and forgets the unit layer); units no layer holds are destroyed.
+    // Empties the list; units no layer holds are destroyed. The unit layer stays as it is.
     void deleteAll();
 
     // Listed (tappable) units, and list entries including the emptied ones.

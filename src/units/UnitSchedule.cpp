@@ -138,6 +138,11 @@ C_UNIT* UnitSchedule::runSpawner(int spawner, const TitleDisplay& showTitle) {
     }
     C_UNITMGR::init();
     C_UNITMGR* manager = C_UNITMGR::getInstance();
+    engine::Node* layer = manager->getUnitLayer();
+    if (layer == nullptr) {
+        // A unit no one can see must not be there to be tapped.
+        return nullptr;
+    }
     C_UNIT* unit = nullptr;
     switch (s.create) {
     case Create::Stone:
@@ -156,9 +161,7 @@ C_UNIT* UnitSchedule::runSpawner(int spawner, const TitleDisplay& showTitle) {
     if (unit == nullptr) {
         return nullptr;
     }
-    if (engine::Node* layer = manager->getUnitLayer()) {
-        layer->addChild(unit, s.zOrder);
-    }
+    layer->addChild(unit, s.zOrder);
     if (s.titleRow >= 0 && showTitle) {
         showTitle(s.titleRow);
     }

@@ -9,8 +9,9 @@
 // spawner's name ("setCloud", "setSadou01", ...), plus the 0.5 s removal timer "setAutoDeleteUnit"
 // that runs C_UNITMGR::deleteOverUnit. Every timer first runs one period after installation. A
 // section outside 0 to 21 gets only the removal timer. A spawner run draws r and, when r mod 10 is
-// below its chance, creates its unit and adds it to C_UNITMGR's unit layer at its z-order; a boss
-// spawner then calls `showTitle` with the row of the title in the game column of the game texts.
+// below its chance, creates its unit and adds it to C_UNITMGR's unit layer at its z-order (with no
+// unit layer handed over yet it creates nothing); a boss spawner then calls `showTitle` with the
+// row of its title in the game column of the game texts (game#44 to game#51).
 // The timers end with `target` (or its clean-up).
 #pragma once
 

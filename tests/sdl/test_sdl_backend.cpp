@@ -14,7 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/nodes/TextMetrics.h"
+#include "engine/text/TextMetrics.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 
 #include "engine/assets/ImageInfo.h"
-#include "engine/nodes/TextMetrics.h"
+#include "engine/text/TextMetrics.h"
 
 namespace engine {
 

@@ -10,8 +10,8 @@
 #include "engine/backend/sdl/SdlSystem.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/backend/sdl/TextureTable.h"
-#include "engine/nodes/TextMetrics.h"
 #include "engine/services/Log.h"
+#include "engine/text/TextMetrics.h"
 
 namespace engine {
 

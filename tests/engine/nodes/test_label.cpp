@@ -2,7 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/nodes/Label.h"
-#include "engine/nodes/TextMetrics.h"
+#include "engine/text/TextMetrics.h"
 #include "support/Harness.h"
 
 using namespace engine;

@@ -28,8 +28,6 @@ TEST(AppDelegate, LaunchPicksTheDesignAreaAnd60FramesASecond) {
         engine::Director* d = engine::Director::getInstance();
         EXPECT_EQ(d->getWinSize(), (engine::Size{c.wantW, c.wantH})) << c.w << "x" << c.h;
         EXPECT_DOUBLE_EQ(d->getAnimationInterval(), 1.0 / 60.0);
-        EXPECT_EQ(d->getContentScaleFactor(), 1.0f);
-        EXPECT_FALSE(d->isDisplayStats());
         EXPECT_NE(d->getRunningScene(), nullptr) << "a first scene runs";
     }
 }

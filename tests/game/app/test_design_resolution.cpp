@@ -12,6 +12,5 @@ TEST(DesignResolution, FrameSizesPickTheirRow) {
         DesignResolution d = DesignResolution::forFrame(c.w, c.h);
         EXPECT_EQ(d.width, c.wantW) << c.w << "x" << c.h;
         EXPECT_EQ(d.height, c.wantH) << c.w << "x" << c.h;
-        EXPECT_EQ(d.contentScaleFactor, 1.0f);
     }
 }

@@ -218,10 +218,7 @@ protected:
         PrefsStore::release();
     }
 
-    static PrefsStore& prefs() {
-        PrefsStore::init();
-        return *PrefsStore::getInstance();
-    }
+    static PrefsStore& prefs() { return PrefsStore::init(); }
 
     testing_support::TempDir m_dir;
     testing_support::LogCapture m_log;

@@ -126,10 +126,7 @@ protected:
     }
 
     static C_DATA_MANAGER& dm() { return *C_DATA_MANAGER::getInstance(); }
-    static PrefsStore& prefs() {
-        PrefsStore::init();
-        return *PrefsStore::getInstance();
-    }
+    static PrefsStore& prefs() { return PrefsStore::init(); }
 
     // Closes and reopens the store file, as a restart of the game would.
     static void reopenStore() {

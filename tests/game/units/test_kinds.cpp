@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/nodes/ParticleSystem.h"
+#include "support/LogCapture.h"
 #include "units/AsteroidKinds.h"
 #include "units/BossKinds.h"
 #include "units/DrifterKinds.h"
@@ -69,6 +70,7 @@ std::vector<KindCase> everyKind() {
 
 TEST_F(UnitsTest, EveryKindIsCreatedByItsNumberDriftsAndPaysExactlyItsRewardWhenDestroyed) {
     setSection(5);
+    testing_support::LogCapture log;
     for (const KindCase& k : everyKind()) {
         SCOPED_TRACE(k.name);
         mgr().deleteAll();
@@ -78,6 +80,13 @@ TEST_F(UnitsTest, EveryKindIsCreatedByItsNumberDriftsAndPaysExactlyItsRewardWhen
         EXPECT_EQ(unit->getParent(), nullptr) << "a create operation adds to no layer";
         EXPECT_EQ(mgr().checkTouchUnit(unit->getSprite()->getPosition()), unit);
         EXPECT_FALSE(unit->getSprite()->isPlaceholder());
+        EXPECT_FALSE(unit->getResSprite()->isPlaceholder());
+        if (auto* boss = dynamic_cast<BossUnit*>(unit)) {
+            EXPECT_TRUE(boss->getArmature()->isLoaded());
+        }
+        if (auto* star = dynamic_cast<C_FIRESTAR*>(unit)) {
+            EXPECT_TRUE(star->getArmature()->isLoaded());
+        }
         spawn(unit);
         const engine::Vec2 start = unit->getSprite()->getPosition();
         m_h.stepSeconds(3.5f);  // fragments wait up to 3 s before they fly
@@ -105,6 +114,9 @@ TEST_F(UnitsTest, EveryKindIsCreatedByItsNumberDriftsAndPaysExactlyItsRewardWhen
         EXPECT_EQ(m_h.vibrations().back(), k.vibrationMs);
         EXPECT_GE(count(k.deathSound), 1);
         m_h.stepSeconds(3.0f);
+    }
+    for (size_t i = 0; i < log.lines.size(); ++i) {
+        EXPECT_LT(log.levels[i], engine::LogLevel::Warning) << log.lines[i];
     }
 }
 

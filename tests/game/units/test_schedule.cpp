@@ -180,5 +180,13 @@ TEST_F(ScheduleTest, ASpawnerThatLosesItsChanceCreatesNothing) {
     EXPECT_EQ(mgr().getEntryCount(), static_cast<size_t>(created));
 }
 
+TEST_F(ScheduleTest, WithoutAUnitLayerASpawnerCreatesNothing) {
+    mgr().setUnitLayer(nullptr);
+    EXPECT_EQ(UnitSchedule::runSpawner(spawnerIndex("setCloud"), {}), nullptr);
+    EXPECT_EQ(mgr().getEntryCount(), 0u);
+    EXPECT_EQ(UnitSchedule::runSpawner(-1, {}), nullptr);
+    EXPECT_EQ(UnitSchedule::runSpawner(UnitSchedule::kSpawnerCount, {}), nullptr);
+}
+
 }  // namespace
 }  // namespace units_test

@@ -118,11 +118,57 @@ TEST_F(UnitsTest, AfterDeleteAllTheTouchTestFindsNothingAndALiveLayerKeepsItsUni
     EXPECT_EQ(mgr().checkTouchUnit(kSpot), nullptr);
     EXPECT_EQ(mgr().checkTouchUnit({100.0f, 100.0f}), nullptr);
     EXPECT_EQ(mgr().getEntryCount(), 0u);
-    EXPECT_EQ(mgr().getUnitLayer(), nullptr);
+    EXPECT_EQ(mgr().getUnitLayer(), m_layer) << "the order of deleteAll and setUnitLayer does not matter";
     ASSERT_EQ(m_layer->getChildrenCount(), 1u);
     EXPECT_EQ(m_layer->getChildren()[0], inLayer);
     EXPECT_TRUE(inLayer->getSprite()->isVisible());
     m_h.step(10);  // still drawn and stepped: it was not freed under the layer
+}
+
+TEST_F(UnitsTest, TheNextGameSceneFreesTheUnitsOfThePreviousOne) {
+    for (int n = 0; n <= 21; ++n) {
+        spawn(mgr().createStone(n));
+    }
+    C_UNIT* boss = spawn(mgr().createSadou(2));
+    pin(boss, kSpot);
+    while (!boss->isDie()) {
+        mgr().attackUnit(boss, kSpot);
+    }
+    m_h.step(5);
+
+    // The old scene goes, the new one is built the way the game scene builds itself.
+    engine::Scene* next = engine::Scene::create();
+    engine::Layer* nextLayer = engine::Layer::create();
+    next->addChild(nextLayer);
+    m_h.run(next);
+    m_scene = next;
+    m_layer = nextLayer;
+    C_UNITMGR::init();
+    mgr().deleteAll();
+    mgr().setUnitLayer(nextLayer);
+    m_h.step(5);
+    EXPECT_EQ(mgr().getEntryCount(), 0u);
+    EXPECT_EQ(mgr().checkTouchUnit(kSpot), nullptr);
+
+    C_UNIT* fresh = spawn(mgr().createStone(1));
+    pin(fresh, kSpot);
+    EXPECT_EQ(mgr().checkTouchUnit(kSpot), fresh);
+}
+
+TEST_F(UnitsTest, ADamagedSectionNumberNeitherTurnsRewardsNegativeNorOverflowsThem) {
+    struct Case {
+        int stored;
+        double most;  // money of a first asteroid: (s + 1) × 100 at most
+    };
+    for (Case c : {Case{-7, 100.0}, Case{2147483647, 2300.0}}) {
+        setSection(c.stored);
+        for (int i = 0; i < 50; ++i) {
+            C_UNIT* unit = mgr().createStone(1);
+            EXPECT_GE(unit->getMoney(), 1.0) << "stored section " << c.stored;
+            EXPECT_LE(unit->getMoney(), c.most) << "stored section " << c.stored;
+            EXPECT_GE(unit->getResEa(), 1) << "stored section " << c.stored;
+        }
+    }
 }
 
 TEST_F(UnitsTest, RewardTextNamesTheResourceAndTheAmount) {

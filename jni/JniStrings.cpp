@@ -1,4 +1,4 @@
-#include "platform/jni/JniStrings.h"
+#include "jni/JniStrings.h"
 
 #include <cstddef>
 #include <limits>

@@ -7,8 +7,8 @@
 
 #include <string>
 
+#include "jni/JniHostMethods.h"
 #include "platform/HostActivity.h"
-#include "platform/jni/JniHostMethods.h"
 
 namespace hullcraft {
 

@@ -1,10 +1,9 @@
 #include "engine/services/AudioEngine.h"
-#include "engine/services/Log.h"
-#include "engine/services/SystemServices.h"
 
 namespace engine {
 namespace {
 
+// Plays nothing, so that sound calls made before a backend is up (or in a tool) are harmless.
 class SilentAudio final : public AudioEngine {
 public:
     void preloadMusic(const std::string&) override {}
@@ -18,33 +17,12 @@ public:
     void stopAllEffects() override {}
 };
 
-class LoggingSystem final : public SystemServices {
-public:
-    void vibrate(int64_t milliseconds) override {
-        Log::debug("vibrate %lld ms", static_cast<long long>(milliseconds));
-    }
-    bool openUrl(const std::string& url) override {
-        Log::info("open url %s", url.c_str());
-        return false;
-    }
-    void messageBox(const std::string& title, const std::string& message) override {
-        Log::info("message box: %s: %s", title.c_str(), message.c_str());
-    }
-};
-
 SilentAudio g_silentAudio;
-LoggingSystem g_loggingSystem;
 AudioEngine* g_audio = &g_silentAudio;
-SystemServices* g_system = &g_loggingSystem;
 
 }  // namespace
 
 AudioEngine& audio() { return *g_audio; }
 void setAudioEngine(AudioEngine* engine) { g_audio = engine != nullptr ? engine : &g_silentAudio; }
-
-SystemServices& system() { return *g_system; }
-void setSystemServices(SystemServices* services) {
-    g_system = services != nullptr ? services : &g_loggingSystem;
-}
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/nodes/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 namespace {

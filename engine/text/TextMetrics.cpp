@@ -1,4 +1,4 @@
-#include "engine/nodes/TextMetrics.h"
+#include "engine/text/TextMetrics.h"
 
 #include <algorithm>
 #include <cmath>

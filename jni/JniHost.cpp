@@ -1,10 +1,10 @@
-#include "platform/jni/JniHost.h"
+#include "jni/JniHost.h"
 
 #include <utility>
 
 #include "engine/services/Log.h"
-#include "platform/jni/JniStrings.h"
-#include "platform/jni/JniThreadEnv.h"
+#include "jni/JniStrings.h"
+#include "jni/JniThreadEnv.h"
 
 namespace hullcraft {
 

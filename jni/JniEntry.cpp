@@ -8,10 +8,10 @@
 #include <string>
 
 #include "app/NativeEntry.h"
+#include "jni/JniHost.h"
+#include "jni/JniStrings.h"
 #include "platform/HostActivity.h"
 #include "platform/HostCallbacks.h"
-#include "platform/jni/JniHost.h"
-#include "platform/jni/JniStrings.h"
 
 namespace hullcraft {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/jni/JniThreadEnv.h"
+#include "jni/JniThreadEnv.h"
 
 #include "engine/services/Log.h"
 
