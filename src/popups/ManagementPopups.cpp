@@ -4,6 +4,7 @@
 #include "popups/C_POP_HELP.h"
 #include "popups/C_POP_QUEST.h"
 #include "popups/C_POP_RANK.h"
+#include "popups/C_POP_RESOURCE.h"
 #include "popups/C_POP_SETTING.h"
 #include "popups/C_POP_SHOP.h"
 #include "popups/SelectionPopup.h"
@@ -22,7 +23,7 @@ engine::Node* createManagementPopup(ManagementPopupId id) {
         case ManagementPopupId::Material: return C_POP_MATERIAL::scene();
         case ManagementPopupId::Planet: return C_POP_PLANET::scene();
         case ManagementPopupId::Secret: return C_POP_SECRET::scene();
-        case ManagementPopupId::Resource: return nullptr;
+        case ManagementPopupId::Resource: return C_POP_RESOURCE::scene();
         case ManagementPopupId::Quest: return C_POP_QUEST::scene();
         case ManagementPopupId::Shop: return C_POP_SHOP::scene();
         case ManagementPopupId::Setting: return C_POP_SETTING::scene();

@@ -13,7 +13,6 @@
 #include "state/NAMEINFO.h"
 #include "state/PrefsStore.h"
 #include "state/SpeedRules.h"
-#include "state/StoreAccess.h"
 
 namespace hullcraft {
 
@@ -64,7 +63,7 @@ bool UpgradePopup::isOwned(int i) const {
     if (i < 0 || i >= m_member.rows) {
         return false;
     }
-    return StoreAccess::flag(m_member.entry(i).isBuy);
+    return PopupWidgets::storedFlag(m_member.entry(i).isBuy);
 }
 
 int UpgradePopup::selection() const {
@@ -111,7 +110,7 @@ void UpgradePopup::addRow(int i) {
     PopupWidgets::addLabel(right, text(m_member.performanceRow), font, 18.0f, {30.0f, h / 2.0f + 50.0f}, {0.0f, 0.5f},
                            kFigureColour);
     const float valueX = m_member.wideFigure ? w / 2.0f + 110.0f : w / 2.0f + 50.0f;
-    const float unitX = m_member.wideFigure ? w - 60.0f : w - 110.0f;
+    const float unitX = PopupWidgets::unitX(m_member.wideFigure ? w - 60.0f : w - 110.0f, valueX);
     PopupWidgets::addLabel(right, figureText(m_member, e.performance), display, 18.0f, {valueX, h / 2.0f + 50.0f},
                            {1.0f, 0.5f}, kFigureColour)
         ->setName("figure_" + std::to_string(i));
@@ -132,7 +131,7 @@ void UpgradePopup::addRow(int i) {
     }
     PopupWidgets::addLabel(right, PopupWidgets::grouped(e.needResEa), display, 18.0f, {w / 2.0f - 10.0f, h / 2.0f - 18.0f},
                            {1.0f, 0.5f});
-    PopupWidgets::addLabel(right, "kg", display, 14.0f, {w - 180.0f, h / 2.0f - 18.0f}, {0.0f, 0.5f});
+    PopupWidgets::addLabel(right, "kg", display, 14.0f, {PopupWidgets::unitX(w - 180.0f, w / 2.0f - 10.0f), h / 2.0f - 18.0f}, {0.0f, 0.5f});
     row.addPrice(e.price);
 
     const engine::Vec2 place{w / 2.0f + 110.0f, h / 2.0f};
@@ -188,7 +187,8 @@ void UpgradePopup::buyItem(engine::Node* sender) {
 }
 
 void UpgradePopup::buyItem(int i) {
-    if (i < 0 || i >= m_member.rows) {
+    // An entry owned already is never paid for twice (its buy button is gone by the next frame).
+    if (i < 0 || i >= m_member.rows || isOwned(i)) {
         return;
     }
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
