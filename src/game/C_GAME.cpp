@@ -384,20 +384,48 @@ bool C_GAME::openManagementPopup(ManagementPopupId id) {
     return true;
 }
 
-void C_GAME::popupHelp() { openManagementPopup(ManagementPopupId::Help); }
-void C_GAME::popupSetting() { openManagementPopup(ManagementPopupId::Setting); }
-void C_GAME::popupResource() { openManagementPopup(ManagementPopupId::Resource); }
-void C_GAME::popupWarehouse() { openManagementPopup(ManagementPopupId::Warehouse); }
-void C_GAME::popupRank() { openManagementPopup(ManagementPopupId::Rank); }
-void C_GAME::popupShip() { openManagementPopup(ManagementPopupId::Ship); }
-void C_GAME::popupEngine() { openManagementPopup(ManagementPopupId::Engine); }
-void C_GAME::popupBooster() { openManagementPopup(ManagementPopupId::Booster); }
-void C_GAME::popupExtract() { openManagementPopup(ManagementPopupId::Extract); }
-void C_GAME::popupSecret() { openManagementPopup(ManagementPopupId::Secret); }
-void C_GAME::popupPlanet() { openManagementPopup(ManagementPopupId::Planet); }
-void C_GAME::popupMaterial() { openManagementPopup(ManagementPopupId::Material); }
-void C_GAME::popupQuest() { openManagementPopup(ManagementPopupId::Quest); }
-void C_GAME::popupShop() { openManagementPopup(ManagementPopupId::Shop); }
+void C_GAME::popupHelp() {
+    openManagementPopup(ManagementPopupId::Help);
+}
+void C_GAME::popupSetting() {
+    openManagementPopup(ManagementPopupId::Setting);
+}
+void C_GAME::popupResource() {
+    openManagementPopup(ManagementPopupId::Resource);
+}
+void C_GAME::popupWarehouse() {
+    openManagementPopup(ManagementPopupId::Warehouse);
+}
+void C_GAME::popupRank() {
+    openManagementPopup(ManagementPopupId::Rank);
+}
+void C_GAME::popupShip() {
+    openManagementPopup(ManagementPopupId::Ship);
+}
+void C_GAME::popupEngine() {
+    openManagementPopup(ManagementPopupId::Engine);
+}
+void C_GAME::popupBooster() {
+    openManagementPopup(ManagementPopupId::Booster);
+}
+void C_GAME::popupExtract() {
+    openManagementPopup(ManagementPopupId::Extract);
+}
+void C_GAME::popupSecret() {
+    openManagementPopup(ManagementPopupId::Secret);
+}
+void C_GAME::popupPlanet() {
+    openManagementPopup(ManagementPopupId::Planet);
+}
+void C_GAME::popupMaterial() {
+    openManagementPopup(ManagementPopupId::Material);
+}
+void C_GAME::popupQuest() {
+    openManagementPopup(ManagementPopupId::Quest);
+}
+void C_GAME::popupShop() {
+    openManagementPopup(ManagementPopupId::Shop);
+}
 
 void C_GAME::popupRanking() {
     dm().AdbrixRetentionLog("GoogleLeaderBoard_Open");
@@ -456,12 +484,24 @@ void C_GAME::openCloseRes() {
 
 // ---- Secrets ------------------------------------------------------------------------------------
 
-void C_GAME::openSecret04() { m_secrets->openSecret04(); }
-void C_GAME::openSecret05() { m_secrets->openSecret05(); }
-void C_GAME::openSecret06() { m_secrets->openSecret06(); }
-void C_GAME::openSecret08() { m_secrets->openSecret08(); }
-void C_GAME::openSecret09() { m_secrets->openSecret09(); }
-void C_GAME::openSecret10() { m_secrets->openSecret10(); }
+void C_GAME::openSecret04() {
+    m_secrets->openSecret04();
+}
+void C_GAME::openSecret05() {
+    m_secrets->openSecret05();
+}
+void C_GAME::openSecret06() {
+    m_secrets->openSecret06();
+}
+void C_GAME::openSecret08() {
+    m_secrets->openSecret08();
+}
+void C_GAME::openSecret09() {
+    m_secrets->openSecret09();
+}
+void C_GAME::openSecret10() {
+    m_secrets->openSecret10();
+}
 
 void C_GAME::checkDark() {
     if (m_secrets->checkDark()) {

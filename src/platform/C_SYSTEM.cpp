@@ -144,8 +144,8 @@ void C_SYSTEM::gameCloseCallBack() {
 }
 
 std::string C_SYSTEM::kakaoLink() {
-    return std::string("kakaolink://sendurl?") + "msg=" + percentEncoded(kInviteText) + "&url=" +
-           percentEncoded(kStoreWebPage) + "&appid=" + kKakaoAppId + "&appver=0.1" + "&type=0" + "&appname" +
+    return std::string("kakaolink://sendurl?") + "msg=" + percentEncoded(kInviteText) +
+           "&url=" + percentEncoded(kStoreWebPage) + "&appid=" + kKakaoAppId + "&appver=0.1" + "&type=0" + "&appname" +
            "&starbore" + "&apiver=1.0";
 }
 

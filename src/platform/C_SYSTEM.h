@@ -12,10 +12,10 @@ namespace hullcraft {
 
 class C_SYSTEM : public engine::Layer, public CustomPopupDelegate {
 public:
-    static constexpr int kInviteAfterSeconds = 1800;      // the invitation waits half an hour
+    static constexpr int kInviteAfterSeconds = 1800;  // the invitation waits half an hour
     static constexpr float kPromptDelaySeconds = 3.0f;
-    static constexpr double kRichMoney = 10000000.0;      // money above this asks for a rating
-    static constexpr int kInviteReward = 100;             // antimatter
+    static constexpr double kRichMoney = 10000000.0;  // money above this asks for a rating
+    static constexpr int kInviteReward = 100;         // antimatter
     static constexpr int kTypeQuit = 0;
     static constexpr int kTypeInvite = 1;
     static constexpr int kTypeRating = 2;

@@ -126,13 +126,14 @@ void CustomPopup::show() {
 
     m_pBackground->setScale(0.0f);
     m_pBackground->setOpacity(0);
-    m_pBackground->runAction(engine::Spawn::create({engine::EaseBackOut::create(engine::ScaleTo::create(kAppearSeconds, 1.0f)),
-                                                    engine::FadeIn::create(kAppearSeconds)}));
+    m_pBackground->runAction(
+        engine::Spawn::create({engine::EaseBackOut::create(engine::ScaleTo::create(kAppearSeconds, 1.0f)),
+                               engine::FadeIn::create(kAppearSeconds)}));
 
     m_pHostScene->addChild(this, kZOrder);
     if (m_bPause) {
-        runAction(engine::Sequence::create({engine::DelayTime::create(kAppearSeconds),
-                                            engine::CallFunc::create([this] { doPause(); })}));
+        runAction(engine::Sequence::create(
+            {engine::DelayTime::create(kAppearSeconds), engine::CallFunc::create([this] { doPause(); })}));
     }
 }
 

@@ -122,11 +122,12 @@ engine::LayerColor* ManagementPopup::makeList(float contentHeight) {
 ScrollMenu* ManagementPopup::addRowButton(engine::Node* parent, engine::Node* image,
                                           std::function<void(CustomMenuSprite*)> callback,
                                           const engine::Vec2& position) {
-    CustomMenuSprite* button = CustomMenuSprite::create(image, [callback = std::move(callback)](engine::MenuItemSprite* sender) {
-        if (callback) {
-            callback(static_cast<CustomMenuSprite*>(sender));
-        }
-    });
+    CustomMenuSprite* button =
+        CustomMenuSprite::create(image, [callback = std::move(callback)](engine::MenuItemSprite* sender) {
+            if (callback) {
+                callback(static_cast<CustomMenuSprite*>(sender));
+            }
+        });
     ScrollMenu* menu = ScrollMenu::create(button);
     menu->setPosition(position);
     (parent != nullptr ? parent : static_cast<engine::Node*>(m_pListContainer))->addChild(menu);

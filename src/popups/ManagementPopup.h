@@ -47,7 +47,7 @@ public:
 
     static constexpr const char* kHolderName = "management_popup_holder";
     static constexpr const char* kNodeName = "management_popup";
-    static constexpr float kListX = 8.0f;   // list view's corner inside the board
+    static constexpr float kListX = 8.0f;  // list view's corner inside the board
     static constexpr float kListY = 22.0f;
 
     // Wraps a new popup in the node the game scene adds on top of itself.
@@ -102,12 +102,12 @@ private:
     std::string m_strAnalyticsName;
     TextColumnOf m_column;
     engine::Size m_winSize;
-    engine::Sprite* m_pBackground = nullptr;        // child
-    engine::Label* m_pTitleLabel = nullptr;         // child of the background
-    engine::Label* m_pSubtitleLabel = nullptr;      // child of the background
-    CustomMenuSprite* m_pCloseButton = nullptr;     // in a menu on the background
-    engine::LayerColor* m_pListContainer = nullptr; // inside the scroll view
-    engine::ScrollView* m_pScrollView = nullptr;    // child of the background
+    engine::Sprite* m_pBackground = nullptr;         // child
+    engine::Label* m_pTitleLabel = nullptr;          // child of the background
+    engine::Label* m_pSubtitleLabel = nullptr;       // child of the background
+    CustomMenuSprite* m_pCloseButton = nullptr;      // in a menu on the background
+    engine::LayerColor* m_pListContainer = nullptr;  // inside the scroll view
+    engine::ScrollView* m_pScrollView = nullptr;     // child of the background
     bool m_bClosed = false;
 };
 

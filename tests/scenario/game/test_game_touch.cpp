@@ -194,3 +194,41 @@ TEST_F(GameTouchTest, ASecretAlreadyOpenStartsNoTimer) {
 
 }  // namespace
 }  // namespace game_scenario
+
+namespace game_scenario {
+namespace {
+
+// The core loop: objects arrive by the section's timetable, and a player tapping whatever drifts
+// through the open middle of the screen breaks some and is paid for them.
+TEST_F(GameTouchTest, ObjectsArriveByTheTimetableAndTappingThemPays) {
+    C_GAME* g = start();
+    const double moneyBefore = dm().getMoney();
+    int taps = 0;
+    bool sawUnit = false;
+    for (int second = 0; second < 90 && dm().getMoney() <= moneyBefore; ++second) {
+        harness.stepSeconds(0.5f);
+        for (engine::Node* child : g->getUnitLayer()->getChildren()) {
+            auto* unit = dynamic_cast<C_UNIT*>(child);
+            if (unit == nullptr || unit->isDie() || unit->getSprite() == nullptr) {
+                continue;
+            }
+            sawUnit = true;
+            const engine::Rect box = Harness::worldBox(unit->getSprite());
+            const engine::Vec2 at{box.getMidX(), box.getMidY()};
+            if (at.x > 110 && at.x < 530 && at.y > 250 && at.y < 740) {  // clear of panels and buttons
+                harness.tap(at);
+                ++taps;
+                break;
+            }
+        }
+        if (!dialogs().empty()) {
+            answerOk();  // the section explanation
+        }
+    }
+    EXPECT_TRUE(sawUnit) << "the timetable sent objects";
+    EXPECT_GT(taps, 0);
+    EXPECT_GT(dm().getMoney(), moneyBefore) << "a broken object pays";
+}
+
+}  // namespace
+}  // namespace game_scenario
