@@ -404,7 +404,7 @@ void GameHud::placeMarker(double km) {
 }
 
 void GameHud::showWarehouseFull(bool full) {
-    if (full != m_bWeightFull || m_pWeightLabel->getColor() != (full ? kWeightFullColor : kWeightColor)) {
+    if (full != m_bWeightFull) {
         m_bWeightFull = full;
         m_pWeightLabel->setColor(full ? kWeightFullColor : kWeightColor);
     }

@@ -96,7 +96,7 @@ bool C_SYSTEM::onBackKey() {
 
 void C_SYSTEM::showDialog(const std::string& title, const std::string& message, int type) {
     C_DATA_MANAGER::init();
-    m_bPopupBefore = C_DATA_MANAGER::getInstance()->getPopup();
+    m_bPopupBefore[static_cast<std::size_t>(type)] = C_DATA_MANAGER::getInstance()->getPopup();
     CustomPopup* popup = CustomPopup::create();
     popup->setTitle(title);
     popup->setMesasge(message);
@@ -108,9 +108,11 @@ void C_SYSTEM::showDialog(const std::string& title, const std::string& message, 
 }
 
 void C_SYSTEM::closeDialog(CustomPopup* popup) {
+    const int type = popup->getType();
     popup->dismiss();
-    if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) {
-        dm->setPopup(m_bPopupBefore);
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    if (dm != nullptr && type >= 0 && type < static_cast<int>(m_bPopupBefore.size())) {
+        dm->setPopup(m_bPopupBefore[static_cast<std::size_t>(type)]);
     }
 }
 

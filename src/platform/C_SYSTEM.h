@@ -3,7 +3,9 @@
 // (Korean devices, 100 antimatter) and the request to rate the game once the player is rich.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Layer.h"
 #include "popups/CustomPopupDelegate.h"
@@ -49,7 +51,9 @@ private:
     engine::Size m_winSize;
     int64_t m_nNow = 0;  // seconds since the epoch, read once
     bool m_bExitDialogOpen = false;
-    bool m_bPopupBefore = false;  // the popup-open flag before this layer's dialog
+    // The popup-open flag as it was before each kind of dialog opened (the invitation and the
+    // rating request can open in the same frame, one over the other).
+    std::array<bool, 3> m_bPopupBefore{};
 };
 
 }  // namespace hullcraft

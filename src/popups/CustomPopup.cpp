@@ -26,6 +26,14 @@
 
 namespace hullcraft {
 
+namespace {
+// The dialogs on screen, oldest first.
+std::vector<CustomPopup*>& openDialogs() {
+    static std::vector<CustomPopup*> dialogs;
+    return dialogs;
+}
+}  // namespace
+
 CustomPopup* CustomPopup::create() {
     auto* popup = new CustomPopup();
     popup->autorelease();
@@ -44,6 +52,24 @@ CustomPopup::CustomPopup() {
                                                [this](engine::MenuItemSprite* sender) { onClickNegative(sender); });
     m_pCancelButton->setName("popup_cancel");
     m_pHostScene = engine::Director::getInstance()->getRunningScene();
+}
+
+CustomPopup::~CustomPopup() {
+    leaveStack();
+}
+
+bool CustomPopup::isFrontDialog() const {
+    const auto& dialogs = openDialogs();
+    return !dialogs.empty() && dialogs.back() == this;
+}
+
+void CustomPopup::leaveStack() {
+    auto& dialogs = openDialogs();
+    const bool wasFront = isFrontDialog();
+    std::erase(dialogs, this);
+    if (wasFront && !dialogs.empty() && dialogs.back()->m_pButtons != nullptr) {
+        dialogs.back()->m_pButtons->setEnabled(true);
+    }
 }
 
 void CustomPopup::setTitle(const std::string& text) {
@@ -118,11 +144,17 @@ void CustomPopup::show() {
     if (m_nIndex != 0) {
         items.push_back(m_pCancelButton.get());
     }
-    engine::Menu* buttons = engine::Menu::createWithItems(items);
-    buttons->setTouchPriority(TouchBand::kDialogButtons);
-    buttons->alignItemsHorizontally();
-    buttons->setPosition(bg.width / 2.0f, bg.height / 2.0f - 100.0f);
-    m_pBackground->addChild(buttons);
+    m_pButtons = engine::Menu::createWithItems(items);
+    m_pButtons->setTouchPriority(TouchBand::kDialogButtons);
+    m_pButtons->alignItemsHorizontally();
+    m_pButtons->setPosition(bg.width / 2.0f, bg.height / 2.0f - 100.0f);
+    m_pBackground->addChild(m_pButtons);
+    // The dialog under this one keeps its buttons, but they wait until this one is answered.
+    auto& dialogs = openDialogs();
+    if (!dialogs.empty() && dialogs.back()->m_pButtons != nullptr) {
+        dialogs.back()->m_pButtons->setEnabled(false);
+    }
+    dialogs.push_back(this);
 
     m_pBackground->setScale(0.0f);
     m_pBackground->setOpacity(0);
@@ -144,6 +176,8 @@ void CustomPopup::doPause() {
 
 void CustomPopup::dismiss() {
     engine::RefPtr<CustomPopup> keep(this);
+    leaveStack();
+    m_pButtons = nullptr;
     disableTouch();
     setBackKeyEnabled(false);
     stopAllActions();
