@@ -19,7 +19,6 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/core/Director.h"
-#include "engine/core/Scene.h"
 #include "engine/input/Touch.h"
 #include "engine/nodes/Armature.h"
 #include "engine/nodes/Label.h"
@@ -27,7 +26,6 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/SpriteBatchNode.h"
 #include "engine/services/AudioEngine.h"
-#include "engine/services/Clock.h"
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/Random.h"
 #include "platform/C_SOUND_MGR.h"
@@ -72,9 +70,7 @@ engine::Label* addLine(engine::Node* parent, const std::string& text, const std:
 }  // namespace
 
 engine::Scene* C_MAINLOADING::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(create());
-    return scene;
+    return sceneHolding(create());
 }
 
 C_MAINLOADING* C_MAINLOADING::create() {
@@ -92,10 +88,8 @@ std::string C_MAINLOADING::distanceLine(const std::string& caption, float kilome
 
 void C_MAINLOADING::build() {
     m_nGuideBusy = 0;
-    engine::Random::seed(static_cast<uint32_t>(engine::Clock::nowSeconds()));
-    enableMultiTouch();
+    openScene();
     setBackKeyEnabled(true);
-    m_winSize = engine::Director::getInstance()->getWinSize();
     m_bStartPending = true;
     m_bAtlasLoaded = false;
     m_bSetUp = prefs().getBoolForKey("first");

@@ -9,14 +9,12 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
-#include "engine/core/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/TextField.h"
-#include "engine/services/Clock.h"
 #include "engine/services/Random.h"
 #include "platform/C_SOUND_MGR.h"
 #include "platform/HostActivity.h"
@@ -62,12 +60,10 @@ engine::FiniteTimeAction* growIn(float delay) {
 }  // namespace
 
 void PlanetArrival::build(const Visit& visit) {
-    engine::Random::seed(static_cast<uint32_t>(engine::Clock::nowSeconds()));
+    openScene();
     m_bCodeEntryShown = false;
     m_bMoonSecretDone = false;
     m_fSparkleCountdown = 0.1f;
-    enableMultiTouch();
-    m_winSize = engine::Director::getInstance()->getWinSize();
     m_nSection = visit.section;
     m_leaveEvent = visit.leaveEvent;
     const float w = m_winSize.width;
