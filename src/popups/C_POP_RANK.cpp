@@ -13,7 +13,6 @@
 #include "popups/ScrollMenu.h"
 #include "state/C_DATA_MANAGER.h"
 #include "state/PrefsStore.h"
-#include "state/SpeedRules.h"
 
 namespace hullcraft {
 
@@ -23,10 +22,7 @@ constexpr engine::Color3B kFigureColour{156, 255, 0};
 }  // namespace
 
 C_POP_RANK* C_POP_RANK::create() {
-    auto* popup = new C_POP_RANK();
-    popup->autorelease();
-    popup->initPopup();
-    return popup;
+    return make<C_POP_RANK>();
 }
 
 C_POP_RANK::Dialog C_POP_RANK::shortfallDialog(bool moneyShort, bool distanceShort, bool previousShort) {
@@ -57,13 +53,8 @@ bool C_POP_RANK::isOwned(int i) const {
 }
 
 void C_POP_RANK::scrollmenu() {
-    makeList(CatalogueRow::containerHeight(kRows));
     m_rows.assign(kRows, RowWidgets{});
-    for (int i = 0; i < kRows; ++i) {
-        addRow(i);
-    }
-    CatalogueRow::scrollTo(getScrollView(), kRows, SpeedRules::selection("selected_rank", kRows));
-    refresh(0.0f);
+    makeCatalogue(kRows, "selected_rank", [this](int i) { addRow(i); });
 }
 
 void C_POP_RANK::addRow(int i) {

@@ -6,12 +6,14 @@
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/ScrollView.h"
 #include "engine/nodes/Sprite.h"
+#include "popups/CatalogueRow.h"
 #include "popups/CustomMenuSprite.h"
 #include "popups/CustomPopup.h"
 #include "popups/ScrollMenu.h"
 #include "popups/TouchBands.h"
 #include "state/C_DATA_MANAGER.h"
 #include "state/PrefsStore.h"
+#include "state/SpeedRules.h"
 
 namespace hullcraft {
 
@@ -117,6 +119,15 @@ engine::LayerColor* ManagementPopup::makeList(float contentHeight) {
     m_pScrollView->setName("popup_scroll");
     m_pBackground->addChild(m_pScrollView);
     return m_pListContainer;
+}
+
+void ManagementPopup::makeCatalogue(int rows, const char* selectionKey, const std::function<void(int)>& addRow) {
+    makeList(CatalogueRow::containerHeight(rows));
+    for (int i = 0; i < rows; ++i) {
+        addRow(i);
+    }
+    CatalogueRow::scrollTo(getScrollView(), rows, SpeedRules::selection(selectionKey, rows));
+    refresh(0.0f);
 }
 
 ScrollMenu* ManagementPopup::addRowButton(engine::Node* parent, engine::Node* image,

@@ -12,7 +12,6 @@
 #include "state/C_DATA_MANAGER.h"
 #include "state/NAMEINFO.h"
 #include "state/PrefsStore.h"
-#include "state/SpeedRules.h"
 
 namespace hullcraft {
 
@@ -71,13 +70,8 @@ int UpgradePopup::selection() const {
 }
 
 void UpgradePopup::scrollmenu() {
-    makeList(CatalogueRow::containerHeight(m_member.rows));
     m_rows.assign(static_cast<std::size_t>(m_member.rows), RowWidgets{});
-    for (int i = 0; i < m_member.rows; ++i) {
-        addRow(i);
-    }
-    CatalogueRow::scrollTo(getScrollView(), m_member.rows, SpeedRules::selection(m_member.selectionKey, m_member.rows));
-    refresh(0.0f);
+    makeCatalogue(m_member.rows, m_member.selectionKey, [this](int i) { addRow(i); });
 }
 
 void UpgradePopup::addRow(int i) {
