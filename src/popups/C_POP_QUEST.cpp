@@ -9,9 +9,9 @@
 #include "engine/nodes/ScrollView.h"
 #include "engine/nodes/Sprite.h"
 #include "platform/C_SOUND_MGR.h"
+#include "popups/CatalogueRow.h"
 #include "popups/CustomMenuSprite.h"
 #include "popups/CustomPopup.h"
-#include "popups/PanelRow.h"
 #include "popups/PopupWidgets.h"
 #include "popups/QuestShareBar.h"
 #include "popups/ScrollMenu.h"
@@ -142,7 +142,7 @@ engine::Node* C_POP_QUEST::makeTabList(int tab, int rows) {
 
 engine::Node* C_POP_QUEST::buildRow(int tab, int i, float y, const RowTexts& texts) {
     engine::Node* list = m_pages[static_cast<std::size_t>(tab)].container;
-    const PanelRow panels = PanelRow::add(list, y);
+    const CatalogueRow panels = CatalogueRow::add(list, y);
     const std::string& displayFont = C_STATIC_CLASS::fontList[0];
     const std::string& textFont = C_STATIC_CLASS::fontList[1];
 
@@ -170,7 +170,7 @@ engine::Node* C_POP_QUEST::buildRow(int tab, int i, float y, const RowTexts& tex
     description->setPosition(30.0f, right.height / 2.0f);
     description->setName("quest" + std::to_string(tab + 1) + "_description_" + std::to_string(i));
     // Kept clear of the row's button, whose left edge is 55 points left of its centre.
-    PanelRow::fitToWidth(description, right.width / 2.0f + 110.0f - 55.0f - 30.0f - 6.0f);
+    CatalogueRow::fitToWidth(description, right.width / 2.0f + 110.0f - 55.0f - 30.0f - 6.0f);
     panels.right->addChild(description);
     return panels.right;
 }

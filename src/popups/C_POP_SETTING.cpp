@@ -5,8 +5,8 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "platform/C_SOUND_MGR.h"
+#include "popups/CatalogueRow.h"
 #include "popups/CustomMenuSprite.h"
-#include "popups/PanelRow.h"
 #include "popups/PopupWidgets.h"
 #include "popups/ScrollMenu.h"
 #include "state/C_DATA_MANAGER.h"
@@ -48,7 +48,7 @@ void C_POP_SETTING::scrollmenu() {
     const std::string& textFont = C_STATIC_CLASS::fontList[1];
     for (int i = 0; i < kRowCount; ++i) {
         const Row& row = rows()[static_cast<std::size_t>(i)];
-        const PanelRow panels = PanelRow::add(list, kFirstRowY - kRowStep * static_cast<float>(i));
+        const CatalogueRow panels = CatalogueRow::add(list, kFirstRowY - kRowStep * static_cast<float>(i));
 
         const engine::Size left = panels.left->getContentSize();
         engine::Label* letter = engine::Label::create(row.letter, displayFont, 70.0f);
@@ -67,7 +67,7 @@ void C_POP_SETTING::scrollmenu() {
         line->setAnchorPoint({0.0f, 0.5f});
         line->setPosition(30.0f, right.height / 2.0f + 12.0f);
         // Kept clear of the switch, which shares its height.
-        PanelRow::fitToWidth(line, right.width / 2.0f + 110.0f - kSwitchHalfWidth - 30.0f - 8.0f);
+        CatalogueRow::fitToWidth(line, right.width / 2.0f + 110.0f - kSwitchHalfWidth - 30.0f - 8.0f);
         panels.right->addChild(line);
 
         const engine::Vec2 at{right.width / 2.0f + 110.0f, right.height / 2.0f};

@@ -13,9 +13,9 @@
 #include "platform/OfferwallKit.h"
 #include "platform/OfferwallPayback.h"
 #include "popups/AmountPanel.h"
+#include "popups/CatalogueRow.h"
 #include "popups/CustomMenuSprite.h"
 #include "popups/CustomPopup.h"
-#include "popups/PanelRow.h"
 #include "popups/PopupWidgets.h"
 #include "popups/ScrollMenu.h"
 #include "state/C_DATA_MANAGER.h"
@@ -137,7 +137,7 @@ void C_POP_SHOP::setTap2() {
     m_pages[0] = page;
     for (int i = 0; i < static_cast<int>(warpPacks().size()); ++i) {
         const WarpPack& pack = warpPacks()[static_cast<std::size_t>(i)];
-        const PanelRow row = PanelRow::add(page.container, kPackFirstY - kPackStep * static_cast<float>(i));
+        const CatalogueRow row = CatalogueRow::add(page.container, kPackFirstY - kPackStep * static_cast<float>(i));
 
         const engine::Size left = row.left->getContentSize();
         engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName("secret_icon_10.png");
@@ -362,7 +362,7 @@ void C_POP_SHOP::setTap4() {
     const FreeRow rows[] = {{"Tnk", 39, 4}, {"Ad\nPopcon", 43, 3}};
     for (int i = 0; i < 2; ++i) {
         const FreeRow& free = rows[i];
-        const PanelRow row = PanelRow::add(page.container, kPackFirstY - kPackStep * static_cast<float>(i));
+        const CatalogueRow row = CatalogueRow::add(page.container, kPackFirstY - kPackStep * static_cast<float>(i));
         const engine::Size left = row.left->getContentSize();
         addLabel(row.left, free.name, PopupWidgets::displayFont(), 30.0f, {left.width / 2.0f, left.height / 2.0f}, {0.5f, 0.5f},
                  kNumberColour);
