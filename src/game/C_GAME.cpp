@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "content/C_STATIC_CLASS.h"
-#include "engine/assets/ArmatureLibrary.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Touch.h"
@@ -24,6 +23,7 @@
 #include "game/StandingPlace.h"
 #include "platform/C_SYSTEM.h"
 #include "platform/HostActivity.h"
+#include "scenes/GuideFigure.h"
 #include "scenes/C_TUTORIAL.h"
 #include "state/C_DATA_MANAGER.h"
 #include "state/PrefsStore.h"
@@ -204,15 +204,8 @@ void C_GAME::setModeBtn() {
 }
 
 void C_GAME::buildGuide() {
-    engine::ArmatureLibrary& library = engine::ArmatureLibrary::getInstance();
-    if (!library.isRegistered("spacegirl")) {
-        library.addArmatureFileInfo("images/armature/spacegirl/spacegirl0.png",
-                                    "images/armature/spacegirl/spacegirl0.plist",
-                                    "images/armature/spacegirl/spacegirl.ExportJson");
-    }
-    m_pGuide = engine::Armature::create("spacegirl");
+    m_pGuide = GuideFigure::create(0.4f);
     m_pGuide->setName("guide");
-    m_pGuide->setScale(0.4f);
     // She stands on the bottom bar rather than hiding behind it.
     standAt(m_pGuide, {m_winSize.width / 2.0f + 230.0f, 140.0f});
     m_pGuide->play(0);

@@ -15,7 +15,6 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
-#include "engine/assets/ArmatureLibrary.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/core/Director.h"
@@ -30,6 +29,7 @@
 #include "engine/services/Random.h"
 #include "platform/C_SOUND_MGR.h"
 #include "popups/CustomPopup.h"
+#include "scenes/GuideFigure.h"
 #include "scenes/SceneButton.h"
 #include "scenes/ScrollingBackground.h"
 #include "state/C_DATA_MANAGER.h"
@@ -115,11 +115,7 @@ void C_MAINLOADING::build() {
     m_pBackground = ScrollingBackground::create("images/bg/bg_10.jpg");
     addChild(m_pBackground);
 
-    engine::ArmatureLibrary::getInstance().addArmatureFileInfo("images/armature/spacegirl/spacegirl0.png",
-                                                               "images/armature/spacegirl/spacegirl0.plist",
-                                                               "images/armature/spacegirl/spacegirl.ExportJson");
-    m_pGuide = engine::Armature::create("spacegirl");
-    m_pGuide->setScale(0.75f);
+    m_pGuide = GuideFigure::create(0.75f);
     m_pGuide->setPosition(w / 2 + 30, 250);
     m_pGuide->play(0);
     addChild(m_pGuide);
