@@ -106,6 +106,19 @@ CustomMenuSprite* GameHud::addButton(engine::Node* parent, const std::string& fr
     return item;
 }
 
+void GameHud::addTapArea(engine::Sprite* panel, float height, void (C_GAME::*open)(), const std::string& name) {
+    C_GAME* game = &m_game;
+    engine::Sprite* area = engine::Sprite::create("images/white-512x512.png", {0.0f, 0.0f, 210.0f, height});
+    area->setOpacity(0);
+    CustomMenuSprite* tap = CustomMenuSprite::create(area, [game, open](engine::MenuItemSprite*) { (game->*open)(); });
+    tap->setName(name);
+    ScrollMenu* tapMenu = ScrollMenu::create(tap);
+    tapMenu->setListBand(TouchBand::kSceneListButtons);
+    const engine::Size p = panel->getContentSize();
+    tapMenu->setPosition(p.width / 2.0f, p.height / 2.0f);
+    panel->addChild(tapMenu);
+}
+
 engine::Label* GameHud::addLabel(engine::Node* parent, const std::string& text, int font, float size,
                                  const engine::Vec2& position, const engine::Color3B& color,
                                  const engine::Vec2& anchor) {
@@ -180,15 +193,7 @@ void GameHud::buildCargoPanel() {
     addLabel(m_pCargoPanel, gameText(2), kDisplayFont, 20.0f, {p.width / 2.0f, p.height - 20.0f});
     addButton(m_pCargoPanel, "btn_plus.png", {p.width / 2.0f + 86.0f, p.height - 18.0f}, nullptr, "cargo_plus");
 
-    C_GAME* game = &m_game;
-    engine::Sprite* area = engine::Sprite::create("images/white-512x512.png", {0.0f, 0.0f, 210.0f, 162.0f});
-    area->setOpacity(0);
-    CustomMenuSprite* tap = CustomMenuSprite::create(area, [game](engine::MenuItemSprite*) { game->popupWarehouse(); });
-    tap->setName("cargo_area");
-    ScrollMenu* tapMenu = ScrollMenu::create(tap);
-    tapMenu->setListBand(TouchBand::kSceneListButtons);
-    tapMenu->setPosition(p.width / 2.0f, p.height / 2.0f);
-    m_pCargoPanel->addChild(tapMenu);
+    addTapArea(m_pCargoPanel, 162.0f, &C_GAME::popupWarehouse, "cargo_area");
 
     const WAREHOUSE_DATA& warehouses = C_STATIC_CLASS::getInstance()->warehouseData();
     m_strWarehouseFrame =
@@ -221,15 +226,7 @@ void GameHud::buildResourcePanel() {
     addLabel(m_pResourcePanel, gameText(4), kDisplayFont, 20.0f, {p.width / 2.0f, p.height - 20.0f});
     addButton(m_pResourcePanel, "btn_plus.png", {p.width / 2.0f + 86.0f, p.height - 18.0f}, nullptr, "resource_plus");
 
-    C_GAME* game = &m_game;
-    engine::Sprite* area = engine::Sprite::create("images/white-512x512.png", {0.0f, 0.0f, 210.0f, 270.0f});
-    area->setOpacity(0);
-    CustomMenuSprite* tap = CustomMenuSprite::create(area, [game](engine::MenuItemSprite*) { game->popupResource(); });
-    tap->setName("resource_area");
-    ScrollMenu* tapMenu = ScrollMenu::create(tap);
-    tapMenu->setListBand(TouchBand::kSceneListButtons);
-    tapMenu->setPosition(p.width / 2.0f, p.height / 2.0f);
-    m_pResourcePanel->addChild(tapMenu);
+    addTapArea(m_pResourcePanel, 270.0f, &C_GAME::popupResource, "resource_area");
 
     engine::LayerColor* list = engine::LayerColor::create({100, 255, 100, 5}, 200.0f, 510.0f);
     list->setAnchorPoint({0.0f, 0.0f});
