@@ -97,14 +97,7 @@ bool C_SYSTEM::onBackKey() {
 void C_SYSTEM::showDialog(const std::string& title, const std::string& message, int type) {
     C_DATA_MANAGER::init();
     m_bPopupBefore[static_cast<std::size_t>(type)] = C_DATA_MANAGER::getInstance()->getPopup();
-    CustomPopup* popup = CustomPopup::create();
-    popup->setTitle(title);
-    popup->setMesasge(message);
-    popup->setIndex(1);
-    popup->setType(type);
-    popup->setDelegate(this);
-    popup->setPause(false);
-    popup->show();
+    CustomPopup::showMessage(title, message, 1, type, this);
 }
 
 void C_SYSTEM::closeDialog(CustomPopup* popup) {

@@ -40,6 +40,19 @@ CustomPopup* CustomPopup::create() {
     return popup;
 }
 
+CustomPopup* CustomPopup::showMessage(const std::string& title, const std::string& message, int index, int type,
+                                      CustomPopupDelegate* delegate) {
+    CustomPopup* popup = create();
+    popup->setTitle(title);
+    popup->setMesasge(message);
+    popup->setIndex(index);
+    popup->setType(type);
+    popup->setDelegate(delegate);
+    popup->setPause(false);
+    popup->show();
+    return popup;
+}
+
 CustomPopup::CustomPopup() {
     setName(kNodeName);
     if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) {

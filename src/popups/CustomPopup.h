@@ -29,6 +29,10 @@ public:
 
     // Sets the player state's popup-open flag and remembers the running scene as its host.
     static CustomPopup* create();
+    // The usual dialog in one call: created, given its texts, index, type and delegate, and shown
+    // without pausing the game.
+    static CustomPopup* showMessage(const std::string& title, const std::string& message, int index, int type,
+                                    CustomPopupDelegate* delegate);
 
     void setTitle(const std::string& text);
     void setMesasge(const std::string& text);

@@ -146,15 +146,7 @@ ScrollMenu* ManagementPopup::addRowButton(engine::Node* parent, engine::Node* im
 }
 
 CustomPopup* ManagementPopup::showMessage(const std::string& title, const std::string& message, int index, int type) {
-    CustomPopup* popup = CustomPopup::create();
-    popup->setTitle(title);
-    popup->setMesasge(message);
-    popup->setIndex(index);
-    popup->setType(type);
-    popup->setDelegate(this);
-    popup->setPause(false);
-    popup->show();
-    return popup;
+    return CustomPopup::showMessage(title, message, index, type, this);
 }
 
 void ManagementPopup::onClickPositiveButton(CustomPopup* popup, int index) {

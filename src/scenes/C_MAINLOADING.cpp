@@ -301,14 +301,7 @@ void C_MAINLOADING::gameCloseCallBack() {
     if (m_bExitDialogOpen) {
         return;
     }
-    CustomPopup* popup = CustomPopup::create();
-    popup->setTitle(mainloadingText(8));
-    popup->setMesasge(mainloadingText(9));
-    popup->setIndex(1);
-    popup->setType(0);
-    popup->setDelegate(this);
-    popup->setPause(false);
-    popup->show();
+    CustomPopup::showMessage(mainloadingText(8), mainloadingText(9), 1, 0, this);
     engine::audio().pauseMusic();
     m_bExitDialogOpen = true;
     C_SOUND_MGR::getInstance()->playEfsound("sounds/fail.mp3");

@@ -215,14 +215,7 @@ void PlanetArrival::openSecret07() {
 }
 
 void PlanetArrival::showDialog(const std::string& title, const std::string& message, const char* sound) {
-    CustomPopup* popup = CustomPopup::create();
-    popup->setTitle(title);
-    popup->setMesasge(message);
-    popup->setIndex(0);
-    popup->setType(0);
-    popup->setDelegate(this);
-    popup->setPause(false);
-    popup->show();
+    CustomPopup::showMessage(title, message, 0, 0, this);
     C_SOUND_MGR::getInstance()->playEfsound(sound);
 }
 
