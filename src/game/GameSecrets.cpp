@@ -27,17 +27,21 @@ bool GameSecrets::isOpen(int record) {
     return !key.empty() && PrefsStore::getInstance()->getBoolForKey(key.c_str());
 }
 
-void GameSecrets::open(int record, int titleRow, int messageRow) {
-    PrefsStore* prefs = PrefsStore::getInstance();
+void GameSecrets::markOpen(int record) {
+    PrefsStore& prefs = PrefsStore::init();
     const std::string& key = openKey(record);
     if (!key.empty()) {
-        prefs->setBoolForKey(key.c_str(), true);
+        prefs.setBoolForKey(key.c_str(), true);
     }
     const std::string& present =
         C_STATIC_CLASS::getInstance()->quest4Data().is_present[static_cast<std::size_t>(record)];
     if (!present.empty()) {
-        prefs->setBoolForKey(present.c_str(), true);
+        prefs.setBoolForKey(present.c_str(), true);
     }
+}
+
+void GameSecrets::open(int record, int titleRow, int messageRow) {
+    markOpen(record);
     m_dialogs.showSecret(titleRow, messageRow);
 }
 

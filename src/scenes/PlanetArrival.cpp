@@ -16,13 +16,13 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/TextField.h"
 #include "engine/services/Random.h"
+#include "game/GameSecrets.h"
 #include "platform/C_SOUND_MGR.h"
 #include "platform/HostActivity.h"
 #include "popups/CustomPopup.h"
 #include "scenes/SceneButton.h"
 #include "scenes/ScrollingBackground.h"
 #include "state/C_DATA_MANAGER.h"
-#include "state/PrefsStore.h"
 
 namespace hullcraft {
 namespace {
@@ -33,14 +33,6 @@ const std::string& findText(int row) {
 
 const SECTION_DATA& sections() {
     return C_STATIC_CLASS::getInstance()->sectionData();
-}
-
-void setStoredFlag(const std::string& key) {
-    if (key.empty()) {
-        return;
-    }
-    PrefsStore::init();
-    PrefsStore::getInstance()->setBoolForKey(key.c_str(), true);
 }
 
 engine::Label* titleLine(const std::string& left, const std::string& right, float size, float x, float y) {
@@ -196,9 +188,7 @@ void PlanetArrival::setMoonBack() {
 }
 
 void PlanetArrival::openSecret(int secret, int titleRow, int messageRow) {
-    C_STATIC_CLASS* content = C_STATIC_CLASS::getInstance();
-    setStoredFlag(content->secretData().is_open[static_cast<std::size_t>(secret)]);
-    setStoredFlag(content->quest4Data().is_present[static_cast<std::size_t>(secret)]);
+    GameSecrets::markOpen(secret);
     showDialog(findText(titleRow), findText(messageRow), "sounds/success.mp3");
 }
 
