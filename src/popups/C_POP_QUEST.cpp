@@ -221,16 +221,19 @@ void C_POP_QUEST::setQuest1() {
         Row& row = m_rows[0][r];
         const float y = list->getContentSize().height - kRowHeight / 2.0f - kRowHeight * static_cast<float>(i);
         engine::Node* panel = buildRow(0, i, y, {&quests.no[r], &quests.type[r], &quests.description[r], 30.0f, 24.0f});
-        const float lineY = panel->getContentSize().height / 2.0f - 55.0f;
+        // The money reward reads like a catalogue row's price.
+        const engine::Size size = panel->getContentSize();
+        const float lineY = size.height / 2.0f - 55.0f;
         engine::Label* dollar = engine::Label::create("$ :", displayFont, 18.0f);
         dollar->setColor({255, 177, 74});
         dollar->setAnchorPoint({0.0f, 0.5f});
-        dollar->setPosition(30.0f, lineY);
+        dollar->setPosition(40.0f, lineY);
         panel->addChild(dollar);
-        engine::Label* amount = engine::Label::create(grouped(static_cast<long long>(quests.present[r])), displayFont, 18.0f);
+        engine::Label* amount = engine::Label::create(PopupWidgets::groupedReal(quests.present[r]), displayFont, 18.0f);
         amount->setColor({255, 177, 74});
-        amount->setAnchorPoint({0.0f, 0.5f});
-        amount->setPosition(70.0f, lineY);
+        amount->setAnchorPoint({1.0f, 0.5f});
+        amount->setPosition(size.width / 2.0f + 140.0f, lineY);
+        amount->setName("quest1_present_" + std::to_string(i));
         panel->addChild(amount);
 
         addButtons(0, i, panel, row, 17, 18, 19);
@@ -350,7 +353,7 @@ void C_POP_QUEST::getPresent1(engine::Node* sender) {
     const double amount = quests.present[r];
     C_DATA_MANAGER::getInstance()->addMoney(amount, true);
     show(m_rows[0][r], Shown::Received);
-    showMessage(text(54), text(55) + "\n" + grouped(static_cast<long long>(amount)) + "\n" + text(56));
+    showMessage(text(54), text(55) + "\n" + PopupWidgets::groupedReal(amount) + "\n" + text(56));
     playSuccess();
     C_DATA_MANAGER::getInstance()->AdbrixRetentionLog("Quest1_Success_" + std::to_string(i));
 }
