@@ -3,6 +3,7 @@
 #include "PopupFixture.h"
 #include "content/C_STATIC_CLASS.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/ScrollView.h"
 #include "engine/nodes/TextField.h"
 #include "popups/AmountPanel.h"
 #include "popups/C_POP_RESOURCE.h"
@@ -152,6 +153,13 @@ TEST_F(ResourcePopup, TheListUnderAnOpenPanelHearsNoFinger) {
     EXPECT_EQ(dm().getResource(0), 5);
     EXPECT_NE(harness.find(ManagementPopup::kNodeName), nullptr);
     EXPECT_TRUE(panelOpen());
+}
+
+TEST_F(ResourcePopup, TheListOpensWithItsContainerAtItsStartingPlace) {
+    ASSERT_NE(popup->getScrollView(), nullptr);
+    EXPECT_FLOAT_EQ(popup->getScrollView()->getContentOffset().x, 0.0f);
+    EXPECT_FLOAT_EQ(popup->getScrollView()->getContentOffset().y, -1350.0f);
+    EXPECT_TRUE(shown("sellall_0"));
 }
 
 TEST_F(ResourcePopup, TheColumnsFollowTheStockOnTheNextFrameAndTheWorthPassesTheThirtyTwoBitRange) {
