@@ -1,5 +1,6 @@
 #include "game/GameHud.h"
 
+#include <array>
 #include <cstdio>
 
 #include "content/C_STATIC_CLASS.h"
@@ -49,6 +50,16 @@ std::string printedInt(int value) {
 
 int selected(const char* key, int capacity) {
     return SpeedRules::selection(key, capacity);
+}
+
+// The grades of the selected ship, engine, booster and extractor, as the upgrade buttons show them.
+std::array<int, 4> selectedGrades() {
+    const C_STATIC_CLASS& content = *C_STATIC_CLASS::getInstance();
+    return {content.shipData().grade[static_cast<std::size_t>(selected("selected_ship", SHIP_DATA::kCapacity))],
+            content.engineData().grade[static_cast<std::size_t>(selected("selected_engine", ENGINE_DATA::kCapacity))],
+            content.boosterData().grade[static_cast<std::size_t>(selected("selected_boost", BOOSTER_DATA::kCapacity))],
+            content.extractData()
+                .grade[static_cast<std::size_t>(selected("selected_extract", EXTRACT_DATA::kCapacity))]};
 }
 
 }  // namespace
@@ -281,12 +292,13 @@ void GameHud::buildSideButtons() {
                                  {"btn_engine", 430.0f, &C_GAME::popupEngine, "btn_engine"},
                                  {"btn_booster", 355.0f, &C_GAME::popupBooster, "btn_booster"},
                                  {"btn_extract", 280.0f, &C_GAME::popupExtract, "btn_extract"}};
+    const std::array<int, 4> grades = selectedGrades();
     for (std::size_t i = 0; i < 4; ++i) {
         CustomMenuSprite* button = addButton(middle, languageFrame(upgrades[i].stem), {42.0f, upgrades[i].y},
                                              upgrades[i].action, upgrades[i].name);
         const engine::Size bs = button->getContentSize();
-        m_pGradeLabels[i] =
-            addLabel(button, "", kDisplayFont, 34.0f, {bs.width / 2.0f + 2.0f, bs.height / 2.0f - 1.0f}, kCyan);
+        m_pGradeLabels[i] = addLabel(button, std::to_string(grades[i]), kDisplayFont, 34.0f,
+                                     {bs.width / 2.0f + 2.0f, bs.height / 2.0f - 1.0f}, kCyan);
         m_pGradeLabels[i]->setName(std::string("grade_") + upgrades[i].name);
     }
 
@@ -432,11 +444,7 @@ void GameHud::refresh(bool turboOn) {
     showFrame(m_pRankIcon,
               content.rankData().icon_dir[static_cast<std::size_t>(selected("selected_rank", RANK_DATA::kCapacity))],
               m_strRankFrame);
-    const int grades[4] = {
-        content.shipData().grade[static_cast<std::size_t>(selected("selected_ship", SHIP_DATA::kCapacity))],
-        content.engineData().grade[static_cast<std::size_t>(selected("selected_engine", ENGINE_DATA::kCapacity))],
-        content.boosterData().grade[static_cast<std::size_t>(selected("selected_boost", BOOSTER_DATA::kCapacity))],
-        content.extractData().grade[static_cast<std::size_t>(selected("selected_extract", EXTRACT_DATA::kCapacity))]};
+    const std::array<int, 4> grades = selectedGrades();
     for (std::size_t i = 0; i < 4; ++i) {
         m_pGradeLabels[i]->setString(std::to_string(grades[i]));
     }

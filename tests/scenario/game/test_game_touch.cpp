@@ -5,6 +5,7 @@
 #include "content/C_STATIC_CLASS.h"
 #include "engine/nodes/Armature.h"
 #include "engine/nodes/Sprite.h"
+#include "game/GameNotices.h"
 #include "game/GameSecrets.h"
 #include "game/GameText.h"
 #include "game/GameTouch.h"
@@ -124,6 +125,16 @@ TEST_F(GameTouchTest, GuideTapsCountOnlyInTheFullViewAndThe228thOpensSecret04) {
     answerOk();
     harness.tap(guide);
     EXPECT_EQ(dm().getGirlCount(), 228) << "an open secret counts no more taps";
+}
+
+TEST_F(GameTouchTest, EachGuideTapGetsItsOwnLineASecondLater) {
+    C_GAME* g = start();
+    const engine::Vec2 guide{g->getGuide()->getPositionX(), g->getGuide()->getPositionY() + 40.0f};
+    harness.tap(guide);
+    harness.stepSeconds(0.2f);
+    harness.tap(guide);  // before her first answer
+    harness.stepSeconds(1.6f);
+    EXPECT_EQ(harness.findAll([](engine::Node* n) { return n->getName() == GameNotices::kBubbleName; }).size(), 2u);
 }
 
 TEST_F(GameTouchTest, TwoCountersReachedBeforeOneTouchOpenTwoSecretsWithTwoStackedDialogs) {
