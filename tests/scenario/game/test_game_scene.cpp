@@ -228,6 +228,27 @@ TEST_F(GameSceneTest, AnArrivalWaitsForAnOpenPopupAndComesWithinThreeSecondsOfIt
     EXPECT_EQ(prefs().getIntegerForKey("backup_section"), 1);
 }
 
+TEST_F(GameSceneTest, TheHoldFillingBehindAPopupShowsOverItAndItsAnswerLeavesThePopupHoldingTheArrival) {
+    prefs().setDoubleForKey("now_distance", 11.99);
+    C_GAME* g = start();
+    dm().setPopup(true);
+    g->addChild(ManagementPopup::holderFor(ClosingPopup::create()), C_GAME::kPopupZ, C_GAME::kPopupTag);
+    harness.stepSeconds(0.5f);
+    dm().addResource(0, C_STATIC_CLASS::getInstance()->warehouseData().weight[0] + 10, false);
+    harness.stepSeconds(0.5f);
+    ASSERT_EQ(dialogTitle(), gameText(37)) << "the hold is news even with a popup open";
+    answerOk();
+    EXPECT_TRUE(dm().getPopup()) << "the popup is still open";
+    harness.stepSeconds(12.0f);  // well past 12 km
+    ASSERT_GE(dm().getNowDistance(), 12.0);
+    EXPECT_TRUE(dialogs().empty()) << "no arrival over the popup";
+    tapNamed("popup_close");
+    EXPECT_TRUE(harness.stepUntil([&] { return !dialogs().empty(); }, 3.05f));
+    EXPECT_EQ(dialogTitle(), gameText(10));
+    answerOk();
+    EXPECT_FALSE(dm().getPopup());
+}
+
 TEST_F(GameSceneTest, AJumpOverSeveralSectionsGivesOneArrivalForTheSectionReached) {
     prefs().setIntegerForKey("now_section", 3);
     prefs().setIntegerForKey("backup_section", 3);
