@@ -191,10 +191,13 @@ TEST_F(GameSceneTest, TheWarehouseFullDialogComesOncePerTimeItFillsUp) {
 }
 
 TEST_F(GameSceneTest, ASceneBuiltFullShowsNoDialogUntilTheLoadHasDropped) {
+    start();  // loads the tables that name the resource keys
     const std::string key = C_STATIC_CLASS::getInstance()->resourceData().no[0];
+    ASSERT_FALSE(key.empty());
     PrefsStore::getInstance()->setIntegerForKey(key.c_str(), 100000);
-    start();
+    C_GAME* g = start();
     harness.stepSeconds(1.0f);
+    EXPECT_EQ(g->hud().getWeightLabel()->getColor(), GameHud::kWeightFullColor) << "the hold is full";
     EXPECT_TRUE(dialogs().empty());
 }
 
