@@ -201,6 +201,19 @@ TEST_F(GameSceneTest, ASceneBuiltFullShowsNoDialogUntilTheLoadHasDropped) {
     EXPECT_TRUE(dialogs().empty());
 }
 
+TEST_F(GameSceneTest, AFullHoldFoundOnTheVeryFirstFrameOfTheGameShowsNoDialog) {
+    start();  // loads the tables that name the resource keys
+    const std::string key = C_STATIC_CLASS::getInstance()->resourceData().no[0];
+    PrefsStore::getInstance()->setIntegerForKey(key.c_str(), 100000);
+    harness.run(engine::Scene::create());
+    C_DATA_MANAGER::release();  // the game just started: nothing has been produced yet
+    engine::Director::getInstance()->runWithScene(C_GAME::scene());
+    engine::Director::getInstance()->mainLoop(0.0f);  // a first frame that takes no time
+    harness.stepSeconds(1.0f);
+    EXPECT_EQ(game()->hud().getWeightLabel()->getColor(), GameHud::kWeightFullColor) << "the hold is full";
+    EXPECT_TRUE(dialogs().empty());
+}
+
 // A popup that only closes, as any of the fourteen does.
 class ClosingPopup : public ManagementPopup {
 public:
