@@ -61,6 +61,16 @@ void C_ENDING::build() {
     animation->play(0);
     addChild(animation);
 
+    // A dark copy of the story two points down and right keeps the magenta lines readable where
+    // they cross the bright planet and its ring.
+    engine::Label* shadow = engine::Label::create("", C_STATIC_CLASS::fontList[1], 24);
+    shadow->setName(kTextShadowName);
+    shadow->setColor({20, 0, 24});
+    shadow->setOpacity(220);
+    shadow->setPosition(w / 2 + 2, h / 2 - 2);
+    shadow->setHorizontalAlignment(engine::TextHAlign::Left);
+    addChild(shadow);
+
     m_pTextLabel = engine::Label::create("", C_STATIC_CLASS::fontList[1], 24);
     m_pTextLabel->setColor({225, 0, 180});
     m_pTextLabel->setPosition(w / 2, h / 2);
@@ -69,6 +79,9 @@ void C_ENDING::build() {
 
     const ENDING_DATA& ending = C_STATIC_CLASS::getInstance()->endingData();
     m_writer.start(this, m_pTextLabel, ending.text[0], kLetterSeconds, [this] { showButton(); });
+    shadow->setDimensions(m_pTextLabel->getDimensions());  // the box the writer fixed for the whole story
+    shadow->setVerticalAlignment(engine::TextVAlign::Top);
+    schedule([this, shadow](float) { shadow->setString(m_pTextLabel->getString()); }, 0.0f, "textShadow");
 }
 
 void C_ENDING::writeLetter(float) {

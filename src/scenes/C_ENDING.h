@@ -23,6 +23,7 @@ class C_ENDING : public engine::Layer {
 public:
     static constexpr float kLetterSeconds = 0.2f;
     static constexpr float kBackgroundSecondsPerScreen = 90.0f;
+    static constexpr const char* kTextShadowName = "ending_text_shadow";
 
     static engine::Scene* scene();
     static C_ENDING* create();
