@@ -6,6 +6,7 @@
 #include "content/C_STATIC_CLASS.h"
 #include "engine/services/Log.h"
 #include "engine/services/SystemServices.h"
+#include "platform/DesktopOfferwall.h"
 
 namespace hullcraft {
 namespace {
@@ -91,6 +92,7 @@ void DesktopHost::googleAchievement(const std::string& achievementId) {
 
 void DesktopHost::igaworksPop() {
     engine::Log::info("host: igaworksPop: no offerwall on this machine");
+    engine::systemServices().messageBox(kPartnerOffersTitle, DesktopOfferwall::kNoOffers);
 }
 
 }  // namespace hullcraft

@@ -11,10 +11,11 @@ namespace hullcraft {
 
 //  [x] analytics, push, keep-screen-on, share, achievements: logged only
 //  [x] leaderboard: best scores in memory, shown in the log and a message box
-//  [ ] IGAWorks offerwall: none here
+//  [ ] IGAWorks offerwall: none here (a message box says so)
 class DesktopHost final : public HostActivity {
 public:
     static constexpr const char* kLeaderboardTitle = "Leaderboard";
+    static constexpr const char* kPartnerOffersTitle = "Partner offers";
 
     void igawAdbrixFTE(const std::string& eventName) override;
     void igawAdbrixRT(const std::string& eventName) override;

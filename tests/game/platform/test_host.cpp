@@ -61,7 +61,6 @@ TEST(DesktopHost, LogsEveryCallAndSendsNothingElse) {
          "host: updateTopScore2 9999999999999, best 9999999999999"},
         {"googleAchievement", [](DesktopHost& h) { h.googleAchievement("CgkI_section_3"); },
          "host: googleAchievement \"CgkI_section_3\""},
-        {"igaworksPop", [](DesktopHost& h) { h.igaworksPop(); }, "host: igaworksPop: no offerwall on this machine"},
     };
     for (const Case& c : cases) {
         DesktopHost host;
@@ -180,13 +179,22 @@ TEST(DesktopOfferwall, AnswersNobodyWithoutAHandler) {
     EXPECT_TRUE(handler.calls.empty());
 }
 
-TEST(DesktopOfferwall, TheOfferListIsOnlyLogged) {
+TEST(DesktopOfferwall, BothOfferListsSayThereAreNoOffersAndPayNothing) {
+    engine::HeadlessSystem system;
+    engine::setSystemServices(&system);
     DesktopOfferwall kit;
     RecordingHandler handler;
     testing_support::LogCapture log;
     kit.setEventHandler(&handler);
     kit.showAdList("Free antimatter");
-    EXPECT_EQ(log.take(), std::vector<std::string>{"offerwall: \"Free antimatter\": no offers on this machine"});
+    DesktopHost().igaworksPop();
+    engine::setSystemServices(nullptr);
+
+    EXPECT_EQ(log.take(), (std::vector<std::string>{"offerwall: \"Free antimatter\": no offers on this machine",
+                                                    "host: igaworksPop: no offerwall on this machine"}));
+    using Box = std::pair<std::string, std::string>;
+    EXPECT_EQ(system.messageBoxes(), (std::vector<Box>{{"Free antimatter", DesktopOfferwall::kNoOffers},
+                                                       {DesktopHost::kPartnerOffersTitle, DesktopOfferwall::kNoOffers}}));
     EXPECT_TRUE(handler.calls.empty());
 }
 
