@@ -7,17 +7,18 @@
 #include <system_error>
 
 #include "CommandLine.h"
-#include "DemoScene.h"
 #include "DesktopPaths.h"
 #include "SaveCommand.h"
 #include "app/AppDelegate.h"
 #include "app/NativeEntry.h"
+#include "app/SceneFlow.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlRunLoop.h"
 #include "engine/core/Director.h"
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/Log.h"
+#include "game/GameBoot.h"
 #include "state/PrefsStore.h"
 
 using namespace hullcraft;
@@ -27,6 +28,11 @@ namespace {
 void setUpFiles(const DesktopOptions& options) {
     engine::FileUtils& files = engine::FileUtils::getInstance();
     files.setSearchPaths(DesktopPaths::searchPaths(options.assetsDir));
+    if (DesktopPaths::resourceRoot(DesktopPaths::executableDir()).empty()) {
+        engine::Log::warning(
+            "the game's data is not next to the program (share/hullcraft/data); "
+            "reinstall the game or run it from its build folder");
+    }
     std::string writable = DesktopPaths::writableDir();
     std::string store = options.storePath;
     std::error_code ec;
@@ -76,8 +82,14 @@ int main(int argc, char** argv) {
     engine::Director* director = engine::Director::getInstance();
     director->setBackend(&backend);
 
-    // Until the game's loading scene exists, the demo scene shows what the backend can do.
-    hullcraft::AppDelegate::getInstance().setFirstSceneFactory([] { return DemoScene::create(); });
+    if (options.scene >= 0) {
+        // One screen on its own: what the title would have loaded is loaded here.
+        const auto id = static_cast<hullcraft::SceneId>(options.scene);
+        hullcraft::AppDelegate::getInstance().setFirstSceneFactory([id] {
+            hullcraft::GameBoot::prepare();
+            return hullcraft::SceneFlow::create(id);
+        });
+    }
     const engine::Size pixels = backend.frameSize();
     hullcraft::nativeSurfaceCreated(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
 

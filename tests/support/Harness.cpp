@@ -17,6 +17,7 @@
 #include "platform/C_SOUND_MGR.h"
 #include "state/C_DATA_MANAGER.h"
 #include "state/PrefsStore.h"
+#include "units/C_UNITMGR.h"
 
 namespace testing_support {
 namespace {
@@ -64,6 +65,8 @@ Harness::Harness(const Options& options) : m_backend(std::make_unique<engine::He
 }
 
 Harness::~Harness() {
+    // Units the manager still lists give their pictures back while the backend is there.
+    hullcraft::C_UNITMGR::release();
     engine::Director* director = engine::Director::getInstance();
     director->reset();
     director->setBackend(nullptr);

@@ -1,0 +1,87 @@
+// Test bed for the space objects: the real game data and generated assets, the sound and vibration
+// switches on, a plain running scene with a unit layer handed to the unit manager, and the shared
+// generator seeded after the player state has been brought up.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "content/C_STATIC_CLASS.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/core/Director.h"
+#include "engine/core/Layer.h"
+#include "engine/core/Scene.h"
+#include "engine/services/Random.h"
+#include "platform/C_SOUND_MGR.h"
+#include "state/C_DATA_MANAGER.h"
+#include "state/PrefsStore.h"
+#include "support/Harness.h"
+#include "units/C_UNITMGR.h"
+#include "units/UnitEffects.h"
+#include "units/UnitSchedule.h"
+
+namespace units_test {
+
+using namespace hullcraft;
+
+class UnitsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        PrefsStore::init();
+        prefs().setBoolForKey("effectsound", true);
+        prefs().setBoolForKey("vibrate", true);
+        C_STATIC_CLASS::init();
+        C_STATIC_CLASS::getInstance()->loadAll(0);
+        C_STATIC_CLASS::setFont(0, 0);
+        engine::Director::getInstance()->getSpriteFrameCache().addSpriteFramesWithFile("images/ui/hullcraft_ui.plist");
+        C_DATA_MANAGER::init();
+        C_DATA_MANAGER::getInstance()->initDataAll();
+        C_SOUND_MGR::init();
+        engine::Random::seed(4242);
+
+        C_UNITMGR::init();
+        mgr().deleteAll();
+        m_scene = engine::Scene::create();
+        m_layer = engine::Layer::create();
+        m_scene->addChild(m_layer);
+        m_h.run(m_scene);
+        mgr().setUnitLayer(m_layer);
+    }
+
+    void TearDown() override {
+        C_UNITMGR::release();
+        UnitEffects::clear();
+    }
+
+    static C_UNITMGR& mgr() { return *C_UNITMGR::getInstance(); }
+    static C_DATA_MANAGER& dm() { return *C_DATA_MANAGER::getInstance(); }
+    static PrefsStore& prefs() { return *PrefsStore::getInstance(); }
+
+    void setSection(int s) { prefs().setIntegerForKey("now_section", s); }
+
+    // Created by `create`, then added to the unit layer the way a spawner does.
+    C_UNIT* spawn(C_UNIT* unit, int z = 0) {
+        m_layer->addChild(unit, z);
+        return unit;
+    }
+
+    // Puts a unit's main sprite at a fixed place and stops its drift, so taps can find it.
+    static void pin(C_UNIT* unit, engine::Vec2 at) {
+        unit->getSprite()->stopAllActions();
+        unit->getSprite()->setPosition(at);
+    }
+
+    int count(const std::string& effect) const {
+        const auto played = m_h.effectsPlayed();
+        return static_cast<int>(std::count(played.begin(), played.end(), effect));
+    }
+
+    testing_support::Harness m_h;
+    engine::Scene* m_scene = nullptr;
+    engine::Layer* m_layer = nullptr;
+};
+
+}  // namespace units_test
