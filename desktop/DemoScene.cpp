@@ -86,7 +86,10 @@ void DemoScene::build() {
     listener->onTouchBegan = [this](engine::Touch* touch) { return onTouch(touch); };
     engine::Director::getInstance()->getTouchDispatcher().addListener(listener, this, kDemoTouchPriority);
     engine::Director::getInstance()->getKeyDispatcher().addBackKeyHandler(
-        this, [] { engine::Director::getInstance()->end(); });
+        this, [] {
+            engine::Director::getInstance()->end();
+            return true;
+        });
 }
 
 void DemoScene::onEnter() {

@@ -11,6 +11,7 @@
 #include "DesktopPaths.h"
 #include "app/AppDelegate.h"
 #include "app/NativeEntry.h"
+#include "app/SceneFlow.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlRunLoop.h"
@@ -69,8 +70,8 @@ int main(int argc, char** argv) {
     engine::Director* director = engine::Director::getInstance();
     director->setBackend(&backend);
 
-    // Until the game's loading scene exists, the demo scene shows what the backend can do.
-    hullcraft::AppDelegate::getInstance().setFirstSceneFactory([] { return DemoScene::create(); });
+    // Until the game's loading scene exists, the game opens straight into its play screen.
+    hullcraft::AppDelegate::getInstance().setFirstSceneFactory([] { return SceneFlow::create(SceneId::Game); });
     const engine::Size pixels = backend.frameSize();
     hullcraft::nativeSurfaceCreated(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
 

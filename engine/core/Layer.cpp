@@ -65,7 +65,7 @@ void Layer::setBackKeyEnabled(bool enabled) {
     m_backKeyEnabled = enabled;
     KeyDispatcher& keys = Director::getInstance()->getKeyDispatcher();
     if (enabled) {
-        keys.addBackKeyHandler(this, [this] { onBackKey(); });
+        keys.addBackKeyHandler(this, [this] { return onBackKey(); });
     } else {
         keys.removeBackKeyHandlers(this);
     }

@@ -32,7 +32,8 @@ public:
     virtual void onTouchesMoved(const std::vector<Touch*>& touches) {}
     virtual void onTouchesEnded(const std::vector<Touch*>& touches) {}
     virtual void onTouchesCancelled(const std::vector<Touch*>& touches) {}
-    virtual void onBackKey() {}
+    // Returns true when the layer takes the back key; false lets the layer behind it have it.
+    virtual bool onBackKey() { return false; }
 
 protected:
     Layer();

@@ -1,15 +1,18 @@
 #include "engine/input/KeyDispatcher.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/backend/Backend.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
 
 namespace engine {
 
-void KeyDispatcher::addBackKeyHandler(Node* owner, std::function<void()> handler) {
+void KeyDispatcher::addBackKeyHandler(Node* owner, std::function<bool()> handler) {
     m_backHandlers.push_back({owner, std::move(handler), m_nextId++});
 }
 
@@ -17,26 +20,61 @@ void KeyDispatcher::removeBackKeyHandlers(const Node* owner) {
     std::erase_if(m_backHandlers, [owner](const BackHandler& h) { return h.owner == owner; });
 }
 
-bool KeyDispatcher::backKey() {
-    // Handlers may add or remove handlers (a dialog opening); walk a snapshot and re-check.
-    std::vector<uint64_t> ids;
-    for (const BackHandler& h : m_backHandlers) {
-        ids.push_back(h.id);
+namespace {
+
+// Numbers the nodes in the order they are drawn: children below zero, the node, then the rest.
+void numberInDrawOrder(const Node* node, std::unordered_map<const Node*, size_t>& order, size_t& next) {
+    std::vector<const Node*> children(node->getChildren().begin(), node->getChildren().end());
+    std::stable_sort(children.begin(), children.end(),
+                     [](const Node* a, const Node* b) { return a->getLocalZOrder() < b->getLocalZOrder(); });
+    auto it = children.begin();
+    for (; it != children.end() && (*it)->getLocalZOrder() < 0; ++it) {
+        numberInDrawOrder(*it, order, next);
     }
-    bool heard = false;
-    for (uint64_t id : ids) {
+    order[node] = next++;
+    for (; it != children.end(); ++it) {
+        numberInDrawOrder(*it, order, next);
+    }
+}
+
+}  // namespace
+
+bool KeyDispatcher::backKey() {
+    Director* director = Director::getInstance();
+    std::unordered_map<const Node*, size_t> drawOrder;
+    size_t next = 1;
+    if (const Scene* scene = director->getRunningScene()) {
+        numberInDrawOrder(scene, drawOrder, next);
+    }
+    struct Candidate {
+        size_t depth;  // 0 = not on the running scene
+        uint64_t id;
+    };
+    std::vector<Candidate> candidates;
+    for (const BackHandler& h : m_backHandlers) {
+        if (h.owner == nullptr || !h.owner->isRunning() || director->getScheduler().isTargetPaused(h.owner)) {
+            continue;
+        }
+        auto found = drawOrder.find(h.owner);
+        candidates.push_back({found == drawOrder.end() ? 0 : found->second, h.id});
+    }
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        return a.depth != b.depth ? a.depth > b.depth : a.id > b.id;
+    });
+    // Handlers may add or remove handlers (a dialog opening); each is looked up again before it is asked.
+    for (const Candidate& candidate : candidates) {
         auto it = std::find_if(m_backHandlers.begin(), m_backHandlers.end(),
-                               [id](const BackHandler& h) { return h.id == id; });
-        if (it == m_backHandlers.end() || it->owner == nullptr || !it->owner->isRunning() ||
-            Director::getInstance()->getScheduler().isTargetPaused(it->owner)) {
+                               [&](const BackHandler& h) { return h.id == candidate.id; });
+        if (it == m_backHandlers.end() || it->owner == nullptr || !it->owner->isRunning()) {
             continue;
         }
         RefPtr<Node> keep(it->owner);
         auto handler = it->handler;
-        heard = true;
-        handler();
+        if (handler && handler()) {
+            return true;
+        }
     }
-    return heard;
+    return false;
 }
 
 void KeyDispatcher::attach(TextInputTarget* target) {

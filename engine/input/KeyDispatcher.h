@@ -1,5 +1,6 @@
-// The back key and typed text. Every back-key handler of a running node hears the back key, in
-// order of registration. Typed text goes to the one attached text target (a text field).
+// The back key and typed text. The back key goes to one handler: the running handlers are asked
+// front-most first (the node drawn last on screen; for one node, the newest handler first) until
+// one takes it. Typed text goes to the one attached text target (a text field).
 #pragma once
 
 #include <functional>
@@ -23,9 +24,10 @@ public:
 
 class KeyDispatcher {
 public:
-    void addBackKeyHandler(Node* owner, std::function<void()> handler);
+    // The handler returns true when it takes the key; false passes it to the next one behind.
+    void addBackKeyHandler(Node* owner, std::function<bool()> handler);
     void removeBackKeyHandlers(const Node* owner);
-    // Returns true when some handler heard it.
+    // Returns true when some handler took it.
     bool backKey();
     size_t backKeyHandlerCount() const { return m_backHandlers.size(); }
 
@@ -39,7 +41,7 @@ public:
 private:
     struct BackHandler {
         Node* owner;
-        std::function<void()> handler;
+        std::function<bool()> handler;
         uint64_t id;
     };
     std::vector<BackHandler> m_backHandlers;

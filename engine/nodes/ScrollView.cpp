@@ -101,6 +101,7 @@ void ScrollView::applyOffsetY(float y) {
 }
 
 void ScrollView::setContentOffset(const Vec2& offset) {
+    stopGlide();
     applyOffset(offset.x, offset.y);
 }
 
@@ -136,11 +137,13 @@ bool ScrollView::clipsPoint(const Node* node, const Vec2& worldPoint) {
 void ScrollView::onEnter() {
     Layer::onEnter();
     enableSingleTouch(m_priority, false);
+    scheduleUpdate();
 }
 
 void ScrollView::onExit() {
     disableTouch();
     endTouch();
+    stopGlide();
     Layer::onExit();
 }
 
@@ -152,9 +155,11 @@ bool ScrollView::onTouchBegan(Touch* touch) {
     if (!getViewRectInWorld().containsPoint(at) || clipsPoint(this, at)) {
         return false;
     }
+    stopGlide();  // a finger on a gliding list catches it
     m_tracking = true;
     m_dragging = false;
     m_touchId = touch->getId();
+    m_samples.clear();
     // The container may have been moved or resized behind the view's back.
     applyOffsetY(getContentOffset().y);
     return true;
@@ -181,18 +186,92 @@ void ScrollView::onTouchMoved(Touch* touch) {
         dy = toLocal.apply(touch->getLocation()).y - toLocal.apply(touch->getPreviousLocation()).y;
     }
     applyOffsetY(getContentOffset().y + dy);
+    m_samples.push_back({m_clock, getContentOffset().y});
+    // A tenth of a second of history is all the release speed needs.
+    while (m_samples.size() > 2 && m_samples[1].time < m_clock - 0.1f) {
+        m_samples.erase(m_samples.begin());
+    }
 }
 
 void ScrollView::onTouchEnded(Touch* touch) {
     if (m_tracking && touch->getId() == m_touchId) {
+        const bool wasDragging = m_dragging;
         endTouch();
+        if (wasDragging) {
+            startGlide();
+        }
+        m_samples.clear();
     }
 }
 
 void ScrollView::onTouchCancelled(Touch* touch) {
-    onTouchEnded(touch);
+    if (m_tracking && touch->getId() == m_touchId) {
+        endTouch();
+        m_samples.clear();
+    }
 }
 
+void ScrollView::startGlide() {
+    if (m_samples.size() < 2) {
+        return;
+    }
+    // Speed over about the last tenth of a second; a finger that rested before lifting gives none.
+    const Sample& first = m_samples.front();
+    const Sample& last = m_samples.back();
+    const float elapsed = last.time - first.time;
+    if (elapsed <= 0.0f || last.time < m_clock - 0.1f) {
+        return;
+    }
+    const float speed = (last.offsetY - first.offsetY) / elapsed;
+    if (std::fabs(speed) < kFlickSpeed) {
+        return;
+    }
+    m_gliding = true;
+    m_homing = false;
+    m_glideSpeed = speed;
+}
+
+void ScrollView::stopGlide() {
+    m_gliding = false;
+    m_homing = false;
+    m_glideSpeed = 0.0f;
+}
+
+void ScrollView::update(float dt) {
+    m_clock += dt;
+    if (m_gliding) {
+        glide(dt);
+    }
+}
+
+void ScrollView::glide(float dt) {
+    if (!m_container || dt <= 0.0f) {
+        return;
+    }
+    float lowest = 0.0f;
+    float highest = 0.0f;
+    offsetRangeY(lowest, highest);
+    const float y = getContentOffset().y;
+    const float direction = m_glideSpeed > 0.0f ? 1.0f : -1.0f;
+    const float room = std::max(direction > 0.0f ? highest - y : y - lowest, 0.0f);  // points to the end ahead
+    // When the glide would run past the end, it is slowed to land on the end instead of hitting it.
+    if (m_homing || std::fabs(m_glideSpeed) * kGlideSeconds > room) {
+        m_homing = true;
+        m_glideSpeed = direction * std::max(room / kGlideSeconds, kHomingSpeed);
+    }
+    float step = m_glideSpeed * dt;
+    const bool arrives = std::fabs(step) >= room;
+    if (arrives) {
+        step = direction * room;
+    }
+    applyOffsetY(y + step);
+    if (!m_homing) {
+        m_glideSpeed *= std::exp(-dt / kGlideSeconds);
+    }
+    if (arrives || (!m_homing && std::fabs(m_glideSpeed) < kGlideStopSpeed)) {
+        stopGlide();
+    }
+}
 void ScrollView::endTouch() {
     m_tracking = false;
     m_dragging = false;

@@ -2,9 +2,11 @@
 // container between its ends, and whatever lies outside the view is clipped from drawing and
 // from touches. It shares the finger with the buttons inside it (it never swallows) and, once the
 // finger has travelled past the drag threshold, cancels their press so a drag never fires one.
+// A list let go while moving fast keeps gliding, slows down, and eases to a stop at its ends.
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/Layer.h"
 #include "engine/core/Ref.h"
@@ -17,6 +19,12 @@ public:
     // Asked before the menus inside it, which swallow what they take.
     static constexpr int kDefaultTouchPriority = Menu::kDefaultTouchPriority - 1;
     static constexpr float kDefaultDragThreshold = 10.0f;  // points the finger travels before a drag
+    // A list let go faster than this (points per second, over the last tenth of a second) glides on.
+    static constexpr float kFlickSpeed = 800.0f;
+    // The glide loses speed as exp(-t / kGlideSeconds); it covers speed × kGlideSeconds points at most.
+    static constexpr float kGlideSeconds = 0.35f;
+    static constexpr float kGlideStopSpeed = 20.0f;  // points per second: slower than this, it stops
+    static constexpr float kHomingSpeed = 60.0f;     // points per second: the slowest approach to an end
 
     // The view's bottom-left corner is the node's position. Without a container an empty node is
     // made. A container keeps its position (brought within the ends); an empty one starts at the top.
@@ -47,6 +55,9 @@ public:
     void setDragThreshold(float points);
     float getDragThreshold() const { return m_dragThreshold; }
     bool isDragging() const { return m_dragging; }
+    // True while the list glides on after a flick; a finger on the list or setContentOffset stops it.
+    bool isGliding() const { return m_gliding; }
+    float getGlideSpeed() const { return m_glideSpeed; }
     // Hears every change of the content offset made by a drag or by setContentOffset.
     void setScrollCallback(std::function<void(ScrollView*)> callback) { m_onScroll = std::move(callback); }
 
@@ -62,6 +73,7 @@ public:
     void onEnter() override;
     void onExit() override;
     void visit(VisitContext& context, const AffineTransform& parentTransform) override;
+    void update(float dt) override;
 
 protected:
     ScrollView();
@@ -74,6 +86,9 @@ private:
     void applyOffsetY(float y);
     void cancelMenusInside(int touchId);
     void endTouch();
+    void startGlide();
+    void stopGlide();
+    void glide(float dt);
 
     Size m_viewSize;
     RefPtr<Node> m_container;  // also a child
@@ -84,6 +99,16 @@ private:
     bool m_dragging = false;
     int m_touchId = -1;
     std::function<void(ScrollView*)> m_onScroll;
+
+    struct Sample {
+        float time;     // seconds on the view's own clock
+        float offsetY;  // container position
+    };
+    std::vector<Sample> m_samples;  // the drag's recent positions, oldest first
+    float m_clock = 0.0f;           // seconds the view has been on screen
+    bool m_gliding = false;
+    bool m_homing = false;          // slowing down onto an end
+    float m_glideSpeed = 0.0f;      // points per second, container units; + scrolls the content up
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // The game's scenes by id: the one place that knows every scene class.
 #include "app/SceneFlow.h"
+#include "game/C_GAME.h"
 
 namespace hullcraft {
 
@@ -8,7 +9,7 @@ engine::Scene* createDefaultScene(SceneId id) {
         case SceneId::MainLoading: return nullptr;
         case SceneId::Intro: return nullptr;
 
-        case SceneId::Game: return nullptr;
+        case SceneId::Game: return C_GAME::scene();
 
         case SceneId::Warf: return nullptr;
         case SceneId::Planet: return nullptr;

@@ -166,9 +166,9 @@ TEST(NodesScenario, ScrollTapTypeAndWatch) {
     EXPECT_GT(s.count(DrawKind::Quad, BlendMode::Additive), 0u) << "the touch effect sparkles";
 
     // Drag the list up by 300 points, starting on row 3: it scrolls, and row 3, carried along
-    // under the finger, does not fire.
+    // under the finger, does not fire. Slowly, so the list does not glide on after the lift.
     const Vec2 start = s.centreOf(3);
-    s.harness.drag(start, start + Vec2{0, 300}, 15);
+    s.harness.drag(start, start + Vec2{0, 300}, 30);
     EXPECT_EQ(s.clicked, (std::vector<int>{1}));
     EXPECT_EQ(s.list->getContentOffset().y, -800 + 300 - ScrollView::kDefaultDragThreshold);
     EXPECT_FALSE(s.inView(2));

@@ -33,7 +33,11 @@ struct Probe : Layer {
     void onTouchEnded(Touch*) override { log->push_back(name + " ended"); }
     void onTouchesBegan(const std::vector<Touch*>&) override { log->push_back(name + " multi began"); }
     void onTouchesEnded(const std::vector<Touch*>&) override { log->push_back(name + " multi ended"); }
-    void onBackKey() override { log->push_back(name + " back"); }
+    bool takesBack = true;
+    bool onBackKey() override {
+        log->push_back(name + " back");
+        return takesBack;
+    }
 };
 
 struct Fixture {
@@ -130,16 +134,43 @@ TEST(Touch, LocationsAreInDesignPointsWithDeltas) {
     EXPECT_EQ(seen, (std::vector<Vec2>{{100, 200}, {10, -20}, {100, 200}}));
 }
 
-TEST(BackKey, EveryRunningHandlerHearsItUntilDisabled) {
+TEST(BackKey, OnlyTheFrontMostHandlerThatTakesItHearsIt) {
     Fixture f;
     Probe* system = f.add("system");
     system->setBackKeyEnabled(true);
     Probe* popup = f.add("popup");
     popup->setBackKeyEnabled(true);
     f.harness.back();
+    popup->takesBack = false;
+    f.harness.back();
     popup->setBackKeyEnabled(false);
     f.harness.back();
-    EXPECT_EQ(f.log, (std::vector<std::string>{"system back", "popup back", "system back"}));
+    EXPECT_EQ(f.log, (std::vector<std::string>{"popup back", "popup back", "system back", "system back"}));
+}
+
+TEST(BackKey, FrontMostFollowsDrawOrderNotRegistration) {
+    Fixture f;
+    Probe* top = f.add("top");
+    Probe* bottom = f.add("bottom");
+    top->setLocalZOrder(10);
+    bottom->setLocalZOrder(1);
+    top->setBackKeyEnabled(true);    // registered first, drawn last
+    bottom->setBackKeyEnabled(true);
+    Probe* behind = Probe::create(&f.log, "behind-top");
+    top->addChild(behind, -1);        // drawn before its parent
+    behind->setBackKeyEnabled(true);
+    f.harness.back();
+    top->takesBack = false;
+    f.harness.back();
+    EXPECT_EQ(f.log, (std::vector<std::string>{"top back", "top back", "behind-top back"}));
+}
+
+TEST(BackKey, NobodyTakesItWhenNoHandlerRuns) {
+    Fixture f;
+    Probe* idle = Probe::create(&f.log, "idle");
+    idle->setBackKeyEnabled(true);  // never added to the scene
+    EXPECT_FALSE(Director::getInstance()->getKeyDispatcher().backKey());
+    EXPECT_TRUE(f.log.empty());
 }
 
 TEST(TextInput, TypedTextGoesToTheAttachedTargetOnly) {

@@ -171,3 +171,72 @@ TEST(ScrollView, ResizingTheContentKeepsWhatIsShown) {
     EXPECT_EQ(view->getContainer()->getContentSize(), (Size{200, 1500}));
     EXPECT_EQ(heard, 1);
 }
+
+TEST(ScrollView, AFlickKeepsTheListGlidingAndSlowingAfterTheFingerLifts) {
+    ListFixture f;
+    f.harness.drag({200, 150}, {200, 300}, 5);  // 1800 points a second
+    const float atLift = f.offset();
+    EXPECT_TRUE(f.view->isGliding());
+    f.harness.step();
+    const float firstStep = f.offset() - atLift;
+    EXPECT_GT(firstStep, 0.0f);
+    f.harness.step();
+    const float secondStep = f.offset() - atLift - firstStep;
+    EXPECT_GT(secondStep, 0.0f);
+    EXPECT_LT(secondStep, firstStep) << "it slows down";
+    EXPECT_TRUE(f.harness.stepUntil([&] { return !f.view->isGliding(); }, 3.0f));
+    EXPECT_GT(f.offset(), atLift + 100.0f);
+    EXPECT_LE(f.offset(), 0.0f);
+    EXPECT_TRUE(f.log.empty() || f.log.back() != "r1 fired");
+}
+
+TEST(ScrollView, AGlideEasesToAStopAtTheEndInsteadOfPassingIt) {
+    ListFixture f;
+    f.view->setContentOffset({0, -150});
+    f.harness.drag({200, 150}, {200, 250}, 2);  // 3000 points a second with 50 points of room left
+    ASSERT_TRUE(f.view->isGliding());
+    std::vector<float> steps;
+    float before = f.offset();
+    while (f.view->isGliding() && steps.size() < 300) {
+        f.harness.step();
+        steps.push_back(f.offset() - before);
+        before = f.offset();
+    }
+    EXPECT_EQ(f.offset(), 0.0f) << "it lands on the end";
+    ASSERT_GE(steps.size(), 3u);
+    EXPECT_LT(steps.back(), steps.front()) << "and arrives slowly";
+}
+
+TEST(ScrollView, ASlowDragOrAFingerRestingBeforeItLiftsDoesNotGlide) {
+    {
+        ListFixture f;
+        f.harness.drag({200, 150}, {200, 250}, 30);  // 200 points a second
+        EXPECT_FALSE(f.view->isGliding());
+    }
+    {
+        ListFixture f;
+        f.harness.press({200, 150});
+        f.harness.step();
+        for (int y = 170; y <= 290; y += 30) {
+            f.harness.move({200, static_cast<float>(y)});
+            f.harness.step();
+        }
+        f.harness.stepSeconds(0.2f);
+        f.harness.lift({200, 290});
+        f.harness.step();
+        EXPECT_FALSE(f.view->isGliding());
+    }
+}
+
+TEST(ScrollView, AFingerOnAGlidingListCatchesIt) {
+    ListFixture f;
+    f.harness.drag({200, 150}, {200, 300}, 5);
+    ASSERT_TRUE(f.view->isGliding());
+    f.harness.press({200, 200});
+    f.harness.step();
+    EXPECT_FALSE(f.view->isGliding());
+    const float caught = f.offset();
+    f.harness.step(10);
+    EXPECT_EQ(f.offset(), caught);
+    f.harness.lift({200, 200});
+}

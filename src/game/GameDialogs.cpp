@@ -1,0 +1,116 @@
+#include "game/GameDialogs.h"
+
+#include <algorithm>
+
+#include "app/SceneFlow.h"
+#include "content/C_STATIC_CLASS.h"
+#include "game/C_GAME.h"
+#include "game/GameText.h"
+#include "platform/C_SOUND_MGR.h"
+#include "popups/CustomPopup.h"
+#include "state/C_DATA_MANAGER.h"
+#include "state/PrefsStore.h"
+
+namespace hullcraft {
+
+namespace {
+
+void playSound(const char* path) {
+    if (C_SOUND_MGR* sound = C_SOUND_MGR::getInstance()) {
+        sound->playEfsound(path);
+    }
+}
+
+void setPopupFlag(bool open) {
+    C_DATA_MANAGER::getInstance()->setPopup(open);
+}
+
+}  // namespace
+
+GameDialogs::GameDialogs(C_GAME& game) : m_game(game) {}
+
+CustomPopup* GameDialogs::show(const std::string& title, const std::string& message, int index, int type,
+                               const char* sound) {
+    setPopupFlag(true);
+    CustomPopup* popup = CustomPopup::create();
+    popup->setTitle(title);
+    popup->setMesasge(message);
+    popup->setIndex(index);
+    popup->setType(type);
+    popup->setDelegate(&m_game);
+    popup->setPause(false);
+    popup->show();
+    playSound(sound);
+    return popup;
+}
+
+void GameDialogs::popupWarf(int currentSection) {
+    if (currentSection <= kLastSectionBeforeWarp) {
+        show(gameText(14), gameText(15), 0, 0, "sounds/miracle.mp3");
+    } else if (C_DATA_MANAGER::getInstance()->getWarfEa() < 1) {
+        show(gameText(18), gameText(19), 0, 0, "sounds/miracle.mp3");
+    } else {
+        show(gameText(16), gameText(17), 1, 0, "sounds/success.mp3");
+    }
+}
+
+void GameDialogs::popupSave() {
+    show(gameText(12), gameText(13), 0, 0, "sounds/success.mp3");
+    C_DATA_MANAGER::getInstance()->saveDataAll();
+}
+
+void GameDialogs::warehouseFull() {
+    show(gameText(37), gameText(38), 0, 0, "sounds/fail.mp3");
+}
+
+void GameDialogs::setExplain(int currentSection) {
+    m_game.unschedule(kExplainTimer);
+    if (C_DATA_MANAGER::getInstance()->getPopup()) {
+        return;
+    }
+    const SECTION_DATA& sections = C_STATIC_CLASS::getInstance()->sectionData();
+    const auto s = static_cast<std::size_t>(std::clamp(currentSection, 0, SECTION_DATA::kCapacity - 1));
+    show(sections.name[s], sections.explanation1[s], 0, 0, "sounds/success.mp3");
+}
+
+void GameDialogs::showArrival() {
+    show(gameText(10), gameText(11), 0, kTypeArrival, "sounds/success.mp3");
+}
+
+void GameDialogs::showSecret(int titleRow, int messageRow) {
+    show(gameText(titleRow), gameText(messageRow), 0, 0, "sounds/success.mp3");
+}
+
+void GameDialogs::onClickPositiveButton(CustomPopup* popup, int index) {
+    if (index == 0) {
+        m_game.unschedule(kExplainTimer);
+        const int type = popup->getType();
+        popup->dismiss();
+        setPopupFlag(false);
+        if (type == kTypeArrival) {
+            C_DATA_MANAGER::getInstance()->saveDataAll();
+            SceneFlow::go(FlowEvent::PlanetNoticeAcknowledged);
+        }
+    } else if (index == 1) {
+        m_game.unschedule(kExplainTimer);
+        const int type = popup->getType();
+        popup->dismiss();
+        setPopupFlag(false);
+        if (type == 0) {
+            C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+            dm->minWarfEa(1);
+            dm->saveDataAll();
+            PrefsStore::getInstance()->setBoolForKey("is_turbo", false);
+            SceneFlow::go(FlowEvent::WarpConfirmed);
+            playSound("sounds/warf.mp3");
+            setPopupFlag(false);
+        }
+    }
+}
+
+void GameDialogs::onClickNegativeButton(CustomPopup* popup, int /*index*/) {
+    setPopupFlag(false);
+    popup->dismiss();
+}
+
+}  // namespace hullcraft

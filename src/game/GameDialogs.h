@@ -1,0 +1,38 @@
+// The game scene's own message dialogs (warp, save, warehouse full, planet arrival, section
+// explanation, secret found) and what their answers do.
+#pragma once
+
+#include <string>
+
+namespace hullcraft {
+
+class C_GAME;
+class CustomPopup;
+
+class GameDialogs {
+public:
+    static constexpr int kLastSectionBeforeWarp = 4;  // warping needs section 5 or later
+    static constexpr int kTypeArrival = 1;
+    static constexpr const char* kExplainTimer = "setExplain";
+
+    explicit GameDialogs(C_GAME& game);
+
+    void popupWarf(int currentSection);
+    void popupSave();
+    void warehouseFull();
+    // Once per scene: the current section's explanation, unless something is open at that moment.
+    void setExplain(int currentSection);
+    void showArrival();
+    void showSecret(int titleRow, int messageRow);
+
+    void onClickPositiveButton(CustomPopup* popup, int index);
+    void onClickNegativeButton(CustomPopup* popup, int index);
+
+private:
+    // Sets the popup-open flag, plays `sound` and shows an index/type dialog answered by the scene.
+    CustomPopup* show(const std::string& title, const std::string& message, int index, int type, const char* sound);
+
+    C_GAME& m_game;
+};
+
+}  // namespace hullcraft

@@ -1,0 +1,441 @@
+#include "game/GameHud.h"
+
+#include <cstdio>
+
+#include "content/C_STATIC_CLASS.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/EaseAction.h"
+#include "engine/actions/FadeTo.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/Sequence.h"
+#include "engine/assets/ArmatureLibrary.h"
+#include "engine/core/Director.h"
+#include "engine/core/LayerColor.h"
+#include "engine/nodes/Armature.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Menu.h"
+#include "engine/nodes/ScrollView.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/services/DeviceLanguage.h"
+#include "game/C_GAME.h"
+#include "game/GameText.h"
+#include "game/SectionBands.h"
+#include "popups/CustomMenuSprite.h"
+#include "popups/ScrollMenu.h"
+#include "popups/TouchBands.h"
+#include "state/C_DATA_MANAGER.h"
+#include "state/SpeedRules.h"
+
+namespace hullcraft {
+
+namespace {
+
+constexpr int kDisplayFont = 0;
+constexpr int kTextFont = 1;
+constexpr engine::Color3B kPink{255, 46, 180};
+constexpr engine::Color3B kCyan{0, 255, 218};
+constexpr engine::Color3B kKgColor{80, 130, 0};
+
+std::string printed(const char* format, double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    return buffer;
+}
+
+std::string printedInt(int value) {
+    return C_STATIC_CLASS::insert_separator(std::to_string(value), ',', 3);
+}
+
+int selected(const char* key, int capacity) {
+    return SpeedRules::selection(key, capacity);
+}
+
+}  // namespace
+
+GameHud::GameHud(C_GAME& game) : m_game(game), m_winSize(engine::Director::getInstance()->getWinSize()) {}
+
+std::string GameHud::groupedWhole(double value) {
+    return C_STATIC_CLASS::insert_separator(printed("%.0f", value), ',', 3);
+}
+
+std::string GameHud::groupedDistance(double km) {
+    return C_STATIC_CLASS::insert_separator_float(printed("%.2f", km), ',', 3, 3);
+}
+
+std::string GameHud::percentOfJourney(double km) {
+    return printed("(%.3f)", km * 100.0 / SectionBands::kJourneyKm);
+}
+
+std::string GameHud::positionText() {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    std::string where = dm->getNowPosition();
+    if (where.empty()) {
+        // Until the first second of travel names it (and all through the tutorial), the
+        // destination is worked out here so the line never ends in nothing.
+        const int record = SpeedRules::destinationRecord(dm->getNowDistance());
+        if (record >= 0 && record < SECTION_DATA::kCapacity) {
+            where = C_STATIC_CLASS::getInstance()->sectionData().name[static_cast<std::size_t>(record)];
+        }
+    }
+    return gameText(5) + " : " + where;
+}
+
+std::string GameHud::languageFrame(const std::string& stem) {
+    switch (engine::DeviceLanguage::code()) {
+        case engine::DeviceLanguage::Korean: return stem + "_ko.png";
+        case engine::DeviceLanguage::Japanese: return stem + "_jp.png";
+        default: return stem + "_en.png";
+    }
+}
+
+CustomMenuSprite* GameHud::addButton(engine::Node* parent, const std::string& frame, const engine::Vec2& position,
+                                     void (C_GAME::*action)(), const std::string& name) {
+    C_GAME* game = &m_game;
+    CustomMenuSprite* item = CustomMenuSprite::create(engine::Sprite::createWithSpriteFrameName(frame),
+                                                      [game, action](engine::MenuItemSprite*) {
+                                                          if (action != nullptr) {
+                                                              (game->*action)();
+                                                          }
+                                                      });
+    item->setName(name);
+    engine::Menu* menu = engine::Menu::createWithItems({item});
+    menu->setTouchPriority(TouchBand::kSceneMenus);
+    menu->setPosition(position);
+    parent->addChild(menu);
+    return item;
+}
+
+engine::Label* GameHud::addLabel(engine::Node* parent, const std::string& text, int font, float size,
+                                 const engine::Vec2& position, const engine::Color3B& color,
+                                 const engine::Vec2& anchor) {
+    engine::Label* label = engine::Label::create(text, C_STATIC_CLASS::fontList[static_cast<std::size_t>(font)], size);
+    label->setColor(color);
+    label->setAnchorPoint(anchor);
+    label->setPosition(position);
+    parent->addChild(label);
+    return label;
+}
+
+void GameHud::setTopUi(int currentSection) {
+    engine::Node* top = m_game.getTopLayer();
+    engine::Sprite* bar = engine::Sprite::createWithSpriteFrameName("main_top_bg.png");
+    const engine::Size b = bar->getContentSize();
+    bar->setName("top_bar");
+    bar->setPosition(m_winSize.width / 2.0f, m_winSize.height - b.height / 2.0f);
+    top->addChild(bar);
+
+    m_pMoneyLabel = addLabel(bar, groupedWhole(C_DATA_MANAGER::getInstance()->getMoney()), kDisplayFont, 14.0f,
+                             {b.width / 2.0f - 65.0f, b.height / 2.0f + 2.0f}, {255, 177, 74}, {1.0f, 0.5f});
+    m_pMoneyLabel->setName("money_label");
+    m_pSpeedLabel = addLabel(bar, printed("%.3f", 200.999), kDisplayFont, 16.0f,
+                             {b.width / 2.0f + 100.0f, b.height / 2.0f + 2.0f}, kPink, {1.0f, 0.5f});
+    m_pSpeedLabel->setName("speed_label");
+    addButton(bar, "btn_s.png", {b.width / 2.0f + 200.0f, b.height / 2.0f + 4.0f}, &C_GAME::popupSave, "btn_save");
+    addButton(bar, "question.png", {b.width / 2.0f + 242.0f, b.height / 2.0f + 4.0f}, &C_GAME::popupHelp, "btn_help");
+    addButton(bar, "btn_set.png", {b.width / 2.0f + 284.0f, b.height / 2.0f + 4.0f}, &C_GAME::popupSetting,
+              "btn_setting");
+
+    if (currentSection <= kModeHintLastSection) {
+        engine::Node* middle = m_game.getMiddleLayer();
+        engine::Sprite* hint = engine::Sprite::createWithSpriteFrameName("position.png");
+        hint->setName(kModeHintName);
+        hint->setPosition(m_winSize.width / 2.0f - 72.0f, m_winSize.height - 110.0f);
+        hint->setScale(0.75f);
+        hint->setRotation(-90.0f);
+        hint->runAction(engine::RepeatForever::create(engine::EaseBackInOut::create(engine::Sequence::create(
+            {engine::MoveBy::create(0.4f, {0.0f, 10.0f}), engine::MoveBy::create(0.4f, {0.0f, -10.0f})}))));
+        middle->addChild(hint);
+        engine::Label* label = addLabel(middle, gameText(1), kDisplayFont, 14.0f,
+                                        {m_winSize.width / 2.0f + 10.0f, m_winSize.height - 110.0f});
+        label->setName(kModeHintLabelName);
+    }
+}
+
+void GameHud::buildCargoPanel() {
+    m_pCargoPanel = engine::Sprite::createWithSpriteFrameName("cargo_bg.png");
+    const engine::Size p = m_pCargoPanel->getContentSize();
+    m_pCargoPanel->setName("cargo_panel");
+    m_pCargoPanel->setPosition(p.width / 2.0f, m_winSize.height - p.height / 2.0f - 100.0f);
+    m_game.getMiddleLayer()->addChild(m_pCargoPanel);
+
+    addButton(m_pCargoPanel, "btn_close_left.png", {p.width + 14.0f, p.height / 2.0f}, &C_GAME::openCloseWare,
+              "cargo_tab");
+    engine::ArmatureLibrary& library = engine::ArmatureLibrary::getInstance();
+    if (!library.isRegistered("cargo")) {
+        library.addArmatureFileInfo("images/armature/cargo/cargo0.png", "images/armature/cargo/cargo0.plist",
+                                    "images/armature/cargo/cargo.ExportJson");
+    }
+    engine::Armature* cargo = engine::Armature::create("cargo");
+    cargo->setScale(0.4f);
+    cargo->setPosition(p.width / 2.0f, p.height / 2.0f - 10.0f);
+    cargo->play(0);
+    m_pCargoPanel->addChild(cargo);
+    addLabel(m_pCargoPanel, gameText(2), kDisplayFont, 20.0f, {p.width / 2.0f, p.height - 20.0f});
+    addButton(m_pCargoPanel, "btn_plus.png", {p.width / 2.0f + 86.0f, p.height - 18.0f}, nullptr, "cargo_plus");
+
+    C_GAME* game = &m_game;
+    engine::Sprite* area = engine::Sprite::create("images/white-512x512.png", {0.0f, 0.0f, 210.0f, 162.0f});
+    area->setOpacity(0);
+    CustomMenuSprite* tap = CustomMenuSprite::create(area, [game](engine::MenuItemSprite*) { game->popupWarehouse(); });
+    tap->setName("cargo_area");
+    ScrollMenu* tapMenu = ScrollMenu::create(tap);
+    tapMenu->setListBand(TouchBand::kSceneListButtons);
+    tapMenu->setPosition(p.width / 2.0f, p.height / 2.0f);
+    m_pCargoPanel->addChild(tapMenu);
+
+    const WAREHOUSE_DATA& warehouses = C_STATIC_CLASS::getInstance()->warehouseData();
+    m_strWarehouseFrame = warehouses.icon_dir[static_cast<std::size_t>(selected("selected_warehouse", WAREHOUSE_DATA::kCapacity))];
+    m_pWarehouseIcon = engine::Sprite::createWithSpriteFrameName(m_strWarehouseFrame);
+    m_pWarehouseIcon->setScale(0.5f);
+    m_pWarehouseIcon->setPosition(30.0f, p.height / 2.0f + 25.0f);
+    m_pCargoPanel->addChild(m_pWarehouseIcon);
+
+    engine::Sprite* load = engine::Sprite::createWithSpriteFrameName("cargo_bar.png");
+    const engine::Size lb = load->getContentSize();
+    load->setPosition(p.width / 2.0f, 30.0f);
+    m_pCargoPanel->addChild(load);
+    addLabel(load, gameText(3), kTextFont, 16.0f, {40.0f, lb.height + 10.0f}, kWeightColor);
+    addLabel(load, "kg", kDisplayFont, 10.0f, {lb.width - 17.0f, lb.height / 2.0f}, kKgColor);
+    m_pWeightLabel = addLabel(load, printedInt(C_DATA_MANAGER::getInstance()->getResSum()), kDisplayFont, 14.0f,
+                              {lb.width - 35.0f, lb.height / 2.0f}, kWeightColor, {1.0f, 0.5f});
+    m_pWeightLabel->setName("weight_label");
+}
+
+void GameHud::buildResourcePanel() {
+    m_pResourcePanel = engine::Sprite::createWithSpriteFrameName("resource_bg.png");
+    const engine::Size p = m_pResourcePanel->getContentSize();
+    m_pResourcePanel->setName("resource_panel");
+    m_pResourcePanel->setPosition(m_winSize.width - p.width / 2.0f, m_winSize.height - p.height / 2.0f - 100.0f);
+    m_game.getMiddleLayer()->addChild(m_pResourcePanel);
+
+    addButton(m_pResourcePanel, "btn_close_right.png", {-14.0f, p.height / 2.0f}, &C_GAME::openCloseRes,
+              "resource_tab");
+    addLabel(m_pResourcePanel, gameText(4), kDisplayFont, 20.0f, {p.width / 2.0f, p.height - 20.0f});
+    addButton(m_pResourcePanel, "btn_plus.png", {p.width / 2.0f + 86.0f, p.height - 18.0f}, nullptr, "resource_plus");
+
+    C_GAME* game = &m_game;
+    engine::Sprite* area = engine::Sprite::create("images/white-512x512.png", {0.0f, 0.0f, 210.0f, 270.0f});
+    area->setOpacity(0);
+    CustomMenuSprite* tap = CustomMenuSprite::create(area, [game](engine::MenuItemSprite*) { game->popupResource(); });
+    tap->setName("resource_area");
+    ScrollMenu* tapMenu = ScrollMenu::create(tap);
+    tapMenu->setListBand(TouchBand::kSceneListButtons);
+    tapMenu->setPosition(p.width / 2.0f, p.height / 2.0f);
+    m_pResourcePanel->addChild(tapMenu);
+
+    engine::LayerColor* list = engine::LayerColor::create({100, 255, 100, 5}, 200.0f, 510.0f);
+    list->setAnchorPoint({0.0f, 0.0f});
+    list->setPosition(0.0f, -280.0f);
+    list->setName("resource_list");
+    const RESOURCE_DATA& resources = C_STATIC_CLASS::getInstance()->resourceData();
+    for (int i = 0; i < NAMEINFO::kResourceCount; ++i) {
+        const auto r = static_cast<std::size_t>(i);
+        engine::Sprite* row = engine::Sprite::createWithSpriteFrameName("cargo_bar.png");
+        const engine::Size rb = row->getContentSize();
+        row->setPosition(100.0f, 492.0f - 25.0f * static_cast<float>(i));
+        list->addChild(row);
+        engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName(resources.dir[r]);
+        icon->setScale(0.25f);
+        icon->setPosition(10.0f, rb.height / 2.0f);
+        row->addChild(icon);
+        addLabel(row, resources.name[r], kTextFont, 14.0f, {20.0f, rb.height / 2.0f}, {255, 255, 255}, {0.0f, 0.5f});
+        m_pResourceLabels[r] = addLabel(row, printedInt(C_DATA_MANAGER::getInstance()->getResource(i)), kDisplayFont,
+                                        12.0f, {rb.width / 2.0f + 58.0f, rb.height / 2.0f}, kWeightColor, {1.0f, 0.5f});
+        m_pResourceLabels[r]->setName("resource_amount_" + std::to_string(i));
+        addLabel(row, "kg", kDisplayFont, 10.0f, {rb.width / 2.0f + 76.0f, rb.height / 2.0f}, kKgColor);
+    }
+    engine::ScrollView* view = engine::ScrollView::create({200.0f, 230.0f}, list);
+    view->setName("resource_scroll");
+    view->setPosition(9.0f, 14.0f);
+    view->setTouchPriority(TouchBand::kSceneList);
+    // The panel's tap area lies over the list: a press may wander as far as a tap may.
+    view->setDragThreshold(ScrollMenu::kDragDistance);
+    m_pResourcePanel->addChild(view);
+}
+
+void GameHud::buildSideButtons() {
+    engine::Node* middle = m_game.getMiddleLayer();
+    const C_STATIC_CLASS& content = *C_STATIC_CLASS::getInstance();
+
+    CustomMenuSprite* rank = addButton(middle, languageFrame("btn_rank"), {42.0f, 580.0f}, &C_GAME::popupRank, "btn_rank");
+    const engine::Size rs = rank->getContentSize();
+    m_strRankFrame = content.rankData().icon_dir[static_cast<std::size_t>(selected("selected_rank", RANK_DATA::kCapacity))];
+    m_pRankIcon = engine::Sprite::createWithSpriteFrameName(m_strRankFrame);
+    m_pRankIcon->setPosition(rs.width / 2.0f, rs.height / 2.0f - 4.0f);
+    rank->addChild(m_pRankIcon);
+
+    struct Upgrade {
+        const char* stem;
+        float y;
+        void (C_GAME::*action)();
+        const char* name;
+    };
+    const Upgrade upgrades[4] = {{"btn_body", 505.0f, &C_GAME::popupShip, "btn_ship"},
+                                 {"btn_engine", 430.0f, &C_GAME::popupEngine, "btn_engine"},
+                                 {"btn_booster", 355.0f, &C_GAME::popupBooster, "btn_booster"},
+                                 {"btn_extract", 280.0f, &C_GAME::popupExtract, "btn_extract"}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        CustomMenuSprite* button = addButton(middle, languageFrame(upgrades[i].stem), {42.0f, upgrades[i].y},
+                                             upgrades[i].action, upgrades[i].name);
+        const engine::Size bs = button->getContentSize();
+        m_pGradeLabels[i] = addLabel(button, "", kDisplayFont, 34.0f, {bs.width / 2.0f + 2.0f, bs.height / 2.0f - 1.0f}, kCyan);
+        m_pGradeLabels[i]->setName(std::string("grade_") + upgrades[i].name);
+    }
+
+    const float right = m_winSize.width - 42.0f;
+    CustomMenuSprite* turbo = addButton(middle, languageFrame("btn_turbo"), {right, 580.0f}, &C_GAME::btnTurbo, "btn_turbo");
+    m_pTurboLabel = addLabel(turbo, "ON", kDisplayFont, 20.0f,
+                             {turbo->getContentSize().width / 2.0f, turbo->getContentSize().height / 2.0f}, {255, 222, 0});
+    m_pTurboLabel->setName("turbo_label");
+    CustomMenuSprite* warf = addButton(middle, languageFrame("btn_warf"), {right, 505.0f}, &C_GAME::popupWarf, "btn_warf");
+    m_pWarfLabel = addLabel(warf, std::to_string(C_DATA_MANAGER::getInstance()->getWarfEa()), kDisplayFont, 26.0f,
+                            {warf->getContentSize().width / 2.0f, warf->getContentSize().height / 2.0f}, kCyan);
+    m_pWarfLabel->setName("warf_label");
+
+    struct Choice {
+        const char* stem;
+        float y;
+        void (C_GAME::*action)();
+        float iconScale;
+        engine::Sprite** icon;
+        std::string* frame;
+        const char* name;
+    };
+    m_strSecretFrame = content.secretData().icon_dir[static_cast<std::size_t>(selected("selected_secret", SECRET_DATA::kCapacity))];
+    m_strPlanetFrame = content.planetData().icon_dir[static_cast<std::size_t>(selected("selected_planet", PLANET_DATA::kCapacity))];
+    m_strMaterialFrame =
+        content.materialData().icon_dir[static_cast<std::size_t>(selected("selected_material", MATERIAL_DATA::kCapacity))];
+    const Choice choices[3] = {
+        {"btn_secret", 430.0f, &C_GAME::popupSecret, 0.3f, &m_pSecretIcon, &m_strSecretFrame, "btn_secret"},
+        {"btn_planet", 355.0f, &C_GAME::popupPlanet, 0.3f, &m_pPlanetIcon, &m_strPlanetFrame, "btn_planet"},
+        {"btn_material", 280.0f, &C_GAME::popupMaterial, 0.5f, &m_pMaterialIcon, &m_strMaterialFrame, "btn_material"}};
+    for (const Choice& choice : choices) {
+        CustomMenuSprite* button = addButton(middle, languageFrame(choice.stem), {right, choice.y}, choice.action, choice.name);
+        *choice.icon = engine::Sprite::createWithSpriteFrameName(*choice.frame);
+        (*choice.icon)->setScale(choice.iconScale);
+        (*choice.icon)->setPosition(button->getContentSize().width / 2.0f, button->getContentSize().height / 2.0f);
+        button->addChild(*choice.icon);
+    }
+
+    addButton(middle, languageFrame("btn_quest"), {m_winSize.width / 2.0f - 200.0f, 175.0f}, &C_GAME::popupQuest, "btn_quest");
+    addButton(middle, languageFrame("btn_ranking"), {m_winSize.width / 2.0f, 175.0f}, &C_GAME::popupRanking, "btn_ranking");
+    addButton(middle, languageFrame("btn_shop"), {m_winSize.width / 2.0f + 200.0f, 175.0f}, &C_GAME::popupShop, "btn_shop");
+}
+
+void GameHud::setMiddleUi() {
+    buildCargoPanel();
+    buildResourcePanel();
+    buildSideButtons();
+}
+
+void GameHud::setButtomUi() {
+    engine::Node* top = m_game.getTopLayer();
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    engine::Sprite* bar = engine::Sprite::createWithSpriteFrameName(languageFrame("main_buttom_bg"));
+    const engine::Size b = bar->getContentSize();
+    bar->setName("bottom_bar");
+    bar->setPosition(m_winSize.width / 2.0f, b.height / 2.0f);
+    top->addChild(bar);
+
+    m_pPositionLabel = addLabel(bar, positionText(), kTextFont, 18.0f,
+                                {28.0f, b.height / 2.0f + 26.0f}, {255, 255, 255}, {0.0f, 0.5f});
+    m_pPositionLabel->setName("position_label");
+    m_pTimeLabel = addLabel(bar, C_STATIC_CLASS::intToTimeFormat1(dm->getNowTime()), kDisplayFont, 16.0f,
+                            {b.width - 30.0f, b.height / 2.0f + 26.0f}, {255, 255, 255}, {1.0f, 0.5f});
+    m_pTimeLabel->setName("time_label");
+
+    m_pMarker = engine::Sprite::createWithSpriteFrameName("position.png");
+    m_pMarker->setName("progress_marker");
+    m_pMarker->setPosition(SectionBands::kMarkerStartX, b.height / 2.0f - 20.0f);
+    m_pMarker->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        {engine::FadeIn::create(0.5f), engine::DelayTime::create(0.5f), engine::FadeOut::create(0.3f)})));
+    bar->addChild(m_pMarker);
+
+    const double km = dm->getNowDistance();
+    m_pDistanceLabel = addLabel(bar, groupedDistance(km), kDisplayFont, 20.0f, {b.width / 2.0f + 38.0f, b.height / 2.0f - 46.0f},
+                                kPink, {1.0f, 0.5f});
+    m_pDistanceLabel->setName("distance_label");
+    addLabel(bar, "km", kDisplayFont, 16.0f, {b.width / 2.0f + 60.0f, b.height / 2.0f - 46.0f}, kPink);
+    m_pPercentLabel = addLabel(bar, percentOfJourney(km), kDisplayFont, 20.0f,
+                               {b.width / 2.0f + 150.0f, b.height / 2.0f - 46.0f}, kPink);
+    m_pPercentLabel->setName("percent_label");
+}
+
+void GameHud::setModeBtn() {
+    engine::Node* top = m_game.getTopLayer();
+    const engine::Vec2 at{m_winSize.width / 2.0f, m_winSize.height - 77.0f};
+    CustomMenuSprite* a = addButton(top, "btn_mode.png", at, &C_GAME::setGameMode2, "mode_a");
+    addLabel(a, gameText(52), kTextFont, 20.0f, {a->getContentSize().width / 2.0f, a->getContentSize().height / 2.0f});
+    m_pModeA = static_cast<engine::Menu*>(a->getParent());
+    CustomMenuSprite* b = addButton(top, "btn_mode.png", at, &C_GAME::setGameMode1, "mode_b");
+    addLabel(b, gameText(53), kTextFont, 20.0f, {b->getContentSize().width / 2.0f, b->getContentSize().height / 2.0f});
+    m_pModeB = static_cast<engine::Menu*>(b->getParent());
+    showMode(true);
+}
+
+void GameHud::showMode(bool fullView) {
+    m_pModeA->setVisible(fullView);
+    m_pModeB->setVisible(!fullView);
+}
+
+void GameHud::placeMarker(double km) {
+    m_pMarker->setPositionX(SectionBands::markerX(km));
+}
+
+void GameHud::showWarehouseFull(bool full) {
+    if (full != m_bWeightFull || m_pWeightLabel->getColor() != (full ? kWeightFullColor : kWeightColor)) {
+        m_bWeightFull = full;
+        m_pWeightLabel->setColor(full ? kWeightFullColor : kWeightColor);
+    }
+}
+
+void GameHud::showFrame(engine::Sprite* sprite, const std::string& frame, std::string& shown) {
+    if (sprite != nullptr && frame != shown) {
+        shown = frame;
+        sprite->setSpriteFrame(frame);
+    }
+}
+
+void GameHud::refresh(bool turboOn) {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    const C_STATIC_CLASS& content = *C_STATIC_CLASS::getInstance();
+
+    m_pMoneyLabel->setString(groupedWhole(dm->getMoney()));
+    m_pSpeedLabel->setString(printed("%.2f", static_cast<double>(dm->getSpeed())));
+    m_pWeightLabel->setString(printedInt(dm->getResSum()));
+
+    showFrame(m_pWarehouseIcon,
+              content.warehouseData().icon_dir[static_cast<std::size_t>(selected("selected_warehouse", WAREHOUSE_DATA::kCapacity))],
+              m_strWarehouseFrame);
+    for (int i = 0; i < NAMEINFO::kResourceCount; ++i) {
+        m_pResourceLabels[static_cast<std::size_t>(i)]->setString(printedInt(dm->getResource(i)));
+    }
+    showFrame(m_pRankIcon, content.rankData().icon_dir[static_cast<std::size_t>(selected("selected_rank", RANK_DATA::kCapacity))],
+              m_strRankFrame);
+    const int grades[4] = {content.shipData().grade[static_cast<std::size_t>(selected("selected_ship", SHIP_DATA::kCapacity))],
+                           content.engineData().grade[static_cast<std::size_t>(selected("selected_engine", ENGINE_DATA::kCapacity))],
+                           content.boosterData().grade[static_cast<std::size_t>(selected("selected_boost", BOOSTER_DATA::kCapacity))],
+                           content.extractData().grade[static_cast<std::size_t>(selected("selected_extract", EXTRACT_DATA::kCapacity))]};
+    for (std::size_t i = 0; i < 4; ++i) {
+        m_pGradeLabels[i]->setString(std::to_string(grades[i]));
+    }
+
+    m_pTurboLabel->setString(turboOn ? "ON" : "OFF");
+    m_pWarfLabel->setString(std::to_string(dm->getWarfEa()));
+    showFrame(m_pSecretIcon, content.secretData().icon_dir[static_cast<std::size_t>(selected("selected_secret", SECRET_DATA::kCapacity))],
+              m_strSecretFrame);
+    showFrame(m_pPlanetIcon, content.planetData().icon_dir[static_cast<std::size_t>(selected("selected_planet", PLANET_DATA::kCapacity))],
+              m_strPlanetFrame);
+    showFrame(m_pMaterialIcon,
+              content.materialData().icon_dir[static_cast<std::size_t>(selected("selected_material", MATERIAL_DATA::kCapacity))],
+              m_strMaterialFrame);
+
+    const double km = dm->getNowDistance();
+    m_pPositionLabel->setString(positionText());
+    m_pTimeLabel->setString(C_STATIC_CLASS::intToTimeFormat1(dm->getNowTime()));
+    m_pDistanceLabel->setString(groupedDistance(km));
+    m_pPercentLabel->setString(percentOfJourney(km));
+}
+
+}  // namespace hullcraft

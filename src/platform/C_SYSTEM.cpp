@@ -1,0 +1,203 @@
+#include "platform/C_SYSTEM.h"
+
+#include <cstdio>
+#include <string>
+
+#include "content/C_STATIC_CLASS.h"
+#include "engine/core/Director.h"
+#include "engine/services/AudioEngine.h"
+#include "engine/services/Clock.h"
+#include "engine/services/DeviceLanguage.h"
+#include "engine/services/SystemServices.h"
+#include "platform/C_SOUND_MGR.h"
+#include "popups/CustomPopup.h"
+#include "state/C_DATA_MANAGER.h"
+#include "state/NAMEINFO.h"
+#include "state/PrefsStore.h"
+
+namespace hullcraft {
+
+namespace {
+
+constexpr const char* kInviteTitle = "게임알리기";
+constexpr const char* kInviteMessage =
+    "친구들에게\n게임을 알려주세요~!\n정보를 공유하면 1시간뒤 반물질 100개를 드려요!\n(1회제공)";
+constexpr const char* kInviteText = "우주로 떠나는 방치형 탭 게임 헐크래프트! 지금 함께 떠나요!";
+constexpr const char* kKakaoAppId = "com.corvash.hullcraft";
+constexpr const char* kStoreWebPage = "https://play.google.com/store/apps/details?id=com.corvash.hullcraft";
+
+PrefsStore& prefs() {
+    return *PrefsStore::getInstance();
+}
+
+const std::string& settingText(int row) {
+    return C_STATIC_CLASS::getInstance()->gameText().setting[static_cast<std::size_t>(row)];
+}
+
+void playSound(const char* path) {
+    if (C_SOUND_MGR* sound = C_SOUND_MGR::getInstance()) {
+        sound->playEfsound(path);
+    }
+}
+
+std::string percentEncoded(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+            c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            out += hex;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+C_SYSTEM* C_SYSTEM::getLayer() {
+    auto* layer = new C_SYSTEM();
+    layer->init();
+    layer->autorelease();
+    return layer;
+}
+
+C_SYSTEM::C_SYSTEM() {
+    setName(kNodeName);
+}
+
+bool C_SYSTEM::init() {
+    m_bExitDialogOpen = false;
+    m_winSize = engine::Director::getInstance()->getWinSize();
+    setBackKeyEnabled(true);
+    C_STATIC_CLASS::init();
+    PrefsStore::init();
+    m_nNow = engine::Clock::nowSeconds();
+
+    if (!prefs().getBoolForKey("issns")) {
+        prefs().setBoolForKey("issns", true);
+        prefs().setIntegerForKey("snstime", static_cast<int32_t>(m_nNow));
+    }
+    if (m_nNow - prefs().getIntegerForKey("snstime") > kInviteAfterSeconds && !prefs().getBoolForKey("isfirstsns")) {
+        prefs().setBoolForKey("isfirstsns", true);
+        prefs().setIntegerForKey("snstime", static_cast<int32_t>(m_nNow));
+        scheduleOnce([this](float) { snsInvite(); }, kPromptDelaySeconds, "snsInvite");
+    }
+    scheduleOnce([this](float) { checkComment(); }, kPromptDelaySeconds, "checkComment");
+    return true;
+}
+
+bool C_SYSTEM::onBackKey() {
+    scheduleOnce([this](float) { gameCloseCallBack(); }, 0.0f, "gameCloseCallBack");
+    return true;
+}
+
+void C_SYSTEM::showDialog(const std::string& title, const std::string& message, int type) {
+    C_DATA_MANAGER::init();
+    m_bPopupBefore = C_DATA_MANAGER::getInstance()->getPopup();
+    CustomPopup* popup = CustomPopup::create();
+    popup->setTitle(title);
+    popup->setMesasge(message);
+    popup->setIndex(1);
+    popup->setType(type);
+    popup->setDelegate(this);
+    popup->setPause(false);
+    popup->show();
+}
+
+void C_SYSTEM::closeDialog(CustomPopup* popup) {
+    popup->dismiss();
+    if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) {
+        dm->setPopup(m_bPopupBefore);
+    }
+}
+
+void C_SYSTEM::snsInvite() {
+    if (engine::DeviceLanguage::code() != engine::DeviceLanguage::Korean) {
+        return;
+    }
+    showDialog(kInviteTitle, kInviteMessage, kTypeInvite);
+}
+
+void C_SYSTEM::checkComment() {
+    if (prefs().getBoolForKey("comment") || !(prefs().getDoubleForKey("money") > kRichMoney)) {
+        return;
+    }
+    playSound("sounds/success.mp3");
+    prefs().setBoolForKey("comment", true);
+    showDialog(settingText(10), settingText(11), kTypeRating);
+}
+
+void C_SYSTEM::gameCloseCallBack() {
+    if (m_bExitDialogOpen) {
+        return;
+    }
+    showDialog(settingText(8), settingText(9), kTypeQuit);
+    engine::audio().pauseMusic();
+    m_bExitDialogOpen = true;
+    playSound("sounds/fail.mp3");
+    if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) {
+        dm->setEndSession();
+    }
+}
+
+std::string C_SYSTEM::kakaoLink() {
+    return std::string("kakaolink://sendurl?") + "msg=" + percentEncoded(kInviteText) + "&url=" +
+           percentEncoded(kStoreWebPage) + "&appid=" + kKakaoAppId + "&appver=0.1" + "&type=0" + "&appname" +
+           "&starbore" + "&apiver=1.0";
+}
+
+void C_SYSTEM::onClickPositiveButton(CustomPopup* popup, int index) {
+    if (index != 1) {
+        return;
+    }
+    switch (popup->getType()) {
+        case kTypeInvite: {
+            prefs().setBoolForKey("iskakaotalk", true);
+            C_DATA_MANAGER::getInstance()->addResource(NAMEINFO::RES_ANTIMATTER, kInviteReward, true);
+            playSound("sounds/success.mp3");
+            closeDialog(popup);
+            engine::systemServices().openUrl(kakaoLink());
+            break;
+        }
+        case kTypeRating:
+            closeDialog(popup);
+            engine::systemServices().openUrl(kStorePage);
+            break;
+        case kTypeQuit: {
+            C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+            dm->saveDataAll();
+            if (prefs().getBoolForKey("push")) {
+                dm->setClientPush();
+            }
+            if (C_SOUND_MGR* sound = C_SOUND_MGR::getInstance()) {
+                sound->stopBgsound();
+            }
+            closeDialog(popup);
+            m_bExitDialogOpen = false;
+            engine::Director::getInstance()->end();
+            break;
+        }
+        default: break;
+    }
+}
+
+void C_SYSTEM::onClickNegativeButton(CustomPopup* popup, int index) {
+    if (index != 1) {
+        return;
+    }
+    if (popup->getType() == kTypeQuit) {
+        engine::audio().resumeMusic();
+        m_bExitDialogOpen = false;
+        closeDialog(popup);
+        if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) {
+            dm->setStartSession();
+        }
+        return;
+    }
+    closeDialog(popup);
+}
+
+}  // namespace hullcraft

@@ -1,0 +1,180 @@
+#include "popups/CustomPopup.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+#include "content/C_STATIC_CLASS.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/EaseAction.h"
+#include "engine/actions/FadeTo.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
+#include "engine/core/Director.h"
+#include "engine/core/LayerColor.h"
+#include "engine/core/Scene.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Menu.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/services/Log.h"
+#include "popups/CustomMenuSprite.h"
+#include "popups/CustomPopupDelegate.h"
+#include "popups/TouchBands.h"
+#include "state/C_DATA_MANAGER.h"
+
+namespace hullcraft {
+
+CustomPopup* CustomPopup::create() {
+    auto* popup = new CustomPopup();
+    popup->autorelease();
+    return popup;
+}
+
+CustomPopup::CustomPopup() {
+    setName(kNodeName);
+    if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) {
+        dm->setPopup(true);
+    }
+    m_pOkButton = CustomMenuSprite::create(engine::Sprite::createWithSpriteFrameName("pop_ok.png"),
+                                           [this](engine::MenuItemSprite* sender) { onClickPositive(sender); });
+    m_pOkButton->setName("popup_ok");
+    m_pCancelButton = CustomMenuSprite::create(engine::Sprite::createWithSpriteFrameName("pop_cancel.png"),
+                                               [this](engine::MenuItemSprite* sender) { onClickNegative(sender); });
+    m_pCancelButton->setName("popup_cancel");
+    m_pHostScene = engine::Director::getInstance()->getRunningScene();
+}
+
+void CustomPopup::setTitle(const std::string& text) {
+    m_strTitle = text;
+    m_bHasTitle = true;
+}
+
+void CustomPopup::setMesasge(const std::string& text) {
+    m_strMessage = text;
+    m_bHasMessage = true;
+}
+
+void CustomPopup::setMesasge1(const char* format, ...) {
+    std::vector<char> buffer(kMessageBufferBytes);
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buffer.data(), buffer.size(), format, args);
+    va_end(args);
+    setMesasge(buffer.data());
+}
+
+void CustomPopup::show() {
+    if (m_bShown) {
+        return;
+    }
+    if (m_pHostScene == nullptr) {
+        m_pHostScene = engine::Director::getInstance()->getRunningScene();
+    }
+    if (m_pHostScene == nullptr) {
+        engine::Log::warning("CustomPopup: no running scene to show the dialog on");
+        return;
+    }
+    m_bShown = true;
+    enableSingleTouch(TouchBand::kDialog, true);
+    setBackKeyEnabled(true);
+
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    // The dim goes under everything the dialog draws.
+    addChild(engine::LayerColor::create({0, 0, 0, 153}, win.width, win.height), -1);
+
+    m_pBackground = engine::Sprite::createWithSpriteFrameName("popup_bg.png");
+    m_pBackground->setPosition(win.width / 2.0f, win.height / 2.0f);
+    m_pBackground->setCascadeOpacityEnabled(true);
+    m_pBackground->setName("popup_background");
+    addChild(m_pBackground);
+    const engine::Size bg = m_pBackground->getContentSize();
+
+    engine::Sprite* girl = engine::Sprite::createWithSpriteFrameName("girl.png");
+    girl->setScale(0.65f);
+    girl->setPosition(bg.width / 2.0f + 5.0f, bg.height / 2.0f + 86.0f);
+    m_pBackground->addChild(girl, -10);
+
+    const std::string& font = C_STATIC_CLASS::fontList[1];
+    if (m_bHasTitle) {
+        m_pTitleLabel = engine::Label::create(m_strTitle, font, 28.0f);
+        m_pTitleLabel->setAnchorPoint({0.5f, 0.5f});
+        m_pTitleLabel->setPosition(bg.width / 2.0f, bg.height / 2.0f + 120.0f);
+        m_pTitleLabel->setName("popup_title");
+        m_pBackground->addChild(m_pTitleLabel);
+    }
+    if (m_bHasMessage) {
+        m_pMessageLabel = engine::Label::create(m_strMessage, font, 20.0f, {bg.width - 40.0f, bg.height - 110.0f},
+                                                engine::TextHAlign::Center, engine::TextVAlign::Center);
+        m_pMessageLabel->setColor({255, 255, 255});
+        m_pMessageLabel->setAnchorPoint({0.5f, 0.5f});
+        m_pMessageLabel->setPosition(bg.width / 2.0f, bg.height / 2.0f + 5.0f);
+        m_pMessageLabel->setName("popup_message");
+        m_pBackground->addChild(m_pMessageLabel);
+    }
+
+    std::vector<engine::MenuItemSprite*> items{m_pOkButton.get()};
+    if (m_nIndex != 0) {
+        items.push_back(m_pCancelButton.get());
+    }
+    engine::Menu* buttons = engine::Menu::createWithItems(items);
+    buttons->setTouchPriority(TouchBand::kDialogButtons);
+    buttons->alignItemsHorizontally();
+    buttons->setPosition(bg.width / 2.0f, bg.height / 2.0f - 100.0f);
+    m_pBackground->addChild(buttons);
+
+    m_pBackground->setScale(0.0f);
+    m_pBackground->setOpacity(0);
+    m_pBackground->runAction(engine::Spawn::create({engine::EaseBackOut::create(engine::ScaleTo::create(kAppearSeconds, 1.0f)),
+                                                    engine::FadeIn::create(kAppearSeconds)}));
+
+    m_pHostScene->addChild(this, kZOrder);
+    if (m_bPause) {
+        runAction(engine::Sequence::create({engine::DelayTime::create(kAppearSeconds),
+                                            engine::CallFunc::create([this] { doPause(); })}));
+    }
+}
+
+void CustomPopup::doPause() {
+    m_bPausedGame = true;
+    engine::Director::getInstance()->pause();
+}
+
+void CustomPopup::dismiss() {
+    engine::RefPtr<CustomPopup> keep(this);
+    disableTouch();
+    setBackKeyEnabled(false);
+    stopAllActions();
+    removeAllChildrenWithCleanup(true);
+    m_pBackground = nullptr;
+    m_pTitleLabel = nullptr;
+    m_pMessageLabel = nullptr;
+    if (getParent() != nullptr) {
+        removeFromParentAndCleanup(true);
+    }
+    if (m_bPause || m_bPausedGame) {
+        m_bPausedGame = false;
+        engine::Director::getInstance()->resume();
+    }
+}
+
+void CustomPopup::onClickPositive(engine::Node* /*sender*/) {
+    engine::RefPtr<CustomPopup> keep(this);
+    if (m_pDelegate != nullptr) {
+        m_pDelegate->onClickPositiveButton(this, m_nIndex);
+    }
+}
+
+void CustomPopup::onClickNegative(engine::Node* /*sender*/) {
+    engine::RefPtr<CustomPopup> keep(this);
+    if (m_pDelegate != nullptr) {
+        m_pDelegate->onClickNegativeButton(this, m_nIndex);
+    }
+}
+
+bool CustomPopup::onTouchBegan(engine::Touch* /*touch*/) {
+    return true;
+}
+
+}  // namespace hullcraft
