@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "app/SceneFlow.h"
 #include "engine/services/DeviceLanguage.h"
 
 namespace {
@@ -20,12 +21,14 @@ bool parseInt(const std::string& text, int& value) {
 
 const char* CommandLine::usage() {
     return "usage: hullcraft [--lang ko|ja|en|CODE] [--store PATH] [--assets DIR] [--window WxH]\n"
-           "                 [--screenshot FILE.png [--frames N]]\n"
+           "                 [--screenshot FILE.png [--frames N]] [--scene NAME]\n"
            "  --lang        language of the game's texts and fonts (a game language number 0-12 also works)\n"
            "  --store       the saved game's file (or a folder to keep it in)\n"
            "  --assets      the generated asset folder (default: <build>/assets)\n"
            "  --window      window size in screen units, e.g. 540x960\n"
-           "  --screenshot  draw N frames (default 1) offscreen, write them as a PNG and quit\n";
+           "  --screenshot  draw N frames (default 1) offscreen, write them as a PNG and quit\n"
+           "  --scene       open loading, intro, game, warp, planet, secret-planet or ending first,\n"
+           "                from the saved game as it stands (for looking at one screen)\n";
 }
 
 int CommandLine::parseLanguage(const std::string& value) {
@@ -43,6 +46,21 @@ int CommandLine::parseLanguage(const std::string& value) {
     const int named = engine::DeviceLanguage::fromLocale(value);
     const bool saysEnglish = value.rfind("en", 0) == 0 || value == "C" || value == "POSIX";
     return named != engine::DeviceLanguage::English || saysEnglish ? named : -1;
+}
+
+int CommandLine::parseScene(const std::string& value) {
+    using hullcraft::SceneId;
+    for (SceneId id : {SceneId::MainLoading, SceneId::Intro, SceneId::Game, SceneId::Warf, SceneId::Planet,
+                       SceneId::SecretPlanet, SceneId::Ending}) {
+        std::string name = hullcraft::SceneFlow::name(id);
+        for (char& c : name) {
+            c = c == ' ' ? '-' : c;
+        }
+        if (value == name) {
+            return static_cast<int>(id);
+        }
+    }
+    return -1;
 }
 
 bool CommandLine::parseSize(const std::string& value, engine::Size& size) {
@@ -70,7 +88,8 @@ bool CommandLine::parse(int argc, const char* const* argv, DesktopOptions& optio
             continue;
         }
         const bool takesValue = option == "--lang" || option == "--store" || option == "--assets" ||
-                                option == "--window" || option == "--screenshot" || option == "--frames";
+                                option == "--window" || option == "--screenshot" || option == "--frames" ||
+                                option == "--scene";
         if (!takesValue) {
             error = "unknown option " + option;
             return false;
@@ -97,6 +116,12 @@ bool CommandLine::parse(int argc, const char* const* argv, DesktopOptions& optio
             }
         } else if (option == "--screenshot") {
             options.screenshot = value;
+        } else if (option == "--scene") {
+            options.scene = parseScene(value);
+            if (options.scene < 0) {
+                error = "--scene: unknown scene " + value;
+                return false;
+            }
         } else if (option == "--frames") {
             if (!parseInt(value, options.frames) || options.frames < 1 || options.frames > kMaxFrames) {
                 error = "--frames: expected 1.." + std::to_string(kMaxFrames) + ", got " + value;

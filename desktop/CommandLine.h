@@ -13,6 +13,7 @@ struct DesktopOptions {
     engine::Size window;        // zero: fitted to the screen
     std::string screenshot;     // non-empty: render offscreen and write this PNG
     int frames = 1;             // frames rendered before the screenshot
+    int scene = -1;             // a hullcraft::SceneId to open first; negative: the title screen
     bool help = false;
 };
 
@@ -23,6 +24,9 @@ public:
     static const char* usage();
     // "ko", "ja", "jp", "en", a locale name or a game language number (0-12); -1 when unusable.
     static int parseLanguage(const std::string& value);
+    // A scene's name ("loading", "intro", "game", "warp", "planet", "secret-planet", "ending") to
+    // its hullcraft::SceneId; -1 when unknown.
+    static int parseScene(const std::string& value);
     // "WxH" with both sides 1..16384; false otherwise.
     static bool parseSize(const std::string& value, engine::Size& size);
 };

@@ -7,7 +7,6 @@
 #include <system_error>
 
 #include "CommandLine.h"
-#include "DemoScene.h"
 #include "DesktopPaths.h"
 #include "app/AppDelegate.h"
 #include "app/NativeEntry.h"
@@ -18,6 +17,7 @@
 #include "engine/core/Director.h"
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/Log.h"
+#include "game/GameBoot.h"
 #include "state/PrefsStore.h"
 
 using namespace hullcraft;
@@ -70,8 +70,14 @@ int main(int argc, char** argv) {
     engine::Director* director = engine::Director::getInstance();
     director->setBackend(&backend);
 
-    // Until the game's loading scene exists, the game opens straight into its play screen.
-    hullcraft::AppDelegate::getInstance().setFirstSceneFactory([] { return SceneFlow::create(SceneId::Game); });
+    if (options.scene >= 0) {
+        // One screen on its own: what the title would have loaded is loaded here.
+        const auto id = static_cast<hullcraft::SceneId>(options.scene);
+        hullcraft::AppDelegate::getInstance().setFirstSceneFactory([id] {
+            hullcraft::GameBoot::prepare();
+            return hullcraft::SceneFlow::create(id);
+        });
+    }
     const engine::Size pixels = backend.frameSize();
     hullcraft::nativeSurfaceCreated(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
 

@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/DesignResolution.h"
+#include "app/SceneFlow.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/backend/Backend.h"
 #include "engine/core/Director.h"
@@ -46,7 +47,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     m_launched = true;
     engine::Log::info("launch: frame %.0fx%.0f, design %.0fx%.0f", frame.width, frame.height, design.width,
                       design.height);
-    engine::Scene* first = m_firstScene ? m_firstScene() : nullptr;
+    engine::Scene* first = m_firstScene ? m_firstScene() : SceneFlow::create(SceneId::MainLoading);
     director->runWithScene(first != nullptr ? first : engine::Scene::create());
     return true;
 }

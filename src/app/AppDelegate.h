@@ -16,7 +16,7 @@ public:
 
     static AppDelegate& getInstance();
 
-    // The first scene; the main loading scene once it exists, an empty scene until then.
+    // The first scene; the main loading scene unless a test or tool sets another.
     void setFirstSceneFactory(SceneFactory factory) { m_firstScene = std::move(factory); }
 
     // The host's rendering surface was created. The first call launches the game; every later

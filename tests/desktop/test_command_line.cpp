@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "app/SceneFlow.h"
 #include "engine/services/DeviceLanguage.h"
 
 namespace {
@@ -19,7 +20,7 @@ TEST(CommandLine, ReadsEveryOption) {
     DesktopOptions o;
     std::string error;
     ASSERT_TRUE(parse({"--lang", "ko", "--store", "/tmp/s.db", "--assets", "/a", "--window", "540x960", "--screenshot",
-                       "out.png", "--frames", "5"},
+                       "out.png", "--frames", "5", "--scene", "secret-planet"},
                       o, error))
         << error;
     EXPECT_EQ(o.language, DeviceLanguage::Korean);
@@ -28,6 +29,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.window, engine::Size(540, 960));
     EXPECT_EQ(o.screenshot, "out.png");
     EXPECT_EQ(o.frames, 5);
+    EXPECT_EQ(o.scene, static_cast<int>(hullcraft::SceneId::SecretPlanet));
     EXPECT_FALSE(o.help);
 }
 
@@ -65,7 +67,8 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
     };
     for (const Case& c : {Case{{"--bogus"}, "--bogus"}, Case{{"--lang"}, "--lang"}, Case{{"--lang", "xx"}, "xx"},
                           Case{{"--window", "big"}, "big"}, Case{{"--frames", "0"}, "--frames"},
-                          Case{{"--frames", "many"}, "many"}}) {
+                          Case{{"--frames", "many"}, "many"}, Case{{"--scene", "secret planet"}, "secret planet"},
+                          Case{{"--scene"}, "--scene"}}) {
         DesktopOptions o;
         std::string error;
         EXPECT_FALSE(parse(c.args, o, error)) << c.mentions;

@@ -1,0 +1,38 @@
+#include "scenes/C_PLANET.h"
+
+#include "engine/core/Scene.h"
+#include "state/PrefsStore.h"
+
+namespace hullcraft {
+namespace {
+
+int storedSection() {
+    PrefsStore::init();
+    return PrefsStore::getInstance()->getIntegerForKey("now_section");
+}
+
+}  // namespace
+
+engine::Scene* C_PLANET::scene() {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(create());
+    return scene;
+}
+
+C_PLANET* C_PLANET::create() {
+    auto* layer = new C_PLANET();
+    layer->autorelease();
+    Visit visit;
+    visit.section = storedSection();
+    visit.previousTitleSize = 32.0f;
+    visit.reachedTitleSize = 50.0f;
+    visit.leaveEvent = FlowEvent::PlanetLeft;
+    layer->build(visit);
+    return layer;
+}
+
+int C_PLANET::sectionForLeaving() const {
+    return storedSection();
+}
+
+}  // namespace hullcraft

@@ -1,0 +1,27 @@
+#include "scenes/C_SECRET_PLANET.h"
+
+#include "engine/core/Scene.h"
+#include "state/PrefsStore.h"
+
+namespace hullcraft {
+
+engine::Scene* C_SECRET_PLANET::scene() {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(create());
+    return scene;
+}
+
+C_SECRET_PLANET* C_SECRET_PLANET::create() {
+    auto* layer = new C_SECRET_PLANET();
+    layer->autorelease();
+    PrefsStore::init();
+    Visit visit;
+    visit.section = PrefsStore::getInstance()->getIntegerForKey("secret_select");
+    visit.previousTitleSize = 42.0f;
+    visit.reachedTitleSize = 64.0f;
+    visit.leaveEvent = FlowEvent::SecretPlanetLeft;
+    layer->build(visit);
+    return layer;
+}
+
+}  // namespace hullcraft

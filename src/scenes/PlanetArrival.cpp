@@ -1,0 +1,356 @@
+#include "scenes/PlanetArrival.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "content/C_STATIC_CLASS.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/FadeTo.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
+#include "engine/core/Director.h"
+#include "engine/input/Touch.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Menu.h"
+#include "engine/nodes/ParticleSystem.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/nodes/TextField.h"
+#include "engine/services/Clock.h"
+#include "engine/services/Random.h"
+#include "platform/C_SOUND_MGR.h"
+#include "platform/HostActivity.h"
+#include "popups/CustomPopup.h"
+#include "scenes/SceneButton.h"
+#include "scenes/ScrollingBackground.h"
+#include "state/C_DATA_MANAGER.h"
+#include "state/PrefsStore.h"
+
+namespace hullcraft {
+namespace {
+
+const std::string& findText(int row) {
+    return C_STATIC_CLASS::getInstance()->gameText().find[static_cast<std::size_t>(row)];
+}
+
+const SECTION_DATA& sections() {
+    return C_STATIC_CLASS::getInstance()->sectionData();
+}
+
+void setStoredFlag(const std::string& key) {
+    if (key.empty()) {
+        return;
+    }
+    PrefsStore::init();
+    PrefsStore::getInstance()->setBoolForKey(key.c_str(), true);
+}
+
+engine::Label* titleLine(const std::string& left, const std::string& right, float size, float x, float y) {
+    engine::Label* label = engine::Label::create(left + " " + right, C_STATIC_CLASS::fontList[1], size);
+    label->setPosition(x, y);
+    label->setScale(0.0f);
+    label->setOpacity(0);
+    return label;
+}
+
+engine::FiniteTimeAction* growIn(float delay) {
+    return engine::Sequence::create(
+        {engine::DelayTime::create(delay),
+         engine::Spawn::create({engine::ScaleTo::create(0.1f, 1.0f), engine::FadeIn::create(0.1f)})});
+}
+
+}  // namespace
+
+void PlanetArrival::build(const Visit& visit) {
+    engine::Random::seed(static_cast<uint32_t>(engine::Clock::nowSeconds()));
+    m_bCodeEntryShown = false;
+    m_bMoonSecretDone = false;
+    m_fSparkleCountdown = 0.1f;
+    enableMultiTouch();
+    m_winSize = engine::Director::getInstance()->getWinSize();
+    m_nSection = visit.section;
+    m_leaveEvent = visit.leaveEvent;
+    const float w = m_winSize.width;
+    const float h = m_winSize.height;
+
+    C_SOUND_MGR::init();
+    C_DATA_MANAGER::init();
+    C_SOUND_MGR::getInstance()->playEfsound("sounds/planet.mp3");
+
+    const int record = sectionRecord();
+    const SECTION_DATA& table = sections();
+    m_pBackground = ScrollingBackground::create(table.bg_dir[static_cast<std::size_t>(record)]);
+    m_pBackground->startScrolling(kBackgroundSecondsPerScreen);
+    addChild(m_pBackground);
+
+    if (m_nSection == 2) {
+        setLittleStar();
+    } else if (m_nSection == 3) {
+        setDarkStar();
+    } else if (m_nSection > 3) {
+        if (m_nSection == 8) {
+            setMoonBack();
+        }
+        m_pPlanet = engine::Sprite::create(table.img_dir[static_cast<std::size_t>(record)]);
+        m_pPlanet->setPosition(w / 2, h / 2);
+        addChild(m_pPlanet);
+    }
+
+    adBrixSectionCheck(m_nSection);
+    googleAchievement(m_nSection);
+
+    m_fPreviousTitleSize = visit.previousTitleSize;
+    m_fReachedTitleSize = visit.reachedTitleSize;
+    addTitles();
+
+    engine::Label* description =
+        engine::Label::create(table.explanation[static_cast<std::size_t>(record)], C_STATIC_CLASS::fontList[2], 22);
+    description->setPosition(w / 2, h / 2 - 340);
+    description->setOpacity(0);
+    description->runAction(engine::Sequence::create({engine::DelayTime::create(2.0f), engine::FadeIn::create(0.5f)}));
+    addChild(description);
+
+    scheduleOnce([this](float) { setBtn(); }, kButtonDelaySeconds, "setBtn");
+}
+
+int PlanetArrival::sectionRecord() const {
+    const int last = std::max(0, std::min(kLastSection, sections().count - 1));
+    return std::clamp(m_nSection, 0, last);
+}
+
+void PlanetArrival::addTitles() {
+    const float w = m_winSize.width;
+    const float h = m_winSize.height;
+    const SECTION_DATA& table = sections();
+    // Only a section that has one before it names it: section 0, or a section number the tables
+    // do not know, shows the reached line alone.
+    if (m_nSection >= 1 && m_nSection <= kLastSection && m_nSection < table.count) {
+        engine::Label* left = titleLine(table.name[static_cast<std::size_t>(m_nSection - 1)], findText(0),
+                                        m_fPreviousTitleSize, w / 2, h / 2 + 400);
+        left->runAction(growIn(0.5f));
+        addChild(left);
+    }
+    engine::Label* reached = titleLine(table.name[static_cast<std::size_t>(sectionRecord())], findText(1),
+                                       m_fReachedTitleSize, w / 2, h / 2 + 330);
+    reached->runAction(growIn(1.2f));
+    addChild(reached);
+}
+
+void PlanetArrival::setBtn() {
+    if (m_pBackMenu != nullptr) {
+        return;
+    }
+    SceneButtonStyle style;
+    style.text = findText(2);
+    style.font = C_STATIC_CLASS::fontList[1];
+    style.fontSize = 24;
+    m_pBackMenu = SceneButton::create(style, [this] { gotoBack(); }, {m_winSize.width / 2, 120});
+    addChild(m_pBackMenu);
+}
+
+void PlanetArrival::gotoBack() {
+    if (m_bLeaving) {
+        return;
+    }
+    m_bLeaving = true;
+    SceneFlow::go(m_leaveEvent, sectionForLeaving());
+}
+
+void PlanetArrival::addStars(int secret, const char* particle, void (PlanetArrival::*open)(), float secretY,
+                             float menuScale) {
+    engine::Sprite* copy = m_pBackground->first();
+    const float copyHeight = copy->getContentSize().height;
+    const std::string& icon = C_STATIC_CLASS::getInstance()->secretData().icon_dir[static_cast<std::size_t>(secret)];
+    for (int i = 0; i < kDecorationStars; ++i) {
+        engine::Sprite* star = engine::Sprite::createWithSpriteFrameName(icon);
+        const float x = static_cast<float>(engine::Random::next() % 550 + 120);
+        const float y = copyHeight - static_cast<float>(engine::Random::next() % 400) - 100;
+        star->setPosition(x, y);
+        star->setScale(0.25f + static_cast<float>(engine::Random::next() % 25) * 0.01f);
+        engine::ParticleSystem* twinkle = engine::ParticleSystem::create(particle);
+        const engine::Size size = star->getContentSize();
+        twinkle->setPosition(size.width / 2, size.height / 2);
+        star->addChild(twinkle);
+        copy->addChild(star);
+    }
+
+    engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(icon);
+    const engine::Size size = picture->getContentSize();
+    engine::ParticleSystem* twinkle = engine::ParticleSystem::create(particle);
+    twinkle->setPosition(size.width / 2, size.height / 2 - 10);
+    picture->addChild(twinkle);
+    m_pSecretStarMenu = SceneButton::createPicture(picture, [this, open] { (this->*open)(); },
+                                                   {static_cast<float>(engine::Random::next() % 400 + 100), secretY});
+    m_pSecretStarMenu->setScale(menuScale);
+    copy->addChild(m_pSecretStarMenu);
+}
+
+void PlanetArrival::setLittleStar() {
+    addStars(kLittleStarSecret, "effect/star_yellow.plist", &PlanetArrival::openSecret01, 700, 0.5f);
+}
+
+void PlanetArrival::setDarkStar() {
+    addStars(kDarkStarSecret, "effect/star_purple.plist", &PlanetArrival::openSecret02, 600, 0.4f);
+}
+
+void PlanetArrival::setMoonBack() {
+    engine::Sprite* moon = engine::Sprite::create("images/planet/moon_back.png");
+    moon->setPosition(m_winSize.width / 2, m_winSize.height / 2);
+    addChild(moon);
+}
+
+void PlanetArrival::openSecret(int secret, int titleRow, int messageRow) {
+    C_STATIC_CLASS* content = C_STATIC_CLASS::getInstance();
+    setStoredFlag(content->secretData().is_open[static_cast<std::size_t>(secret)]);
+    setStoredFlag(content->quest4Data().is_present[static_cast<std::size_t>(secret)]);
+    showDialog(findText(titleRow), findText(messageRow), "sounds/success.mp3");
+}
+
+void PlanetArrival::openSecret01() {
+    openSecret(kLittleStarSecret, 3, 4);
+}
+
+void PlanetArrival::openSecret02() {
+    openSecret(kDarkStarSecret, 5, 6);
+}
+
+void PlanetArrival::openSecret07() {
+    openSecret(kMoonSecret, 7, 8);
+}
+
+void PlanetArrival::showDialog(const std::string& title, const std::string& message, const char* sound) {
+    CustomPopup* popup = CustomPopup::create();
+    popup->setTitle(title);
+    popup->setMesasge(message);
+    popup->setIndex(0);
+    popup->setType(0);
+    popup->setDelegate(this);
+    popup->setPause(false);
+    popup->show();
+    C_SOUND_MGR::getInstance()->playEfsound(sound);
+}
+
+void PlanetArrival::onClickPositiveButton(CustomPopup* popup, int) {
+    popup->dismiss();
+}
+
+void PlanetArrival::onClickNegativeButton(CustomPopup* popup, int) {
+    popup->dismiss();
+}
+
+void PlanetArrival::popInsertText() {
+    C_SOUND_MGR::getInstance()->playEfsound("sounds/success.mp3");
+    m_bCodeEntryShown = true;
+    const float w = m_winSize.width;
+    const float h = m_winSize.height;
+
+    m_pTextField = engine::TextField::create(findText(9), C_STATIC_CLASS::fontList[0], 28, {350, 35},
+                                             engine::TextHAlign::Left);
+    m_pTextField->setPlaceholderColor({255, 255, 255});
+    m_pTextField->setAnchorPoint({0.0f, 0.5f});
+    m_pTextField->setPosition(w / 2 - 200, h / 2);
+    m_pTextField->setString("");
+    addChild(m_pTextField);
+
+    SceneButtonStyle type;
+    type.text = findText(10);
+    type.font = C_STATIC_CLASS::fontList[1];
+    addChild(SceneButton::create(type, [this] { insertSecretNum(); }, {w / 2 + 168, h / 2 + 5}, SceneButton::Holder::PlainMenu));
+    SceneButtonStyle answer;
+    answer.frame = "btn_03.png";
+    answer.text = findText(11);
+    answer.font = C_STATIC_CLASS::fontList[1];
+    addChild(SceneButton::create(answer, [this] { checkSecretNum(); }, {w / 2, h / 2 - 80}, SceneButton::Holder::PlainMenu));
+}
+
+void PlanetArrival::insertSecretNum() {
+    if (m_pTextField != nullptr) {
+        m_pTextField->attachWithKeyboard();
+    }
+}
+
+void PlanetArrival::checkSecretNum() {
+    if (m_pTextField == nullptr) {
+        return;
+    }
+    if (m_pTextField->getString() == kSecretCode) {
+        openSecret(kCodeSecret, 12, 13);
+        return;
+    }
+    showDialog(findText(14), findText(15), "sounds/miracle.mp3");
+}
+
+void PlanetArrival::setMoonOpecity(float amount, const engine::Vec2& point) {
+    if (m_pPlanet == nullptr) {
+        return;
+    }
+    const int opacity = m_pPlanet->getOpacity();
+    if (opacity == 0) {
+        if (!m_bMoonSecretDone) {
+            openSecret07();
+            m_bMoonSecretDone = true;
+        }
+        return;
+    }
+    // Opacity counts in whole steps: each rub takes exactly one off, so 255 rubs clear the dust.
+    m_pPlanet->setOpacity(static_cast<uint8_t>(opacity - 1));
+
+    m_fSparkleCountdown -= amount;
+    if (m_fSparkleCountdown > 0.0f) {
+        return;
+    }
+    engine::ParticleSystem* sparkle = engine::ParticleSystem::create("effect/cross.plist");
+    sparkle->setAutoRemoveOnFinish(true);
+    sparkle->setScale(0.5f + static_cast<float>(engine::Random::next() % 50) * 0.01f);
+    sparkle->setPosition(convertToNodeSpace(point));
+    addChild(sparkle);
+    C_SOUND_MGR::getInstance()->playEfsound("sounds/warf3.mp3");
+    m_fSparkleCountdown = 0.01f + static_cast<float>(engine::Random::next() % 10) * 0.01f;
+}
+
+void PlanetArrival::adBrixSectionCheck(int section) {
+    if (section < 0 || section > kLastSection) {
+        return;
+    }
+    char name[48];
+    std::snprintf(name, sizeof name, "Section_Complete_%d", section);
+    C_DATA_MANAGER::getInstance()->AdbrixRetentionLog(name);
+}
+
+void PlanetArrival::googleAchievement(int section) {
+    // Achievement record s - 1 belongs to section s; section 0 has none.
+    const GOOGLE_DATA& achievements = C_STATIC_CLASS::getInstance()->googleData();
+    if (section < 1 || section > kLastSection || section - 1 >= achievements.count) {
+        return;
+    }
+    const std::string& id = achievements.text[static_cast<std::size_t>(section - 1)];
+    if (!id.empty()) {
+        HostActivity::get().googleAchievement(id);
+    }
+}
+
+void PlanetArrival::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
+    if (m_nSection != 4 || m_bCodeEntryShown || m_pPlanet == nullptr) {
+        return;
+    }
+    for (engine::Touch* touch : touches) {
+        if (m_pPlanet->getBoundingBox().containsPoint(convertToNodeSpace(touch->getLocation()))) {
+            popInsertText();
+            return;
+        }
+    }
+}
+
+void PlanetArrival::onTouchesMoved(const std::vector<engine::Touch*>& touches) {
+    if (m_nSection != 8 || m_pPlanet == nullptr) {
+        return;
+    }
+    for (engine::Touch* touch : touches) {
+        if (m_pPlanet->getBoundingBox().containsPoint(convertToNodeSpace(touch->getLocation()))) {
+            setMoonOpecity(0.01f, touch->getLocation());
+        }
+    }
+}
+
+}  // namespace hullcraft

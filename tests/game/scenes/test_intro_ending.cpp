@@ -1,0 +1,83 @@
+// The intro and the ending: typing, ">>" at any time, "The End" only once the text is complete,
+// and the music around the ending.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "SceneFixture.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Menu.h"
+#include "scenes/C_ENDING.h"
+#include "scenes/C_INTRO.h"
+
+using hullcraft::C_ENDING;
+using hullcraft::C_INTRO;
+using hullcraft::SceneId;
+using testing_support::Harness;
+
+namespace {
+
+class StoryTest : public scene_tests::SceneTest {
+protected:
+    StoryTest() {
+        stubScene(SceneId::Game);
+        store().setBoolForKey("effectsound", true);
+        store().setBoolForKey("bgsound", true);
+    }
+    bool called(const std::string& call) const {
+        return std::find(h.hostCalls().begin(), h.hostCalls().end(), call) != h.hostCalls().end();
+    }
+};
+
+TEST_F(StoryTest, TheIntroTypesItsStoryAndSkipsAtOnce) {
+    h.run(C_INTRO::scene());
+    C_INTRO* intro = layer<C_INTRO>();
+    ASSERT_NE(intro, nullptr);
+    h.stepSeconds(0.7f);
+    const std::string& story = hullcraft::C_STATIC_CLASS::getInstance()->introData().text[0];
+    const std::string shown = intro->getTextLabel()->getString();
+    EXPECT_FALSE(shown.empty());
+    EXPECT_LT(shown.size(), story.size());
+    EXPECT_EQ(story.compare(0, shown.size(), shown), 0) << "the start of the story";
+
+    h.tap(centre(intro->getButtonMenu()->getChildren().front()));
+    EXPECT_TRUE(store().getBoolForKey("intro"));
+    EXPECT_TRUE(called("igawAdbrixFTE(Paid_IntroComplete)"));
+    const auto played = h.effectsPlayed();
+    EXPECT_EQ(std::count(played.begin(), played.end(), "sounds/button2.wav"), 1);
+    expectFadeTo(SceneId::Game, 0.5f);
+}
+
+TEST_F(StoryTest, TheIntroStopsTypingAtTheEndOfTheStory) {
+    h.run(C_INTRO::scene());
+    C_INTRO* intro = layer<C_INTRO>();
+    const std::string& story = hullcraft::C_STATIC_CLASS::getInstance()->introData().text[0];
+    ASSERT_TRUE(h.stepUntil([&] { return !intro->getWriter().isWriting(); }, 200.0f));
+    EXPECT_EQ(intro->getTextLabel()->getString(), story);
+    EXPECT_FALSE(intro->isScheduled(hullcraft::LetterWriter::kTimerKey));
+}
+
+TEST_F(StoryTest, TheEndingButtonComesOnlyAfterTheLastCharacter) {
+    h.backend().audio().playMusic("sounds/mainbgsound.mp3", true);
+    h.run(C_ENDING::scene());
+    C_ENDING* ending = layer<C_ENDING>();
+    ASSERT_NE(ending, nullptr);
+    EXPECT_EQ(h.backend().audio().currentMusic(), "sounds/ending.mp3");
+    EXPECT_TRUE(called("igawAdbrixFTE(Ending_Complete)"));
+
+    const std::string& text = hullcraft::C_STATIC_CLASS::getInstance()->endingData().text[0];
+    h.stepSeconds(2.0f);
+    EXPECT_EQ(ending->getButtonMenu(), nullptr);
+    h.tap({h.winSize().width / 2, 90});
+    EXPECT_EQ(fade(), nullptr) << "nothing to tap yet";
+
+    ASSERT_TRUE(h.stepUntil([&] { return ending->getButtonMenu() != nullptr; }, 0.2f * static_cast<float>(text.size()) + 1.0f));
+    EXPECT_EQ(ending->getTextLabel()->getString(), text);
+    h.step();
+    EXPECT_TRUE(h.showsText("The End"));
+    h.tap(centre(ending->getButtonMenu()->getChildren().front()));
+    expectFadeTo(SceneId::Game, 0.5f);
+    EXPECT_EQ(h.backend().audio().currentMusic(), "sounds/mainbgsound.mp3") << "the main music is back";
+}
+
+}  // namespace
