@@ -1,20 +1,25 @@
 // One line per popup, so each popup's line can change on its own.
 #include "popups/ManagementPopups.h"
 
+#include "popups/C_POP_RANK.h"
+#include "popups/C_POP_RESOURCE.h"
+#include "popups/SelectionPopup.h"
+#include "popups/UpgradePopups.h"
+
 namespace hullcraft {
 
 engine::Node* createManagementPopup(ManagementPopupId id) {
     switch (id) {
-        case ManagementPopupId::Ship: return nullptr;
-        case ManagementPopupId::Engine: return nullptr;
-        case ManagementPopupId::Booster: return nullptr;
-        case ManagementPopupId::Extract: return nullptr;
-        case ManagementPopupId::Warehouse: return nullptr;
-        case ManagementPopupId::Rank: return nullptr;
-        case ManagementPopupId::Material: return nullptr;
-        case ManagementPopupId::Planet: return nullptr;
-        case ManagementPopupId::Secret: return nullptr;
-        case ManagementPopupId::Resource: return nullptr;
+        case ManagementPopupId::Ship: return C_POP_SHIP::scene();
+        case ManagementPopupId::Engine: return C_POP_ENGINE::scene();
+        case ManagementPopupId::Booster: return C_POP_BOOSTER::scene();
+        case ManagementPopupId::Extract: return C_POP_EXTRACT::scene();
+        case ManagementPopupId::Warehouse: return C_POP_WAREHOUSE::scene();
+        case ManagementPopupId::Rank: return C_POP_RANK::scene();
+        case ManagementPopupId::Material: return C_POP_MATERIAL::scene();
+        case ManagementPopupId::Planet: return C_POP_PLANET::scene();
+        case ManagementPopupId::Secret: return C_POP_SECRET::scene();
+        case ManagementPopupId::Resource: return C_POP_RESOURCE::scene();
         case ManagementPopupId::Quest: return nullptr;
         case ManagementPopupId::Shop: return nullptr;
         case ManagementPopupId::Setting: return nullptr;

@@ -10,13 +10,17 @@ namespace hullcraft::TouchBand {
 // A message dialog's OK and Cancel, then the dialog's own swallowing layer.
 inline constexpr int kDialogButtons = INT_MIN;
 inline constexpr int kDialog = INT_MIN + 1;
+// An amount panel's buttons, then its swallowing backdrop: the popup's list and close button under
+// the panel never hear a finger meant for the panel (a dialog still sits above it).
+inline constexpr int kPanelButtons = INT_MIN + 2;
+inline constexpr int kPanel = INT_MIN + 3;
 // A management popup's close button.
-inline constexpr int kPopupClose = INT_MIN + 2;
+inline constexpr int kPopupClose = INT_MIN + 4;
 // The buttons in a popup's list (they never swallow: the list also sees the finger), then the list.
-inline constexpr int kPopupListButtons = INT_MIN + 3;
-inline constexpr int kPopupList = INT_MIN + 4;
-// Other buttons a popup owns (tabs, amount panels).
-inline constexpr int kPopupButtons = INT_MIN + 5;
+inline constexpr int kPopupListButtons = INT_MIN + 5;
+inline constexpr int kPopupList = INT_MIN + 6;
+// Other buttons a popup owns (tabs).
+inline constexpr int kPopupButtons = INT_MIN + 7;
 // The management popup's swallowing layer: nothing of the game scene hears a finger while it is open.
 inline constexpr int kPopup = INT_MIN + 10;
 // The tutorial layer: it takes every finger on the game scene, but never one meant for a dialog.

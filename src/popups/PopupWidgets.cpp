@@ -1,0 +1,55 @@
+#include "popups/PopupWidgets.h"
+
+#include <cstdio>
+
+#include "content/C_STATIC_CLASS.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+#include "platform/C_SOUND_MGR.h"
+
+namespace hullcraft::PopupWidgets {
+
+void playEffect(const char* path) {
+    if (C_SOUND_MGR* sound = C_SOUND_MGR::getInstance()) {
+        sound->playEfsound(path);
+    }
+}
+
+const std::string& displayFont() {
+    return C_STATIC_CLASS::fontList[0];
+}
+
+const std::string& textFont() {
+    return C_STATIC_CLASS::fontList[1];
+}
+
+engine::Label* addLabel(engine::Node* parent, const std::string& text, const std::string& font, float size,
+                        const engine::Vec2& position, const engine::Vec2& anchor, const engine::Color3B& color) {
+    engine::Label* label = engine::Label::create(text, font, size);
+    label->setAnchorPoint(anchor);
+    label->setPosition(position);
+    label->setColor(color);
+    if (parent != nullptr) {
+        parent->addChild(label);
+    }
+    return label;
+}
+
+engine::Sprite* captioned(const std::string& frame, const std::string& caption, const std::string& font, float size) {
+    engine::Sprite* face = engine::Sprite::createWithSpriteFrameName(frame);
+    const engine::Size box = face->getContentSize();
+    addLabel(face, caption, font, size, {box.width / 2.0f, box.height / 2.0f})->setName("caption");
+    return face;
+}
+
+std::string grouped(long long value) {
+    return C_STATIC_CLASS::insert_separator(std::to_string(value), ',', 3);
+}
+
+std::string groupedReal(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.0f", value);
+    return C_STATIC_CLASS::insert_separator(buffer, ',', 3);
+}
+
+}  // namespace hullcraft::PopupWidgets

@@ -1,0 +1,41 @@
+// Small builders the popups share: a positioned label in one call, a picture with a caption
+// centred on it (the face of a labelled button or marker), and the game's number formats.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Geometry.h"
+
+namespace engine {
+class Label;
+class Node;
+class Sprite;
+}  // namespace engine
+
+namespace hullcraft::PopupWidgets {
+
+inline constexpr const char* kSoundSuccess = "sounds/success.mp3";
+inline constexpr const char* kSoundRefused = "sounds/miracle.mp3";
+inline constexpr const char* kSoundMoney = "sounds/getmoney.mp3";
+
+// Plays a sound effect through the sound manager (under the player's switch).
+void playEffect(const char* path);
+
+// The display font and the text font of the language.
+const std::string& displayFont();
+const std::string& textFont();
+
+// A label added to `parent` at `position` (parent's space) with the given anchor and colour.
+engine::Label* addLabel(engine::Node* parent, const std::string& text, const std::string& font, float size,
+                        const engine::Vec2& position, const engine::Vec2& anchor = {0.5f, 0.5f},
+                        const engine::Color3B& color = engine::Color3B::white());
+
+// The sprite frame `frame` with `caption` centred on it.
+engine::Sprite* captioned(const std::string& frame, const std::string& caption, const std::string& font, float size);
+
+// "1,234,567": a whole number with thousands separators.
+std::string grouped(long long value);
+// "%.0f" of a real number with thousands separators (money, distances).
+std::string groupedReal(double value);
+
+}  // namespace hullcraft::PopupWidgets

@@ -1,0 +1,71 @@
+// The selection popup design shared by materials, planets and secrets: one active entry chosen
+// among the available ones, each choice feeding the speed rules. Materials become available by
+// buying them with antimatter, planets when the journey reaches them (checked as the list is
+// built), secrets when discovered in the game. C_POP_MATERIAL and the others name the member rows.
+#pragma once
+
+#include <vector>
+
+#include "popups/ManagementPopup.h"
+#include "popups/SelectionMember.h"
+
+namespace hullcraft {
+
+class SelectionPopup : public ManagementPopup {
+public:
+    const SelectionMember& member() const { return m_member; }
+
+    // Materials: the buy button of row i (i = the sender's tag).
+    void buyItem(engine::Node* sender);
+    void buyItem(int i);
+    // The select button of row i.
+    void selectItem(engine::Node* sender);
+    void selectItem(int i);
+
+    bool isAvailable(int i) const;
+    engine::Label* getAntimatterLabel() const { return m_pAntimatter; }
+
+protected:
+    explicit SelectionPopup(const SelectionMember& member);
+
+    void scrollmenu() override;
+    void refresh(float dt) override;
+
+    template <class Popup>
+    static Popup* make() {
+        auto* popup = new Popup();
+        popup->autorelease();
+        popup->initPopup();
+        return popup;
+    }
+
+private:
+    struct RowWidgets {
+        engine::Node* availability = nullptr;  // buy button's menu or locked marker
+        engine::Node* inUse = nullptr;
+        engine::Node* select = nullptr;        // the select button's menu
+    };
+
+    void addHeader();
+    void markReachedPlanets();
+    void addRow(int i);
+    void recompute();
+
+    const SelectionMember& m_member;
+    std::vector<RowWidgets> m_rows;
+    engine::Label* m_pAntimatter = nullptr;  // materials: child of the board
+};
+
+template <const SelectionMember& (*Member)()>
+class SelectionPopupOf final : public SelectionPopup {
+public:
+    static SelectionPopupOf* create() { return make<SelectionPopupOf>(); }
+    static engine::Node* scene() { return holderFor(create()); }
+    SelectionPopupOf() : SelectionPopup(Member()) {}
+};
+
+using C_POP_MATERIAL = SelectionPopupOf<&SelectionMember::material>;
+using C_POP_PLANET = SelectionPopupOf<&SelectionMember::planet>;
+using C_POP_SECRET = SelectionPopupOf<&SelectionMember::secret>;
+
+}  // namespace hullcraft

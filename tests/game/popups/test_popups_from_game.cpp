@@ -1,0 +1,138 @@
+// The ten trade popups as the player meets them: opened from the game scene's buttons, over a
+// scene that hears no finger while they are open.
+#include <algorithm>
+#include <string>
+
+#include "PopupFixture.h"
+#include "content/C_STATIC_CLASS.h"
+#include "engine/core/Director.h"
+#include "engine/nodes/Label.h"
+#include "game/C_GAME.h"
+
+using namespace hullcraft;
+using popup_tests::PopupFixture;
+
+namespace {
+
+constexpr int kSilicon = 3;
+
+struct Entry {
+    ManagementPopupId id;
+    const char* button;     // on the game scene
+    const char* analytics;  // the retention event of the popup
+    const char* press;      // a list button that acts when tapped
+};
+
+const Entry kEntries[] = {
+    {ManagementPopupId::Ship, "btn_ship", "PopupShip", "buy_1"},
+    {ManagementPopupId::Engine, "btn_engine", "PopupEngine", "buy_1"},
+    {ManagementPopupId::Booster, "btn_booster", "PopupBooster", "buy_1"},
+    {ManagementPopupId::Extract, "btn_extract", "PopupExtract", "buy_1"},
+    {ManagementPopupId::Warehouse, "cargo_area", "PopupWarehouse", "buy_1"},
+    {ManagementPopupId::Rank, "btn_rank", "PopupRank", "buy_1"},
+    {ManagementPopupId::Material, "btn_material", "PopupMaterial", "buy_0"},
+    {ManagementPopupId::Planet, "btn_planet", "PopupPlanet", "select_1"},
+    {ManagementPopupId::Secret, "btn_secret", "PopupSecret", "select_1"},
+    {ManagementPopupId::Resource, "resource_area", "PopupResource", "sellall_3"},
+};
+
+class PopupsFromGame : public PopupFixture {
+protected:
+    void SetUp() override {
+        PopupFixture::SetUp();
+        prefs().setBoolForKey("tutorial", true);
+        // Something to act on in every list: a reached planet, a discovered secret, a stock to sell.
+        const C_STATIC_CLASS& content = *C_STATIC_CLASS::getInstance();
+        prefs().setDoubleForKey("now_distance", content.planetData().distance[1]);
+        prefs().setBoolForKey(content.secretData().is_open[1].c_str(), true);
+        prefs().setIntegerForKey(content.resourceData().no[kSilicon].c_str(), 40);
+        game = C_GAME::scene();
+        harness.run(game);
+        harness.stepSeconds(1.0f);
+    }
+    int popupsOpen() const {
+        return static_cast<int>(harness.findAll([](engine::Node* n) { return n->getName() == ManagementPopup::kNodeName; }).size());
+    }
+    int leaderboardCalls() const {
+        const auto& calls = harness.hostCalls();
+        return static_cast<int>(std::count_if(calls.begin(), calls.end(), [](const std::string& call) {
+            return call.rfind("GooglePlayLeaderBoards", 0) == 0;
+        }));
+    }
+
+    engine::Scene* game = nullptr;
+};
+
+TEST_F(PopupsFromGame, EachPopupOpensFromItsButtonIgnoresDragsBlocksTheSceneAndClosesCleanly) {
+    const engine::Vec2 ranking = centreOf("btn_ranking");
+    for (const Entry& e : kEntries) {
+        const std::string name = managementPopupName(e.id);
+        ASSERT_NE(harness.find(e.button), nullptr) << name;
+        harness.tap(centreOf(e.button));
+        ASSERT_EQ(popupsOpen(), 1) << name << " opens from " << e.button;
+        EXPECT_TRUE(dm().getPopup()) << name;
+        auto* popup = static_cast<ManagementPopup*>(harness.find(ManagementPopup::kNodeName));
+        EXPECT_EQ(popup->analyticsName(), e.analytics);
+        EXPECT_EQ(harness.hostCalls().back(), std::string("igawAdbrixRT(") + e.analytics + ")") << name;
+
+        // A finger that travels 31 points before it lifts over a button presses nothing.
+        ASSERT_TRUE(shown(e.press)) << name << " " << e.press;
+        const engine::Vec2 at = centreOf(e.press);
+        const double money = dm().getMoney();
+        harness.drag(at, at + engine::Vec2{0.0f, 31.0f}, 6);
+        harness.step();
+        EXPECT_EQ(dialog(), nullptr) << name << ": a drag is no tap";
+        EXPECT_EQ(dm().getMoney(), money) << name << ": nothing sold";
+        // The same button tapped does act: a dialog, or (selling all of an ordinary stock) the sale.
+        harness.tap(at);
+        EXPECT_TRUE(dialog() != nullptr || dm().getMoney() > money) << name << ": a tap acts";
+        answerDialog();
+
+        // The scene below hears nothing, not even its own buttons.
+        const int calls = leaderboardCalls();
+        harness.tap(ranking);
+        for (const Entry& other : kEntries) {
+            harness.tap(centreOf(other.button));
+        }
+        EXPECT_EQ(leaderboardCalls(), calls) << name;
+        EXPECT_EQ(popupsOpen(), 1) << name;
+
+        harness.tap(centreOf("popup_close"));
+        harness.step();
+        EXPECT_EQ(popupsOpen(), 0) << name;
+        EXPECT_FALSE(dm().getPopup()) << name << ": the close button clears the popup-open flag";
+    }
+    harness.tap(ranking);
+    EXPECT_EQ(leaderboardCalls(), 1) << "with the popups closed the scene hears its buttons again";
+}
+
+TEST_F(PopupsFromGame, APurchaseShowsOnTheGameSceneOnItsNextFrame) {
+    const SHIP_DATA& ships = C_STATIC_CLASS::getInstance()->shipData();
+    setMoney(ships.price[1]);
+    setResource(ships.need_res_type[1], ships.need_res_ea[1]);
+    const float speed = dm().getSpeed();
+    harness.tap(centreOf("btn_ship"));
+    harness.tap(centreOf("buy_1"));
+    EXPECT_GT(dm().getSpeed(), speed);
+    harness.stepSeconds(0.3f);
+    harness.tap(centreOf("popup_ok"));
+    harness.tap(centreOf("popup_close"));
+    harness.step(2);
+    EXPECT_EQ(prefs().getIntegerForKey("selected_ship"), 1);
+    EXPECT_TRUE(harness.showsText(std::to_string(ships.grade[1]))) << "the ship button's grade follows";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PopupsFromGame, TheResourceColumnsFollowExtractionWhileThePopupIsOpen) {
+    harness.tap(centreOf("resource_area"));
+    const int before = dm().getResource(0);
+    ASSERT_TRUE(harness.stepUntil([&] { return dm().getResource(0) > before; }, 120.0f)) << "the drones mine on";
+    harness.step();
+    EXPECT_EQ(static_cast<engine::Label*>(harness.find("amount_0"))->getString(),
+              C_STATIC_CLASS::insert_separator(std::to_string(dm().getResource(0)), ',', 3));
+}
+
+}  // namespace
