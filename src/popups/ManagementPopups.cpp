@@ -1,8 +1,12 @@
 // One line per popup, so each popup's line can change on its own.
 #include "popups/ManagementPopups.h"
 
+#include "popups/C_POP_HELP.h"
+#include "popups/C_POP_QUEST.h"
 #include "popups/C_POP_RANK.h"
 #include "popups/C_POP_RESOURCE.h"
+#include "popups/C_POP_SETTING.h"
+#include "popups/C_POP_SHOP.h"
 #include "popups/SelectionPopup.h"
 #include "popups/UpgradePopups.h"
 
@@ -20,10 +24,10 @@ engine::Node* createManagementPopup(ManagementPopupId id) {
         case ManagementPopupId::Planet: return C_POP_PLANET::scene();
         case ManagementPopupId::Secret: return C_POP_SECRET::scene();
         case ManagementPopupId::Resource: return C_POP_RESOURCE::scene();
-        case ManagementPopupId::Quest: return nullptr;
-        case ManagementPopupId::Shop: return nullptr;
-        case ManagementPopupId::Setting: return nullptr;
-        case ManagementPopupId::Help: return nullptr;
+        case ManagementPopupId::Quest: return C_POP_QUEST::scene();
+        case ManagementPopupId::Shop: return C_POP_SHOP::scene();
+        case ManagementPopupId::Setting: return C_POP_SETTING::scene();
+        case ManagementPopupId::Help: return C_POP_HELP::scene();
     }
     return nullptr;
 }

@@ -1,0 +1,139 @@
+#include "popups/C_POP_SETTING.h"
+
+#include "content/C_STATIC_CLASS.h"
+#include "engine/core/LayerColor.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+#include "platform/C_SOUND_MGR.h"
+#include "popups/CustomMenuSprite.h"
+#include "popups/PanelRow.h"
+#include "popups/PopupWidgets.h"
+#include "popups/ScrollMenu.h"
+#include "state/C_DATA_MANAGER.h"
+#include "state/PrefsStore.h"
+
+namespace hullcraft {
+
+namespace {
+constexpr float kListHeight = 808.0f;
+constexpr float kFirstRowY = 720.0f;
+constexpr float kRowStep = 160.0f;
+}  // namespace
+
+const std::array<C_POP_SETTING::Row, C_POP_SETTING::kRowCount>& C_POP_SETTING::rows() {
+    static const std::array<Row, kRowCount> table{{
+        {"B", "bgsound", 3, "Background sound setting"},
+        {"E", "effectsound", 4, "Effect sound setting :"},
+        {"V", "vibrate", 5, "Vibration setting"},
+        {"P", "push", 6, "Push setting :"},
+        {"S", "screen_keep_on", 7, "Screen setting :"},
+    }};
+    return table;
+}
+
+C_POP_SETTING* C_POP_SETTING::create() {
+    auto* popup = new C_POP_SETTING();
+    popup->autorelease();
+    popup->initPopup();
+    return popup;
+}
+
+void C_POP_SETTING::scrollmenu() {
+    engine::LayerColor* list = makeList(kListHeight);
+    if (list == nullptr) {
+        return;
+    }
+    const std::string& displayFont = C_STATIC_CLASS::fontList[0];
+    const std::string& textFont = C_STATIC_CLASS::fontList[1];
+    for (int i = 0; i < kRowCount; ++i) {
+        const Row& row = rows()[static_cast<std::size_t>(i)];
+        const PanelRow panels = PanelRow::add(list, kFirstRowY - kRowStep * static_cast<float>(i));
+
+        const engine::Size left = panels.left->getContentSize();
+        engine::Label* letter = engine::Label::create(row.letter, displayFont, 70.0f);
+        letter->setColor({0, 255, 218});
+        letter->setPosition(left.width / 2.0f, left.height / 2.0f);
+        panels.left->addChild(letter);
+
+        const engine::Size right = panels.right->getContentSize();
+        engine::Label* caption = engine::Label::create(text(row.captionRow), textFont, 24.0f);
+        caption->setColor({156, 255, 0});
+        caption->setAnchorPoint({0.0f, 0.5f});
+        caption->setPosition(30.0f, right.height / 2.0f + 50.0f);
+        panels.right->addChild(caption);
+
+        engine::Label* line = engine::Label::create(row.line, textFont, 18.0f);
+        line->setAnchorPoint({0.0f, 0.5f});
+        line->setPosition(30.0f, right.height / 2.0f + 12.0f);
+        panels.right->addChild(line);
+
+        const engine::Vec2 at{right.width / 2.0f + 110.0f, right.height / 2.0f};
+        ScrollMenu* on = addRowButton(panels.right, PopupWidgets::captioned("btn_03.png", "ON", PopupWidgets::textFont(), 24.0f),
+                                      [this](CustomMenuSprite* sender) { setOff(sender); }, at);
+        on->getChildren().front()->setTag(i);
+        on->getChildren().front()->setName("setting_on_" + std::to_string(i));
+        ScrollMenu* off = addRowButton(panels.right, PopupWidgets::captioned("btn_04.png", "OFF", PopupWidgets::textFont(), 24.0f),
+                                       [this](CustomMenuSprite* sender) { setOn(sender); }, at);
+        off->getChildren().front()->setTag(i);
+        off->getChildren().front()->setName("setting_off_" + std::to_string(i));
+        m_onButtons[static_cast<std::size_t>(i)] = on->getChildren().front();
+        m_offButtons[static_cast<std::size_t>(i)] = off->getChildren().front();
+    }
+    refresh(0.0f);
+}
+
+void C_POP_SETTING::refresh(float /*dt*/) {
+    PrefsStore* store = PrefsStore::getInstance();
+    if (store == nullptr) {
+        return;
+    }
+    for (int i = 0; i < kRowCount; ++i) {
+        const bool on = store->getBoolForKey(rows()[static_cast<std::size_t>(i)].key);
+        if (m_onButtons[static_cast<std::size_t>(i)] != nullptr) {
+            m_onButtons[static_cast<std::size_t>(i)]->setVisible(on);
+            m_offButtons[static_cast<std::size_t>(i)]->setVisible(!on);
+        }
+    }
+}
+
+void C_POP_SETTING::setOn(engine::Node* sender) {
+    const int i = sender != nullptr ? sender->getTag() : -1;
+    if (i < 0 || i >= kRowCount) {
+        return;
+    }
+    PrefsStore::getInstance()->setBoolForKey(rows()[static_cast<std::size_t>(i)].key, true);
+    C_SOUND_MGR::init();
+    C_SOUND_MGR* sound = C_SOUND_MGR::getInstance();
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    switch (i) {
+        case 0: sound->playBgsound(kMusic, true); break;
+        case 1: sound->playEfsound(kEffectSample); break;
+        case 2: sound->vibrate(kVibrateMs); break;
+        case 3: dm->setPush(1); break;
+        case 4: dm->setScreenKeepOn(0); break;  // the host's value is inverted: 0 keeps it awake
+        default: break;
+    }
+    refresh(0.0f);
+}
+
+void C_POP_SETTING::setOff(engine::Node* sender) {
+    const int i = sender != nullptr ? sender->getTag() : -1;
+    if (i < 0 || i >= kRowCount) {
+        return;
+    }
+    PrefsStore::getInstance()->setBoolForKey(rows()[static_cast<std::size_t>(i)].key, false);
+    C_SOUND_MGR::init();
+    C_SOUND_MGR* sound = C_SOUND_MGR::getInstance();
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    switch (i) {
+        case 0: sound->stopBgsound(); break;
+        case 1: sound->stopAllEfsound(); break;
+        case 2: break;
+        case 3: dm->setPush(0); break;
+        case 4: dm->setScreenKeepOn(1); break;
+        default: break;
+    }
+    refresh(0.0f);
+}
+
+}  // namespace hullcraft

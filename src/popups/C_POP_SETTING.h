@@ -1,0 +1,45 @@
+// The settings board: five on/off switches (music, sound effects, vibration, notifications, keep
+// the screen on), each stored the moment it is tapped and applied at once.
+#pragma once
+
+#include <array>
+
+#include "popups/ManagementPopup.h"
+
+namespace hullcraft {
+
+class C_POP_SETTING : public ManagementPopup {
+public:
+    static constexpr int kRowCount = 5;
+    static constexpr const char* kMusic = "sounds/mainbgsound.mp3";
+    // The effects switch plays this once so the player hears what was turned on.
+    static constexpr const char* kEffectSample = "sounds/fail.mp3";
+    static constexpr int64_t kVibrateMs = 200;
+
+    struct Row {
+        const char* letter;
+        const char* key;      // stored bool
+        int captionRow;       // setting#
+        const char* line;     // the English line under the caption
+    };
+    static const std::array<Row, kRowCount>& rows();
+
+    static C_POP_SETTING* create();
+    static engine::Node* scene() { return holderFor(create()); }
+
+    // The "OFF" button of row `sender->getTag()`: stores true and applies it.
+    void setOn(engine::Node* sender);
+    // The "ON" button: stores false and applies it.
+    void setOff(engine::Node* sender);
+
+protected:
+    C_POP_SETTING() : ManagementPopup("PopupSetting", &GAME_TEXT::setting) {}
+    void scrollmenu() override;
+    void refresh(float dt) override;
+
+private:
+    std::array<engine::Node*, kRowCount> m_onButtons{};   // shown while the switch is on
+    std::array<engine::Node*, kRowCount> m_offButtons{};  // shown while it is off
+};
+
+}  // namespace hullcraft
