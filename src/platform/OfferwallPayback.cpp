@@ -24,7 +24,7 @@ OfferwallPayback& OfferwallPayback::instance() {
 
 void OfferwallPayback::onReturnQueryPoint(int requestId, int points) {
     if (requestId != kRequestId || points <= 0) {
-        engine::system().messageBox(shopText(92), shopText(91));
+        engine::systemServices().messageBox(shopText(92), shopText(91));
         return;
     }
     if (m_nPending > 0) {
@@ -44,13 +44,13 @@ void OfferwallPayback::onReturnPurchaseItem(int requestId, int pointsLeft, int /
     const int points = m_nPending;
     m_nPending = 0;
     if (pointsLeft < 0) {
-        engine::system().messageBox("Error", "Not enough coin!");
+        engine::systemServices().messageBox("Error", "Not enough coin!");
         return;
     }
     C_DATA_MANAGER::init();
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
     dm->addResource(NAMEINFO::RES_ANTIMATTER, points, true);
-    engine::system().messageBox(shopText(90), shopText(89) + " :  " +
+    engine::systemServices().messageBox(shopText(90), shopText(89) + " :  " +
                                                   C_STATIC_CLASS::insert_separator(std::to_string(points), ',', 3) +
                                                   " kg " + shopText(90));
     dm->AdbrixRetentionLog("TNKAD_GET_REWARD_" + std::to_string(points));

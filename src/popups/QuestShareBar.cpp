@@ -96,13 +96,13 @@ void QuestShareBar::doShare(Button button) {
 
 void QuestShareBar::openLink(Button button) {
     switch (button) {
-        case Facebook: engine::system().openUrl(GameLinks::facebookShare()); break;
-        case Twitter: engine::system().openUrl(GameLinks::twitterShare()); break;
+        case Facebook: engine::systemServices().openUrl(GameLinks::facebookShare()); break;
+        case Twitter: engine::systemServices().openUrl(GameLinks::twitterShare()); break;
         case KakaoTalk: C_DATA_MANAGER::getInstance()->share(GameLinks::storePage()); break;
         case Rate:
             // Without the store app (a desktop), the store's web page is the next best thing.
-            if (!engine::system().openUrl(GameLinks::storeAppPage())) {
-                engine::system().openUrl(GameLinks::storePage());
+            if (!engine::systemServices().openUrl(GameLinks::storeAppPage())) {
+                engine::systemServices().openUrl(GameLinks::storePage());
             }
             break;
         default: break;
