@@ -24,7 +24,7 @@ const char* CommandLine::usage() {
            "                 [--screenshot FILE.png [--frames N]] [--scene NAME]\n"
            "  --lang        language of the game's texts and fonts (a game language number 0-12 also works)\n"
            "  --store       the saved game's file (or a folder to keep it in)\n"
-           "  --assets      the generated asset folder (default: <build>/assets)\n"
+           "  --assets      the generated asset folder (default: the one the program came with)\n"
            "  --window      window size in screen units, e.g. 540x960\n"
            "  --screenshot  draw N frames (default 1) offscreen, write them as a PNG and quit\n"
            "  --scene       open loading, intro, game, warp, planet, secret-planet or ending first,\n"

@@ -9,7 +9,7 @@
 struct DesktopOptions {
     int language = -1;          // a DeviceLanguage code; negative: the locale decides
     std::string storePath;      // empty: the store file under the writable folder
-    std::string assetsDir;      // empty: <dir of the executable>/../assets
+    std::string assetsDir;      // empty: the installed share folder's, or the build's
     engine::Size window;        // zero: fitted to the screen
     std::string screenshot;     // non-empty: render offscreen and write this PNG
     int frames = 1;             // frames rendered before the screenshot

@@ -6,6 +6,11 @@
 
 namespace fs = std::filesystem;
 
+// From the installed program's folder to its shared files, "../share/hullcraft" for a usual prefix.
+#ifndef HULLCRAFT_SHARE_FROM_BIN
+#define HULLCRAFT_SHARE_FROM_BIN "../share/hullcraft"
+#endif
+
 namespace {
 
 bool hasDataFolder(const fs::path& root) {
@@ -15,33 +20,28 @@ bool hasDataFolder(const fs::path& root) {
 
 }  // namespace
 
+const char* DesktopPaths::shareFromBin() {
+    return HULLCRAFT_SHARE_FROM_BIN;
+}
+
 std::string DesktopPaths::executableDir() {
     std::error_code ec;
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);
     return ec ? std::string() : self.parent_path().string();
 }
 
-std::string DesktopPaths::defaultAssetsDir() {
-    const std::string dir = executableDir();
-    if (dir.empty()) {
-        return "assets";
+std::string DesktopPaths::resourceRoot(const std::string& exeDir) {
+    if (exeDir.empty()) {
+        return {};
     }
-    return (fs::path(dir).parent_path() / "assets").string();
-}
-
-std::string DesktopPaths::dataRoot() {
-#ifdef HULLCRAFT_SOURCE_ROOT
-    if (hasDataFolder(HULLCRAFT_SOURCE_ROOT)) {
-        return HULLCRAFT_SOURCE_ROOT;
+    const fs::path installed = (fs::path(exeDir) / shareFromBin()).lexically_normal();
+    if (hasDataFolder(installed)) {
+        return installed.string();
     }
-#endif
-    const std::string dir = executableDir();
-    if (!dir.empty()) {
-        // build/<preset>/desktop/hullcraft → the checkout.
-        const fs::path above = fs::path(dir).parent_path().parent_path().parent_path();
-        if (hasDataFolder(above)) {
-            return above.string();
-        }
+    // build/<preset>/desktop/hullcraft: the build folder holds assets/ and the data/ link.
+    const fs::path build = fs::path(exeDir).parent_path();
+    if (hasDataFolder(build)) {
+        return build.string();
     }
     return {};
 }
@@ -59,8 +59,13 @@ std::string DesktopPaths::writableDir() {
 }
 
 std::vector<std::string> DesktopPaths::searchPaths(const std::string& assetsDir) {
-    std::vector<std::string> paths{assetsDir.empty() ? defaultAssetsDir() : assetsDir};
-    const std::string root = dataRoot();
+    const std::string root = resourceRoot(executableDir());
+    std::vector<std::string> paths;
+    if (!assetsDir.empty()) {
+        paths.push_back(assetsDir);
+    } else {
+        paths.push_back(root.empty() ? std::string("assets") : (fs::path(root) / "assets").string());
+    }
     if (!root.empty()) {
         paths.push_back(root);
     }

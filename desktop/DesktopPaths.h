@@ -1,5 +1,6 @@
-// Where the desktop program finds its assets and keeps its saved game: the build's generated
-// asset tree next to the executable, the source tree's data folder, and the XDG data folder.
+// Where the desktop program finds its assets and data, and keeps its saved game. Everything is found
+// from the executable's own place: an installed program reads <prefix>/share/hullcraft, a program in
+// a build tree reads the build folder (its generated assets/ and the data/ link to the checkout).
 #pragma once
 
 #include <string>
@@ -7,15 +8,15 @@
 
 class DesktopPaths {
 public:
+    // The installed layout's step from the program's folder to its shared files ("../share/hullcraft").
+    static const char* shareFromBin();
     // The folder holding the running executable ("" when unknown).
     static std::string executableDir();
-    // <dir of the executable>/../assets.
-    static std::string defaultAssetsDir();
-    // The folder holding data/ (so "data/en/ship_en.xml" resolves): the source tree the program
-    // was built from, else the folder two levels above the executable, else "".
-    static std::string dataRoot();
+    // The folder holding assets/ and data/ for an executable in `exeDir`: the installed share folder
+    // when it is there, else the build folder above the executable; "" when neither holds data/.
+    static std::string resourceRoot(const std::string& exeDir);
     // $XDG_DATA_HOME/hullcraft, else ~/.local/share/hullcraft, else ./hullcraft-data.
     static std::string writableDir();
-    // The search paths: `assetsDir` (or the default), then the data root.
+    // The search paths: `assetsDir` (or <resource root>/assets), then the resource root.
     static std::vector<std::string> searchPaths(const std::string& assetsDir);
 };

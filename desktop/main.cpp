@@ -27,6 +27,11 @@ namespace {
 void setUpFiles(const DesktopOptions& options) {
     engine::FileUtils& files = engine::FileUtils::getInstance();
     files.setSearchPaths(DesktopPaths::searchPaths(options.assetsDir));
+    if (DesktopPaths::resourceRoot(DesktopPaths::executableDir()).empty()) {
+        engine::Log::warning(
+            "the game's data is not next to the program (share/hullcraft/data); "
+            "reinstall the game or run it from its build folder");
+    }
     std::string writable = DesktopPaths::writableDir();
     std::string store = options.storePath;
     std::error_code ec;

@@ -5,7 +5,6 @@
 
 #include "app/SceneFlow.h"
 #include "content/C_STATIC_CLASS.h"
-#include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/EaseAction.h"
 #include "engine/actions/FadeTo.h"

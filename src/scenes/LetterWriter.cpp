@@ -4,7 +4,7 @@
 #include "engine/backend/Backend.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Label.h"
-#include "engine/nodes/TextMetrics.h"
+#include "engine/text/TextMetrics.h"
 
 namespace hullcraft {
 namespace {

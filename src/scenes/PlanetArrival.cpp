@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "content/C_STATIC_CLASS.h"
-#include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/ScaleTo.h"

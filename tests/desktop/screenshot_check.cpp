@@ -1,6 +1,8 @@
 // Reads a screenshot of the desktop program and checks what a player would see: the design area
-// is drawn (not black), the bars around it are black, and text shows in the given places.
-//   sdl_screenshot_check FILE [--size W H] --design W H [--bars | --no-bars] [--text X Y W H]...
+// is drawn (not black), the bars around it are black, text shows in the given places, the picture
+// has enough distinct colours to be a real screen, and no missing-picture checker shows.
+//   sdl_screenshot_check FILE [--size W H] [--design W H [--bars | --no-bars] [--text X Y W H]...]
+//                        [--colours N] [--no-placeholders]
 // Rectangles are design points (origin bottom-left), mapped to pixels by the show-all policy.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -8,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -52,6 +55,8 @@ int main(int argc, char** argv) {
     float designW = 0.0f, designH = 0.0f;
     int bars = -1;  // -1: not checked
     std::vector<std::vector<float>> texts;
+    int minColours = 0;
+    bool noPlaceholders = false;
     for (int i = 2; i < argc; ++i) {
         const std::string option = argv[i];
         auto number = [&](int k) { return i + k < argc ? std::atof(argv[i + k]) : 0.0; };
@@ -65,6 +70,11 @@ int main(int argc, char** argv) {
             i += 2;
         } else if (option == "--bars" || option == "--no-bars") {
             bars = option == "--bars" ? 1 : 0;
+        } else if (option == "--colours") {
+            minColours = static_cast<int>(number(1));
+            i += 1;
+        } else if (option == "--no-placeholders") {
+            noPlaceholders = true;
         } else if (option == "--text") {
             texts.push_back({static_cast<float>(number(1)), static_cast<float>(number(2)),
                              static_cast<float>(number(3)), static_cast<float>(number(4))});
@@ -74,8 +84,9 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (designW <= 0.0f || designH <= 0.0f) {
-        std::fprintf(stderr, "--design W H is needed\n");
+    const bool checkDesign = designW > 0.0f && designH > 0.0f;
+    if (!checkDesign && (bars >= 0 || !texts.empty())) {
+        std::fprintf(stderr, "--bars, --no-bars and --text need --design W H\n");
         return 2;
     }
 
@@ -93,6 +104,36 @@ int main(int argc, char** argv) {
         report(w == wantW && h == wantH,
                "size " + std::to_string(w) + "x" + std::to_string(h) + ", expected " + std::to_string(wantW) + "x" +
                    std::to_string(wantH));
+    }
+
+    if (minColours > 0) {
+        std::set<Uint32> colours;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                int r, g, b;
+                picture.rgb(x, y, r, g, b);
+                colours.insert(static_cast<Uint32>(r << 16 | g << 8 | b));
+            }
+        }
+        report(static_cast<int>(colours.size()) >= minColours,
+               std::to_string(colours.size()) + " distinct colours (" + std::to_string(minColours) + " needed)");
+    }
+    if (noPlaceholders) {
+        // The missing-picture checker is pure magenta; the game's own magenta has green and less blue.
+        long magenta = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                int r, g, b;
+                picture.rgb(x, y, r, g, b);
+                magenta += (r >= 230 && g <= 30 && b >= 230) ? 1 : 0;
+            }
+        }
+        report(magenta * 1000 < static_cast<long>(w) * h,
+               "no missing-picture checker: " + std::to_string(magenta) + " pure magenta pixels (under 0.1% allowed)");
+    }
+    if (!checkDesign) {
+        SDL_FreeSurface(picture.surface);
+        return failures == 0 ? 0 : 1;
     }
 
     const float scale = std::min(static_cast<float>(w) / designW, static_cast<float>(h) / designH);

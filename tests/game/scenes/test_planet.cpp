@@ -104,6 +104,20 @@ TEST_F(PlanetTest, TheReturnButtonComesAfterThreeSecondsAndLeadsBackToTheGame) {
     expectFadeTo(SceneId::Game, 1.0f);
 }
 
+TEST_F(PlanetTest, AnOpenDialogHoldsTheReturnButton) {
+    PlanetArrival* planet = arrive(2);
+    h.stepSeconds(3.1f);
+    tapButton(planet->getSecretStarMenu());
+    ASSERT_EQ(dialogs().size(), 1u);
+    h.stepSeconds(0.3f);
+    tapButton(planet->getBackMenu());
+    h.step();
+    EXPECT_EQ(fade(), nullptr) << "the dialog takes the finger";
+    closeDialogs();
+    tapButton(planet->getBackMenu());
+    expectFadeTo(SceneId::Game, 1.0f);
+}
+
 TEST_F(PlanetTest, TheLastSectionLeadsToTheEnding) {
     PlanetArrival* planet = arrive(21);
     h.stepSeconds(3.1f);

@@ -1,5 +1,6 @@
 #include "assetgen/painters/SpritePainter.h"
 
+#include "assetgen/painters/AppIconPainter.h"
 #include "assetgen/painters/ButtonPainter.h"
 #include "assetgen/painters/GirlPainter.h"
 #include "assetgen/painters/HelpPagePainter.h"
@@ -14,7 +15,7 @@ namespace assetgen {
 bool SpritePainter::knows(const std::string& style) {
     return style == "girl" || StarfieldPainter::handles(style) || PanelPainter::handles(style) ||
            ButtonPainter::handles(style) || IconPainter::handles(style) || ShipPainter::handles(style) ||
-           UnitPainter::handles(style) || HelpPagePainter::handles(style);
+           UnitPainter::handles(style) || HelpPagePainter::handles(style) || AppIconPainter::handles(style);
 }
 
 bool SpritePainter::paint(const Canvas& canvas, const SpriteSpec& sprite) {
@@ -35,6 +36,8 @@ bool SpritePainter::paint(const Canvas& canvas, const SpriteSpec& sprite) {
         UnitPainter::paint(canvas, sprite);
     else if (HelpPagePainter::handles(style))
         HelpPagePainter::paint(canvas, sprite);
+    else if (AppIconPainter::handles(style))
+        AppIconPainter::paint(canvas, sprite);
     else {
         std::string label = sprite.attrs.get("text");
         if (label.empty()) {
