@@ -22,13 +22,17 @@ bool parseInt(const std::string& text, int& value) {
 const char* CommandLine::usage() {
     return "usage: hullcraft [--lang ko|ja|en|CODE] [--store PATH] [--assets DIR] [--window WxH]\n"
            "                 [--screenshot FILE.png [--frames N]] [--scene NAME]\n"
+           "                 [--record FILE | --replay FILE]\n"
            "  --lang        language of the game's texts and fonts (a game language number 0-12 also works)\n"
            "  --store       the saved game's file (or a folder to keep it in)\n"
            "  --assets      the generated asset folder (default: the one the program came with)\n"
            "  --window      window size in screen units, e.g. 540x960\n"
            "  --screenshot  draw N frames (default 1) offscreen, write them as a PNG and quit\n"
            "  --scene       open loading, intro, game, warp, planet, secret-planet or ending first,\n"
-           "                from the saved game as it stands (for looking at one screen)\n";
+           "                from the saved game as it stands (for looking at one screen)\n"
+           "  --record      write the seed, the clock and every input with its frame to FILE\n"
+           "  --replay      play FILE back (with --screenshot: headless, to its end unless --frames)\n"
+           "                and check that it reaches the recorded state\n";
 }
 
 int CommandLine::parseLanguage(const std::string& value) {
@@ -89,7 +93,7 @@ bool CommandLine::parse(int argc, const char* const* argv, DesktopOptions& optio
         }
         const bool takesValue = option == "--lang" || option == "--store" || option == "--assets" ||
                                 option == "--window" || option == "--screenshot" || option == "--frames" ||
-                                option == "--scene";
+                                option == "--scene" || option == "--record" || option == "--replay";
         if (!takesValue) {
             error = "unknown option " + option;
             return false;
@@ -122,12 +126,21 @@ bool CommandLine::parse(int argc, const char* const* argv, DesktopOptions& optio
                 error = "--scene: unknown scene " + value;
                 return false;
             }
+        } else if (option == "--record") {
+            options.recordPath = value;
+        } else if (option == "--replay") {
+            options.replayPath = value;
         } else if (option == "--frames") {
+            options.framesGiven = true;
             if (!parseInt(value, options.frames) || options.frames < 1 || options.frames > kMaxFrames) {
                 error = "--frames: expected 1.." + std::to_string(kMaxFrames) + ", got " + value;
                 return false;
             }
         }
+    }
+    if (!options.recordPath.empty() && !options.replayPath.empty()) {
+        error = "--record and --replay cannot be used together";
+        return false;
     }
     return true;
 }

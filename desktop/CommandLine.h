@@ -14,6 +14,9 @@ struct DesktopOptions {
     std::string screenshot;     // non-empty: render offscreen and write this PNG
     int frames = 1;             // frames rendered before the screenshot
     int scene = -1;             // a hullcraft::SceneId to open first; negative: the title screen
+    bool framesGiven = false;   // --frames was on the command line
+    std::string recordPath;     // non-empty: record the session's input to this file
+    std::string replayPath;     // non-empty: play this recording instead of the player
     bool help = false;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/TransitionFade.h"
+#include "engine/input/InputEvent.h"
 #include "engine/input/KeyDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/services/AudioEngine.h"
@@ -123,6 +124,10 @@ void Director::mainLoop(float dt) {
         return;
     }
     const float frameDt = std::clamp(dt, 0.0f, m_maxFrameDelta);
+    m_inFrame = true;
+    if (m_frameObserver != nullptr) {
+        m_frameObserver->frameWillRun(frameDt);
+    }
     m_textureCache->dispatchLoaded();
     if (!m_paused) {
         m_actionManager->update(frameDt);
@@ -134,6 +139,7 @@ void Director::mainLoop(float dt) {
     drawScene();
     ++m_totalFrames;
     AutoreleasePool::drain();
+    m_inFrame = false;
 }
 
 void Director::drawScene() {

@@ -14,6 +14,7 @@
 namespace engine {
 
 class ActionManager;
+class FrameObserver;
 class KeyDispatcher;
 class NotificationCenter;
 class Scene;
@@ -77,6 +78,12 @@ public:
     void end();
     bool isEndRequested() const { return m_endRequested; }
 
+    // Told at the start of every frame that runs (a recorder); not owned, nullptr for none.
+    void setFrameObserver(FrameObserver* observer) { m_frameObserver = observer; }
+    FrameObserver* getFrameObserver() const { return m_frameObserver; }
+    // True while a frame runs: input made now is the game's own, not the player's.
+    bool isInFrame() const { return m_inFrame; }
+
     uint64_t getTotalFrames() const { return m_totalFrames; }
     const DrawList& getDrawList() const { return m_drawList; }
 
@@ -110,6 +117,8 @@ private:
     bool m_endRequested = false;
     uint64_t m_totalFrames = 0;
     DrawList m_drawList;
+    FrameObserver* m_frameObserver = nullptr;
+    bool m_inFrame = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
@@ -600,6 +601,16 @@ void KeyValueStore::flushUnsaved() {
             ++it;
         }
     }
+}
+
+std::vector<std::string> KeyValueStore::keys() const {
+    std::vector<std::string> result;
+    result.reserve(m_values.size());
+    for (const auto& entry : m_values) {
+        result.push_back(entry.first);
+    }
+    std::sort(result.begin(), result.end());
+    return result;
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -73,6 +74,8 @@ public:
     // The type the key was last written with; nullopt for a key never written.
     std::optional<Type> typeOf(std::string_view key) const;
     size_t size() const { return m_values.size(); }
+    // Every key held, in byte order (a stable order for fingerprints and listings).
+    std::vector<std::string> keys() const;
 
 private:
     using Value = std::variant<bool, int32_t, float, double, std::string>;

@@ -41,6 +41,9 @@ public:
     // background and at exit. Sets are durable without it.
     void checkpoint();
 
+    // Every saved value, for reading only (the state fingerprint walks them all).
+    const engine::KeyValueStore& values() const { return m_store; }
+
     PrefsStore(const PrefsStore&) = delete;
     PrefsStore& operator=(const PrefsStore&) = delete;
 
