@@ -1,0 +1,102 @@
+// A steady player: goes through the title, the intro and the tutorial, then taps the newest object
+// in reach about three times a second (rubbing over crowded stretches now and then), answers every
+// dialog, keeps turbo on, warps from section 5 on, and now and then runs an errand through a
+// management popup: sells the hold, buys the next entry it can afford, tries a promotion, picks the
+// best planet, secret and material, buys warp packs, claims quest rewards. It sees the game only
+// through its screens: buttons by name, screens by kind, labels by their text.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Hand.h"
+
+namespace engine {
+class Node;
+}
+
+namespace autoplay {
+
+class HeadlessGame;
+
+class SteadyPlayer {
+public:
+    explicit SteadyPlayer(HeadlessGame& game);
+
+    // Call once before every frame.
+    void beforeFrame();
+
+    // Where the player is and what it is doing, for a progress line or a stuck report.
+    std::string where() const;
+    bool reachedEnding() const { return m_sawEnding; }
+    // The ending has been played through and the game scene is back.
+    bool journeyDone() const { return m_journeyDone; }
+    int taps() const { return m_hand.taps(); }
+    int planetScenes() const { return m_planetScenes; }
+    int errandsRun() const { return m_errandsRun; }
+    // The game scene's timers run: the tutorial is over and play has begun.
+    bool isPlaying() const { return m_playing; }
+    // Every change of what the player does goes to standard error (for finding where it trips).
+    void setTrace(bool trace) { m_trace = trace; }
+
+private:
+    // One kind of popup visit: which HUD button opens it and what the player does there.
+    enum class Goal { BuyFirst, SelectBest, SellAll, ClaimAll, BuyPack };
+    struct Errand {
+        std::string name;
+        std::string opener;      // the game scene's node that opens the popup
+        std::vector<Goal> goals;
+        int tab = -1;            // a tab to show first (the quest popup walks its four)
+        int fromSection = 0;     // not before this section
+        double due = 0.0;        // game seconds
+        double backoff = 0.0;    // seconds until the next visit after one that bought nothing
+    };
+    enum class Stage { Opening, Working, Closing };
+
+    void think();
+    bool onDialog();
+    void onGame();
+    void onPlanet();
+    bool runErrand();
+    bool workGoal(Goal goal);
+    void finishErrand(bool boughtSomething);
+    void tapUnits();
+
+    // Taps a button (scrolling its list first when the list hides it); false when it is not there.
+    bool press(const engine::Node* node);
+    bool pressNamed(const std::string& name);
+    engine::Node* shownNamed(const std::string& name) const;
+    int labelNumber(const std::string& name) const;
+    bool popupOpen() const;
+    void pause(double seconds);
+
+    HeadlessGame& m_game;
+    Hand m_hand;
+    double m_nextThink = 0.0;
+    const void* m_dialog = nullptr;  // the dialog being read
+    double m_dialogSeen = 0.0;
+    std::vector<Errand> m_errands;
+    int m_errand = -1;  // running, or -1
+    Stage m_stage = Stage::Opening;
+    size_t m_goal = 0;
+    int m_tab = 0;
+    double m_stageSince = 0.0;
+    bool m_boughtThisVisit = false;
+    int m_pressesThisGoal = 0;
+    std::string m_lastPressed;
+    const void* m_planet = nullptr;
+    bool m_starTried = false;
+    bool m_sawEnding = false;
+    bool m_journeyDone = false;
+    bool m_endingPressed = false;
+    int m_planetScenes = 0;
+    int m_errandsRun = 0;
+    double m_nextRub = 0.0;
+    double m_sellSoon = -1.0;  // the hold was reported full: sell at this time
+    std::string m_doing = "starting";
+    std::string m_traced;
+    bool m_trace = false;
+    bool m_playing = false;
+};
+
+}  // namespace autoplay
