@@ -79,6 +79,7 @@ RunResult Autoplay::run(const std::function<void(double, const std::string&)>& p
     result.taps = m_player->taps();
     result.planetScenes = m_player->planetScenes();
     result.errands = m_player->errandsRun();
+    result.longestDialog = std::max(m_player->longestDialog(), m_player->openDialogSeconds());
     return result;
 }
 

@@ -25,6 +25,7 @@ struct RunResult {
     int taps = 0;
     int planetScenes = 0;
     int errands = 0;
+    double longestDialog = 0.0;  // game seconds the slowest-answered dialog stayed open
     uint64_t frames = 0;
 };
 

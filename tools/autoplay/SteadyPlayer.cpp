@@ -206,6 +206,7 @@ bool SteadyPlayer::onDialog() {
         m_dialog = dialog;
         m_dialogSeen = now;
     }
+    m_longestDialog = std::max(m_longestDialog, now - m_dialogSeen);
     m_doing = "reading \"" + dialog->getTitle() + "\"";
     if (now - m_dialogSeen < kReadSeconds) {
         pause(kReadSeconds - (now - m_dialogSeen));
@@ -506,6 +507,10 @@ void SteadyPlayer::tapUnits() {
         m_hand.tap(targets.front());
     }
     pause(kTapSeconds);
+}
+
+double SteadyPlayer::openDialogSeconds() const {
+    return m_dialog != nullptr ? m_game.gameSeconds() - m_dialogSeen : 0.0;
 }
 
 std::string SteadyPlayer::where() const {

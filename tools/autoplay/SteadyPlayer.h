@@ -36,6 +36,11 @@ public:
     int errandsRun() const { return m_errandsRun; }
     // The game scene's timers run: the tutorial is over and play has begun.
     bool isPlaying() const { return m_playing; }
+    // The longest time one dialog stayed open (game seconds): the player answers each in well under
+    // a second, so a long one is a dialog it could not answer.
+    double longestDialog() const { return m_longestDialog; }
+    // Seconds the dialog on screen now has been open (0 with none).
+    double openDialogSeconds() const;
     // Every change of what the player does goes to standard error (for finding where it trips).
     void setTrace(bool trace) { m_trace = trace; }
 
@@ -75,6 +80,7 @@ private:
     double m_nextThink = 0.0;
     const void* m_dialog = nullptr;  // the dialog being read
     double m_dialogSeen = 0.0;
+    double m_longestDialog = 0.0;
     std::vector<Errand> m_errands;
     int m_errand = -1;  // running, or -1
     Stage m_stage = Stage::Opening;
