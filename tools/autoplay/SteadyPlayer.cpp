@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "HeadlessGame.h"
+#include "content/C_STATIC_CLASS.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/nodes/Label.h"
@@ -27,17 +28,23 @@ namespace {
 
 constexpr double kTapSeconds = 0.33;      // about three taps a second
 constexpr double kReadSeconds = 0.4;      // a dialog is read (and has finished appearing) before OK
-constexpr double kRubSeconds = 20.0;      // now and then a rub over a crowded stretch
+constexpr double kRubSeconds = 8.0;       // now and then a rub over a crowded stretch
 constexpr double kOpenSeconds = 3.0;      // a popup that has not opened by then is given up
 constexpr double kFirstBackoff = 20.0;    // seconds to the next visit after one that bought nothing
 constexpr double kLongestBackoff = 240.0;
 constexpr double kSellEvery = 180.0;      // a sale every three minutes, and whenever the hold is full
+constexpr double kFullSaleGap = 60.0;     // but a hold full of what the next upgrades need waits
+constexpr double kRicherBy = 1.25;        // a refused shop is visited again when the money has grown so
+constexpr double kLongestWait = 900.0;    // ... or after this long whatever the money
 constexpr int kRows = 16;                 // catalogue rows a popup can hold
 constexpr int kSellableResources = 19;    // antimatter (the last) is never sold
 constexpr int kMaxBuysPerVisit = 6;
 constexpr int kQuestRows = 26;
 constexpr int kWarpSection = 5;
 constexpr int kPackCount = 4;
+constexpr int kSecretTab = 3;
+constexpr int kSurplusTimes = 3;  // a hold of more than three times a need sells that resource too
+constexpr double kSecretRetry = 1800.0;
 
 std::string named(const std::string& prefix, int i) {
     return prefix + std::to_string(i);
@@ -61,6 +68,9 @@ SteadyPlayer::SteadyPlayer(HeadlessGame& game) : m_game(game), m_hand(game) {
         {"quest", "btn_quest", {G::ClaimAll}, 0, 0, 60, kFirstBackoff},
         {"shop", "btn_shop", {G::BuyPack}, 1, kWarpSection, 0, kFirstBackoff},
     };
+    for (Errand& e : m_errands) {
+        e.antimatter = e.name == "material" || e.name == "shop";
+    }
 }
 
 void SteadyPlayer::beforeFrame() {
@@ -81,6 +91,32 @@ void SteadyPlayer::pause(double seconds) {
 engine::Node* SteadyPlayer::shownNamed(const std::string& name) const {
     engine::Node* node = m_game.find(name);
     return HeadlessGame::isShown(node) ? node : nullptr;
+}
+
+double SteadyPlayer::shownMoney() const {
+    const auto* label = dynamic_cast<const engine::Label*>(m_game.find("money_label"));
+    if (label == nullptr) {
+        return -1.0;
+    }
+    double value = 0.0;
+    bool any = false;
+    for (char c : label->getString()) {
+        if (c >= '0' && c <= '9') {
+            value = value * 10.0 + (c - '0');
+            any = true;
+        } else if (c != ',' && any) {
+            break;
+        }
+    }
+    return any ? value : -1.0;
+}
+
+double SteadyPlayer::shownWealth(const Errand& errand) const {
+    if (!errand.antimatter) {
+        return shownMoney();
+    }
+    // The resource panel lists the antimatter held in its last row.
+    return static_cast<double>(labelNumber(named("resource_amount_", 19)));
 }
 
 bool SteadyPlayer::popupOpen() const {
@@ -224,6 +260,10 @@ void SteadyPlayer::onPlanet() {
         m_planet = planet;
         m_starTried = false;
         ++m_planetScenes;
+        if (m_secretPending >= 0 && m_game.gameSeconds() - m_secretPendingAt < 10.0) {
+            m_secretVisited[m_secretPending] = true;
+        }
+        m_secretPending = -1;
     }
     m_doing = "planet of section " + std::to_string(planet->getSection());
     // The secret star of the early planets is worth a tap on the way.
@@ -286,16 +326,27 @@ void SteadyPlayer::onGame() {
         return;
     }
     const hullcraft::C_DATA_MANAGER* data = hullcraft::C_DATA_MANAGER::getInstance();
-    if (data != nullptr && data->isWarehouseFull() && m_sellSoon < 0.0) {
+    if (data != nullptr && data->isWarehouseFull() && m_sellSoon < 0.0 && now - m_lastSale > kFullSaleGap) {
         m_sellSoon = now + 2.0;  // the hold's notice first, then the sale
     }
     if (m_sellSoon >= 0.0 && now >= m_sellSoon) {
         m_errands.front().due = now;
         m_sellSoon = -1.0;
     }
+    if (game->getCurrentSection() != m_lastSection) {
+        // A new section may bring a planet or a secret to choose.
+        m_lastSection = game->getCurrentSection();
+        for (Errand& e : m_errands) {
+            if (e.goals.front() == Goal::SelectBest) {
+                e.due = std::min(e.due, now + 5.0);
+            }
+        }
+    }
     for (size_t i = 0; i < m_errands.size(); ++i) {
         Errand& e = m_errands[i];
-        if (now >= e.due && game->getCurrentSection() >= e.fromSection) {
+        const bool richer = e.refusedAt < 0.0 || shownWealth(e) >= std::max(e.refusedAt * kRicherBy, e.refusedAt + 10.0) ||
+                            now >= e.due + kLongestWait;
+        if (now >= e.due && richer && game->getCurrentSection() >= e.fromSection) {
             m_errand = static_cast<int>(i);
             m_stage = Stage::Opening;
             m_stageSince = now;
@@ -376,6 +427,9 @@ bool SteadyPlayer::runErrand() {
 bool SteadyPlayer::workGoal(Goal goal) {
     switch (goal) {
         case Goal::BuyFirst: {
+            if (m_pressesThisGoal == 0) {
+                m_reserve.erase(m_errands[static_cast<size_t>(m_errand)].name);
+            }
             if (m_pressesThisGoal > 0) {
                 // The row it pressed still offers itself to be bought: refused (the dialog said why).
                 if (shownNamed(m_lastPressed) != nullptr || m_pressesThisGoal >= kMaxBuysPerVisit) {
@@ -385,6 +439,7 @@ bool SteadyPlayer::workGoal(Goal goal) {
             }
             for (int i = 0; i < kRows; ++i) {
                 if (engine::Node* buy = shownNamed(named("buy_", i))) {
+                    noteRequirement(m_errands[static_cast<size_t>(m_errand)].name, i);
                     m_lastPressed = named("buy_", i);
                     ++m_pressesThisGoal;
                     return press(buy);
@@ -410,7 +465,8 @@ bool SteadyPlayer::workGoal(Goal goal) {
         case Goal::SellAll: {
             for (int i = m_pressesThisGoal; i < kSellableResources; ++i) {
                 m_pressesThisGoal = i + 1;
-                if (labelNumber(named("amount_", i)) > 0) {
+                const int held = labelNumber(named("amount_", i));
+                if (held > 0 && !isReserved(i, held)) {
                     if (engine::Node* sell = m_game.find(named("sellall_", i))) {
                         m_boughtThisVisit = true;
                         return press(sell);
@@ -424,6 +480,16 @@ bool SteadyPlayer::workGoal(Goal goal) {
             for (int i = m_pressesThisGoal; i < kQuestRows; ++i) {
                 m_pressesThisGoal = i + 1;
                 if (engine::Node* reward = shownNamed(named(prefix, i))) {
+                    if (m_tab == kSecretTab) {
+                        const double now = m_game.gameSeconds();
+                        auto tried = m_secretTried.find(i);
+                        if (m_secretVisited[i] || (tried != m_secretTried.end() && now - tried->second < kSecretRetry)) {
+                            continue;
+                        }
+                        m_secretTried[i] = now;
+                        m_secretPending = i;
+                        m_secretPendingAt = now;
+                    }
                     return press(reward);
                 }
             }
@@ -448,9 +514,11 @@ bool SteadyPlayer::workGoal(Goal goal) {
 void SteadyPlayer::finishErrand(bool boughtSomething) {
     Errand& e = m_errands[static_cast<size_t>(m_errand)];
     const double now = m_game.gameSeconds();
+    e.refusedAt = -1.0;
     if (e.name == "sell") {
         e.due = now + kSellEvery;
-    } else if (e.name == "quest" || e.name == "shop") {
+        m_lastSale = now;
+    } else if (e.name == "quest") {
         e.due = now + 120.0;
     } else if (boughtSomething) {
         e.backoff = kFirstBackoff;
@@ -458,6 +526,11 @@ void SteadyPlayer::finishErrand(bool boughtSomething) {
     } else {
         e.due = now + e.backoff;
         e.backoff = std::min(e.backoff * 1.6, kLongestBackoff);
+        if (e.goals.front() == Goal::BuyFirst || e.goals.front() == Goal::BuyPack) {
+            e.refusedAt = shownWealth(e);
+        } else if (e.goals.front() == Goal::SelectBest) {
+            e.due = now + kLongestWait;  // new planets and secrets come with sections; see onGame
+        }
     }
     m_errand = -1;
 }
@@ -466,8 +539,35 @@ void SteadyPlayer::tapUnits() {
     m_doing = "tapping";
     const engine::Node* layer = m_game.find("unit_layer");
     const engine::Size win = m_game.winSize();
-    // In reach: clear of the side buttons, the panels, the top bar and the bottom buttons.
-    const engine::Rect reach{100.0f, 235.0f, win.width - 210.0f, win.height - 235.0f - 330.0f};
+    // In reach: on screen, clear of the top and bottom bars and of every button and panel of the HUD
+    // (a finger there would press it instead).
+    std::vector<engine::Rect> covered;
+    for (const char* name : {"top_bar", "bottom_bar", "cargo_panel", "resource_panel", "guide"}) {
+        if (const engine::Node* n = shownNamed(name)) {
+            covered.push_back(n->getWorldBoundingBox());
+        }
+    }
+    for (const engine::Node* n : m_game.findAll([](engine::Node* node) {
+             return node->getName().rfind("btn_", 0) == 0 || node->getName().rfind("mode_", 0) == 0;
+         })) {
+        if (HeadlessGame::isShown(n)) {
+            covered.push_back(n->getWorldBoundingBox());
+        }
+    }
+    const float margin = 12.0f;
+    auto inReach = [&](const engine::Vec2& at) {
+        if (at.x < margin || at.y < margin || at.x > win.width - margin || at.y > win.height - margin) {
+            return false;
+        }
+        for (const engine::Rect& box : covered) {
+            const engine::Rect grown{box.getMinX() - margin, box.getMinY() - margin, box.size.width + 2 * margin,
+                                     box.size.height + 2 * margin};
+            if (grown.containsPoint(at)) {
+                return false;
+            }
+        }
+        return true;
+    };
     std::vector<engine::Vec2> targets;
     if (layer != nullptr) {
         const auto& children = layer->getChildren();
@@ -482,7 +582,7 @@ void SteadyPlayer::tapUnits() {
                 continue;
             }
             const engine::Vec2 at = HeadlessGame::centre(picture);
-            if (reach.containsPoint(at)) {
+            if (inReach(at)) {
                 targets.push_back(at);
             }
         }
@@ -503,10 +603,61 @@ void SteadyPlayer::tapUnits() {
         pause(kTapSeconds);
         return;
     }
-    if (!targets.empty()) {
-        m_hand.tap(targets.front());
+    if (targets.empty()) {
+        pause(0.1);  // nothing in reach: look again soon
+        return;
     }
+    m_hand.tap(targets.front());
     pause(kTapSeconds);
+}
+
+void SteadyPlayer::noteRequirement(const std::string& errand, int row) {
+    const engine::Node* right = m_game.find(named("row_right_", row));
+    const hullcraft::C_STATIC_CLASS* content = hullcraft::C_STATIC_CLASS::getInstance();
+    if (right == nullptr || content == nullptr) {
+        return;
+    }
+    // The row reads "<needs> : <resource>", and the weight is the next label after it.
+    const auto& resources = content->resourceData();
+    int resource = -1;
+    for (const engine::Node* child : right->getChildren()) {
+        const auto* label = dynamic_cast<const engine::Label*>(child);
+        if (label == nullptr) {
+            continue;
+        }
+        const std::string& text = label->getString();
+        if (resource >= 0) {
+            int weight = 0;
+            for (char c : text) {
+                if (c >= '0' && c <= '9') {
+                    weight = std::min(weight * 10 + (c - '0'), 100'000'000);
+                }
+            }
+            m_reserve[errand] = {resource, weight};
+            return;
+        }
+        const size_t colon = text.find(" : ");
+        if (colon != std::string::npos) {
+            const std::string name = text.substr(colon + 3);
+            for (int r = 0; r < resources.count && r < kSellableResources; ++r) {
+                if (!name.empty() && resources.name[static_cast<size_t>(r)] == name) {
+                    resource = r;
+                }
+            }
+            if (resource < 0) {
+                return;
+            }
+        }
+    }
+}
+
+bool SteadyPlayer::isReserved(int resource, int held) const {
+    for (const auto& [errand, need] : m_reserve) {
+        if (need.resource == resource && static_cast<int64_t>(held) <= static_cast<int64_t>(need.weight) * kSurplusTimes) {
+            return true;
+        }
+    }
+    return false;
 }
 
 double SteadyPlayer::openDialogSeconds() const {

@@ -6,6 +6,7 @@
 // through its screens: buttons by name, screens by kind, labels by their text.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ private:
         int fromSection = 0;     // not before this section
         double due = 0.0;        // game seconds
         double backoff = 0.0;    // seconds until the next visit after one that bought nothing
+        double refusedAt = -1.0; // the money (or antimatter) shown when the last visit bought nothing
+        bool antimatter = false; // pays in antimatter rather than money
     };
     enum class Stage { Opening, Working, Closing };
 
@@ -72,7 +75,16 @@ private:
     bool pressNamed(const std::string& name);
     engine::Node* shownNamed(const std::string& name) const;
     int labelNumber(const std::string& name) const;
+    // The money the top bar shows (-1 when it is not there).
+    double shownMoney() const;
+    // What an errand pays with, as the screen shows it.
+    double shownWealth(const Errand& errand) const;
     bool popupOpen() const;
+    // Reads what the next row of the open catalogue asks for (a resource and its weight) and keeps
+    // that resource back from the next sales.
+    void noteRequirement(const std::string& errand, int row);
+    // Kept back while the hold has no more than a few times what a next row needs.
+    bool isReserved(int resource, int held) const;
     void pause(double seconds);
 
     HeadlessGame& m_game;
@@ -99,6 +111,19 @@ private:
     int m_errandsRun = 0;
     double m_nextRub = 0.0;
     double m_sellSoon = -1.0;  // the hold was reported full: sell at this time
+    double m_lastSale = -1e9;
+    int m_lastSection = -1;
+    struct Need {
+        int resource = 0;
+        int weight = 0;  // kg
+    };
+    std::map<std::string, Need> m_reserve;  // errand -> what its next row needs
+    // The quest popup's secret rows: each secret planet is visited once; a row that only gave a
+    // hint is tried again half an hour later.
+    std::map<int, double> m_secretTried;
+    std::map<int, bool> m_secretVisited;
+    int m_secretPending = -1;
+    double m_secretPendingAt = 0.0;
     std::string m_doing = "starting";
     std::string m_traced;
     bool m_trace = false;
