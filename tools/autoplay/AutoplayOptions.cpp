@@ -47,7 +47,7 @@ const char* AutoplayCommandLine::usage() {
            "  --plot        draw distance and purchases over game time as a PNG\n"
            "  --quiet       no progress line on standard error\n"
            "  --trace       every change of what the player does, on standard error\n"
-           "  --stuck-hours no purchase and no new section for this long stops the run (default 2)\n"
+           "  --stuck-hours no purchase, warp or new section for this long stops the run (default 2)\n"
            "The report goes to standard output as Markdown. Exit status: 0 at the ending or after --hours,\n"
            "1 when the player got stuck, 2 for a bad command line.\n";
 }

@@ -11,7 +11,7 @@ struct AutoplayOptions {
     int64_t clock = 1'800'000'000;  // wall-clock seconds the session starts at
     float step = 1.0f / 60.0f;      // seconds a frame, up to the engine's cap of 0.1
     double hours = 0.0;             // stop after this much game time; 0: play to the ending
-    double stuckHours = 2.0;        // no purchase and no new section for this long: stuck
+    double stuckHours = 2.0;        // no purchase, warp or new section for this long: stuck
     std::string storePath;          // empty: a fresh store
     std::string csvPath;
     std::string plotPath;

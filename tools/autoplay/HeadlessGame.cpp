@@ -110,6 +110,7 @@ HeadlessGame::~HeadlessGame() {
 
 void HeadlessGame::launch() {
     hullcraft::AppDelegate::getInstance().surfaceCreated(static_cast<int>(kFrameWidth), static_cast<int>(kFrameHeight));
+    m_indexed = false;
 }
 
 void HeadlessGame::step(float dt) {
@@ -117,24 +118,44 @@ void HeadlessGame::step(float dt) {
     const float frameDt = std::min(dt, director->getMaxFrameDelta());
     m_clock.advance(frameDt);
     director->mainLoop(frameDt);
+    m_indexed = false;
     m_seconds += frameDt;
     ++m_frames;
 }
 
 void HeadlessGame::press(const engine::Vec2& at, int finger) {
     engine::Director::getInstance()->getTouchDispatcher().touchBegan(finger, at);
+    m_indexed = false;
 }
 
 void HeadlessGame::move(const engine::Vec2& to, int finger) {
     engine::Director::getInstance()->getTouchDispatcher().touchMoved(finger, to);
+    m_indexed = false;
 }
 
 void HeadlessGame::lift(const engine::Vec2& at, int finger) {
     engine::Director::getInstance()->getTouchDispatcher().touchEnded(finger, at);
+    m_indexed = false;
 }
 
 void HeadlessGame::back() {
     engine::Director::getInstance()->getKeyDispatcher().backKey();
+    m_indexed = false;
+}
+
+void HeadlessGame::index() const {
+    if (m_indexed) {
+        return;
+    }
+    m_nodes.clear();
+    m_byName.clear();
+    walk(engine::Director::getInstance()->getRunningScene(), [&](engine::Node* n) {
+        m_nodes.push_back(n);
+        if (!n->getName().empty()) {
+            m_byName.emplace(n->getName(), n);
+        }
+    });
+    m_indexed = true;
 }
 
 engine::Scene* HeadlessGame::shownScene() const {
@@ -163,32 +184,29 @@ engine::Node* HeadlessGame::firstLayer(const std::function<bool(engine::Node*)>&
 }
 
 engine::Node* HeadlessGame::find(const std::string& name) const {
-    engine::Node* found = nullptr;
-    walk(engine::Director::getInstance()->getRunningScene(), [&](engine::Node* n) {
-        if (found == nullptr && n->getName() == name) {
-            found = n;
-        }
-    });
-    return found;
+    index();
+    auto found = m_byName.find(name);
+    return found == m_byName.end() ? nullptr : found->second;
 }
 
 engine::Node* HeadlessGame::findByTag(int tag) const {
-    engine::Node* found = nullptr;
-    walk(engine::Director::getInstance()->getRunningScene(), [&](engine::Node* n) {
-        if (found == nullptr && n->getTag() == tag) {
-            found = n;
+    index();
+    for (engine::Node* n : m_nodes) {
+        if (n->getTag() == tag) {
+            return n;
         }
-    });
-    return found;
+    }
+    return nullptr;
 }
 
 std::vector<engine::Node*> HeadlessGame::findAll(const std::function<bool(engine::Node*)>& match) const {
+    index();
     std::vector<engine::Node*> result;
-    walk(engine::Director::getInstance()->getRunningScene(), [&](engine::Node* n) {
+    for (engine::Node* n : m_nodes) {
         if (match(n)) {
             result.push_back(n);
         }
-    });
+    }
     return result;
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -69,6 +70,9 @@ public:
     const std::string& storePath() const { return m_storePath; }
 
 private:
+    // Looking up is one walk of the scene per frame: the nodes by name are kept until the next frame
+    // (fingers and keys only act when a frame runs, so nothing moves in between).
+    void index() const;
     engine::Node* firstLayer(const std::function<bool(engine::Node*)>& match) const;
 
     std::unique_ptr<engine::HeadlessBackend> m_backend;
@@ -77,6 +81,9 @@ private:
     std::string m_storePath;
     double m_seconds = 0.0;
     uint64_t m_frames = 0;
+    mutable bool m_indexed = false;
+    mutable std::vector<engine::Node*> m_nodes;  // the running scene in walk order
+    mutable std::unordered_map<std::string, engine::Node*> m_byName;  // the first node of each name
 };
 
 }  // namespace autoplay

@@ -55,6 +55,12 @@ void JourneyLog::observe(double seconds) {
         m_antimatterEarned += antimatter - m_antimatter;
     }
     m_antimatter = antimatter;
+    // A warp is the player moving the journey on as much as a purchase is.
+    const int warps = data->getWarfCount();
+    if (m_warps >= 0 && warps > m_warps) {
+        m_lastProgress = seconds;
+    }
+    m_warps = warps;
 
     if (seconds >= m_nextUpgradeCount || m_upgrades < 0) {
         m_nextUpgradeCount = seconds + kUpgradeCountSeconds;

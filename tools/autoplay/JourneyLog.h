@@ -63,6 +63,7 @@ private:
     int m_section = -1;
     int m_upgrades = -1;
     int m_antimatter = -1;
+    int m_warps = -1;
     int64_t m_antimatterEarned = 0;
     double m_lastProgress = 0.0;
     double m_nextUpgradeCount = 0.0;

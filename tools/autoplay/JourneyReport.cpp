@@ -70,7 +70,7 @@ std::string JourneyReport::markdown(const JourneyLog& log, const RunResult& resu
                  static_cast<long long>(options.clock), static_cast<double>(options.step), endText(result.end),
                  clock(result.seconds).c_str(), static_cast<unsigned long long>(result.frames));
     if (result.end == RunResult::End::Stuck) {
-        md += "Stuck: no purchase and no new section for " + format("%.3g", options.stuckHours) +
+        md += "Stuck: no purchase, warp or new section for " + format("%.3g", options.stuckHours) +
               " game hours, at: " + result.stuckAt + "\n\n";
     }
     md += "| section | name | reached | travel speed (km/s) | money | upgrades owned | warps used |\n";

@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
         status = status != 0 ? status : 3;
     }
     if (result.end == RunResult::End::Stuck) {
-        std::fprintf(stderr, "hullcraft_autoplay: stuck at %s: no purchase and no new section for %.3g game hours\n",
+        std::fprintf(stderr, "hullcraft_autoplay: stuck at %s: no purchase, warp or new section for %.3g game hours\n",
                      result.stuckAt.c_str(), options.stuckHours);
     }
     return status;
