@@ -451,16 +451,27 @@ bool SteadyPlayer::workGoal(Goal goal) {
             if (m_pressesThisGoal > 0) {
                 return false;
             }
-            for (int i = kRows - 1; i >= 0; --i) {
-                if (shownNamed(named("inuse_", i)) != nullptr) {
-                    return false;  // the best it owns is in use
+            // The best is the one whose row shows the biggest figure; the later row wins a tie.
+            int best = -1;
+            double bestFigure = -1.0;
+            bool bestInUse = false;
+            for (int i = 0; i < kRows; ++i) {
+                const bool inUse = shownNamed(named("inuse_", i)) != nullptr;
+                if (!inUse && shownNamed(named("select_", i)) == nullptr) {
+                    continue;
                 }
-                if (engine::Node* select = shownNamed(named("select_", i))) {
-                    ++m_pressesThisGoal;
-                    return press(select);
+                const double figure = rowFigure(i);
+                if (figure >= bestFigure) {
+                    best = i;
+                    bestFigure = figure;
+                    bestInUse = inUse;
                 }
             }
-            return false;
+            if (best < 0 || bestInUse) {
+                return false;
+            }
+            ++m_pressesThisGoal;
+            return press(shownNamed(named("select_", best)));
         }
         case Goal::SellAll: {
             for (int i = m_pressesThisGoal; i < kSellableResources; ++i) {
@@ -649,6 +660,41 @@ void SteadyPlayer::noteRequirement(const std::string& errand, int row) {
             }
         }
     }
+}
+
+double SteadyPlayer::rowFigure(int row) const {
+    const engine::Node* right = m_game.find(named("row_right_", row));
+    if (right == nullptr) {
+        return -1.0;
+    }
+    for (const engine::Node* child : right->getChildren()) {
+        const auto* label = dynamic_cast<const engine::Label*>(child);
+        if (label == nullptr || label->getString().empty()) {
+            continue;
+        }
+        const std::string& text = label->getString();
+        if (text[0] < '0' || text[0] > '9') {
+            continue;
+        }
+        double value = 0.0;
+        double scale = 0.0;
+        for (char c : text) {
+            if (c >= '0' && c <= '9') {
+                if (scale > 0.0) {
+                    value += (c - '0') * scale;
+                    scale /= 10.0;
+                } else {
+                    value = value * 10.0 + (c - '0');
+                }
+            } else if (c == '.' && scale == 0.0) {
+                scale = 0.1;
+            } else if (c != ',') {
+                break;
+            }
+        }
+        return value;
+    }
+    return -1.0;
 }
 
 bool SteadyPlayer::isReserved(int resource, int held) const {

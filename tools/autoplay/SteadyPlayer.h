@@ -85,6 +85,8 @@ private:
     void noteRequirement(const std::string& errand, int row);
     // Kept back while the hold has no more than a few times what a next row needs.
     bool isReserved(int resource, int held) const;
+    // The figure a catalogue row shows (its factor or speed); -1 when it shows none.
+    double rowFigure(int row) const;
     void pause(double seconds);
 
     HeadlessGame& m_game;
