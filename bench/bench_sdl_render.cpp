@@ -26,6 +26,14 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/services/Log.h"
 #include "engine/services/Random.h"
+#include "content/C_STATIC_CLASS.h"
+#include "game/C_GAME.h"
+#include "platform/C_SOUND_MGR.h"
+#include "state/C_DATA_MANAGER.h"
+#include "state/PrefsStore.h"
+#include "support/TempDir.h"
+#include "units/C_UNIT.h"
+#include "units/C_UNITMGR.h"
 
 namespace {
 
@@ -208,5 +216,80 @@ void BM_SdlBusiestPlayFrameUnbatched(benchmark::State& state) {
     runPlayScreen(state, 250, 8, false);
 }
 BENCHMARK(BM_SdlBusiestPlayFrameUnbatched)->Unit(benchmark::kMillisecond);
+
+// The real game scene (its HUD refreshed every frame from the player state, the timers and the
+// spawners running) with 60 units on screen, software-rendered. Labels the HUD sets to the same
+// text every frame must not be rasterised again; only the ones whose numbers moved are.
+void BM_SdlGameSceneFrame60Units(benchmark::State& state) {
+    engine::Log::setMinimumLevel(engine::LogLevel::Error);
+    testing_support::TempDir dir;
+    engine::FileUtils::getInstance().setSearchPaths(
+        {std::string(HULLCRAFT_BINARY_DIR) + "/assets", std::string(HULLCRAFT_SOURCE_DIR)});
+    engine::SdlBackendOptions options;
+    options.offscreen = true;
+    options.windowSize = {640, 1136};
+    options.audio = false;
+    engine::SdlBackend backend(options);
+    if (!backend.start()) {
+        state.SkipWithError("the SDL backend did not start");
+        return;
+    }
+    engine::Director* director = engine::Director::getInstance();
+    director->reset();
+    director->setBackend(&backend);
+    director->setFrameSize({});
+    director->setDesignResolutionSize(640, 1136);
+    engine::Random::seed(7);
+    hullcraft::PrefsStore::release();
+    hullcraft::PrefsStore::setStorePath(dir.file("store.db"));
+    hullcraft::PrefsStore::init();
+    hullcraft::PrefsStore::getInstance()->setBoolForKey("tutorial", true);
+    hullcraft::PrefsStore::getInstance()->setDoubleForKey("money", 1234567.0);
+    hullcraft::PrefsStore::getInstance()->setDoubleForKey("now_distance", 60000.0);
+    hullcraft::PrefsStore::getInstance()->setIntegerForKey("now_section", 7);
+    hullcraft::PrefsStore::getInstance()->setIntegerForKey("backup_section", 7);
+
+    director->runWithScene(hullcraft::C_GAME::scene());
+    auto* game = static_cast<hullcraft::C_GAME*>(director->getRunningScene()->getChildByName(hullcraft::C_GAME::kNodeName));
+    hullcraft::C_UNITMGR* units = hullcraft::C_UNITMGR::getInstance();
+    auto topUp = [&] {
+        while (game != nullptr && units->getUnitCount() < 60) {
+            hullcraft::C_UNIT* unit = units->createStone(1 + engine::Random::next() % 16);
+            if (unit == nullptr) {
+                break;
+            }
+            game->getUnitLayer()->addChild(unit);
+        }
+    };
+    topUp();
+    for (int i = 0; i < 60; ++i) {
+        director->mainLoop(1.0f / 60.0f);  // warm: pictures made, the HUD's labels rasterised once
+    }
+
+    uint64_t frames = 0;
+    const uint64_t missesBefore = backend.labels()->stats().misses;
+    for (auto _ : state) {
+        topUp();
+        director->mainLoop(1.0f / 60.0f);
+        ++frames;
+    }
+    const double n = static_cast<double>(frames > 0 ? frames : 1);
+    state.counters["label_rasterisations"] =
+        static_cast<double>(backend.labels()->stats().misses - missesBefore) / n;
+    state.counters["live_units"] = static_cast<double>(units->getUnitCount());
+
+    director->reset();
+    director->setBackend(nullptr);
+    hullcraft::C_UNITMGR::release();
+    hullcraft::C_DATA_MANAGER::release();
+    hullcraft::C_SOUND_MGR::release();
+    hullcraft::C_STATIC_CLASS::release();
+    hullcraft::PrefsStore::release();
+    hullcraft::PrefsStore::setStorePath({});
+    backend.shutdown();
+    engine::FileUtils::getInstance().setSearchPaths({});
+    engine::Log::setMinimumLevel(engine::LogLevel::Debug);
+}
+BENCHMARK(BM_SdlGameSceneFrame60Units)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "content/C_STATIC_CLASS.h"
-#include "engine/assets/ArmatureLibrary.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Touch.h"
@@ -24,6 +23,7 @@
 #include "game/StandingPlace.h"
 #include "platform/C_SYSTEM.h"
 #include "platform/HostActivity.h"
+#include "scenes/GuideFigure.h"
 #include "scenes/C_TUTORIAL.h"
 #include "state/C_DATA_MANAGER.h"
 #include "state/PrefsStore.h"
@@ -204,15 +204,8 @@ void C_GAME::setModeBtn() {
 }
 
 void C_GAME::buildGuide() {
-    engine::ArmatureLibrary& library = engine::ArmatureLibrary::getInstance();
-    if (!library.isRegistered("spacegirl")) {
-        library.addArmatureFileInfo("images/armature/spacegirl/spacegirl0.png",
-                                    "images/armature/spacegirl/spacegirl0.plist",
-                                    "images/armature/spacegirl/spacegirl.ExportJson");
-    }
-    m_pGuide = engine::Armature::create("spacegirl");
+    m_pGuide = GuideFigure::create(0.4f);
     m_pGuide->setName("guide");
-    m_pGuide->setScale(0.4f);
     // She stands on the bottom bar rather than hiding behind it.
     standAt(m_pGuide, {m_winSize.width / 2.0f + 230.0f, 140.0f});
     m_pGuide->play(0);
@@ -384,20 +377,48 @@ bool C_GAME::openManagementPopup(ManagementPopupId id) {
     return true;
 }
 
-void C_GAME::popupHelp() { openManagementPopup(ManagementPopupId::Help); }
-void C_GAME::popupSetting() { openManagementPopup(ManagementPopupId::Setting); }
-void C_GAME::popupResource() { openManagementPopup(ManagementPopupId::Resource); }
-void C_GAME::popupWarehouse() { openManagementPopup(ManagementPopupId::Warehouse); }
-void C_GAME::popupRank() { openManagementPopup(ManagementPopupId::Rank); }
-void C_GAME::popupShip() { openManagementPopup(ManagementPopupId::Ship); }
-void C_GAME::popupEngine() { openManagementPopup(ManagementPopupId::Engine); }
-void C_GAME::popupBooster() { openManagementPopup(ManagementPopupId::Booster); }
-void C_GAME::popupExtract() { openManagementPopup(ManagementPopupId::Extract); }
-void C_GAME::popupSecret() { openManagementPopup(ManagementPopupId::Secret); }
-void C_GAME::popupPlanet() { openManagementPopup(ManagementPopupId::Planet); }
-void C_GAME::popupMaterial() { openManagementPopup(ManagementPopupId::Material); }
-void C_GAME::popupQuest() { openManagementPopup(ManagementPopupId::Quest); }
-void C_GAME::popupShop() { openManagementPopup(ManagementPopupId::Shop); }
+void C_GAME::popupHelp() {
+    openManagementPopup(ManagementPopupId::Help);
+}
+void C_GAME::popupSetting() {
+    openManagementPopup(ManagementPopupId::Setting);
+}
+void C_GAME::popupResource() {
+    openManagementPopup(ManagementPopupId::Resource);
+}
+void C_GAME::popupWarehouse() {
+    openManagementPopup(ManagementPopupId::Warehouse);
+}
+void C_GAME::popupRank() {
+    openManagementPopup(ManagementPopupId::Rank);
+}
+void C_GAME::popupShip() {
+    openManagementPopup(ManagementPopupId::Ship);
+}
+void C_GAME::popupEngine() {
+    openManagementPopup(ManagementPopupId::Engine);
+}
+void C_GAME::popupBooster() {
+    openManagementPopup(ManagementPopupId::Booster);
+}
+void C_GAME::popupExtract() {
+    openManagementPopup(ManagementPopupId::Extract);
+}
+void C_GAME::popupSecret() {
+    openManagementPopup(ManagementPopupId::Secret);
+}
+void C_GAME::popupPlanet() {
+    openManagementPopup(ManagementPopupId::Planet);
+}
+void C_GAME::popupMaterial() {
+    openManagementPopup(ManagementPopupId::Material);
+}
+void C_GAME::popupQuest() {
+    openManagementPopup(ManagementPopupId::Quest);
+}
+void C_GAME::popupShop() {
+    openManagementPopup(ManagementPopupId::Shop);
+}
 
 void C_GAME::popupRanking() {
     dm().AdbrixRetentionLog("GoogleLeaderBoard_Open");
@@ -456,12 +477,24 @@ void C_GAME::openCloseRes() {
 
 // ---- Secrets ------------------------------------------------------------------------------------
 
-void C_GAME::openSecret04() { m_secrets->openSecret04(); }
-void C_GAME::openSecret05() { m_secrets->openSecret05(); }
-void C_GAME::openSecret06() { m_secrets->openSecret06(); }
-void C_GAME::openSecret08() { m_secrets->openSecret08(); }
-void C_GAME::openSecret09() { m_secrets->openSecret09(); }
-void C_GAME::openSecret10() { m_secrets->openSecret10(); }
+void C_GAME::openSecret04() {
+    m_secrets->openSecret04();
+}
+void C_GAME::openSecret05() {
+    m_secrets->openSecret05();
+}
+void C_GAME::openSecret06() {
+    m_secrets->openSecret06();
+}
+void C_GAME::openSecret08() {
+    m_secrets->openSecret08();
+}
+void C_GAME::openSecret09() {
+    m_secrets->openSecret09();
+}
+void C_GAME::openSecret10() {
+    m_secrets->openSecret10();
+}
 
 void C_GAME::checkDark() {
     if (m_secrets->checkDark()) {

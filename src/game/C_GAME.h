@@ -105,7 +105,8 @@ public:
     void onClickPositiveButton(CustomPopup* popup, int index) override;
     void onClickNegativeButton(CustomPopup* popup, int index) override;
     void autoDeleteTextbox(const std::string& text, int x, int y, float duration, float size, int r, int g, int b);
-    void autoDeleteTextboxCenter(const std::string& text, int x, int y, float duration, float size, int r, int g, int b);
+    void autoDeleteTextboxCenter(const std::string& text, int x, int y, float duration, float size, int r, int g,
+                                 int b);
     void setUnitTitle(const std::string& text);
     void openCloseWare();
     void openCloseRes();

@@ -23,7 +23,8 @@ void GameBackground::setBackground() {
         m_fSectionScrollRate = SectionBands::scrollRate(band);
     }
     const SECTION_DATA& sections = C_STATIC_CLASS::getInstance()->sectionData();
-    const std::string& picture = sections.bg_dir[static_cast<std::size_t>(std::min(m_nBand, SECTION_DATA::kCapacity - 1))];
+    const std::string& picture =
+        sections.bg_dir[static_cast<std::size_t>(std::min(m_nBand, SECTION_DATA::kCapacity - 1))];
     m_pBackgroundA = engine::Sprite::create(picture);
     m_pBackgroundB = engine::Sprite::create(picture);
     m_pBackgroundA->setName("background_a");

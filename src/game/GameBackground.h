@@ -35,8 +35,8 @@ private:
     engine::Node* m_pLayer;  // not owned
     engine::Size m_winSize;
     int m_nBand = 0;
-    float m_fScrollRate = 1.0f;         // the rate the scroll runs at now
-    float m_fSectionScrollRate = 1.0f;  // the band's own rate
+    float m_fScrollRate = 1.0f;                // the rate the scroll runs at now
+    float m_fSectionScrollRate = 1.0f;         // the band's own rate
     engine::Sprite* m_pBackgroundA = nullptr;  // children of the layer
     engine::Sprite* m_pBackgroundB = nullptr;
 };

@@ -32,14 +32,7 @@ GameDialogs::GameDialogs(C_GAME& game) : m_game(game) {}
 CustomPopup* GameDialogs::show(const std::string& title, const std::string& message, int index, int type,
                                const char* sound) {
     setPopupFlag(true);
-    CustomPopup* popup = CustomPopup::create();
-    popup->setTitle(title);
-    popup->setMesasge(message);
-    popup->setIndex(index);
-    popup->setType(type);
-    popup->setDelegate(&m_game);
-    popup->setPause(false);
-    popup->show();
+    CustomPopup* popup = CustomPopup::showMessage(title, message, index, type, &m_game);
     playSound(sound);
     return popup;
 }

@@ -57,11 +57,12 @@ void GameFleet::changeHullcraft(int shipIndex, bool turboOn) {
 
 void GameFleet::buildDrones(int extractIndex, int zOrder) {
     const EXTRACT_DATA& extracts = C_STATIC_CLASS::getInstance()->extractData();
-    const auto i = static_cast<std::size_t>(clampIndex(extractIndex, std::min(extracts.count, EXTRACT_DATA::kCapacity)));
+    const auto i =
+        static_cast<std::size_t>(clampIndex(extractIndex, std::min(extracts.count, EXTRACT_DATA::kCapacity)));
     m_nDronesShown = std::clamp(extracts.obj_count[i], 0, kDroneCount);
     for (int d = 0; d < kDroneCount; ++d) {
-        engine::Armature* drone = makeArmature(extracts.png[i], extracts.plist[i], extracts.export_[i],
-                                               extracts.armature_name[i]);
+        engine::Armature* drone =
+            makeArmature(extracts.png[i], extracts.plist[i], extracts.export_[i], extracts.armature_name[i]);
         drone->setName("drone_" + std::to_string(d));
         drone->setScale(0.75f);
         drone->play(0);

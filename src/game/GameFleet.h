@@ -16,7 +16,7 @@ namespace hullcraft {
 class GameFleet {
 public:
     static constexpr int kDroneCount = 4;
-    static constexpr int kShipZ = -2147483647 - 1 + 20;   // every space object is drawn over it
+    static constexpr int kShipZ = -2147483647 - 1 + 20;  // every space object is drawn over it
     static constexpr int kDroneZ = -2147483647 - 1 + 15;
     static constexpr const char* kShipName = "ship";
 
@@ -48,7 +48,7 @@ private:
 
     engine::Node* m_pUnitLayer;  // not owned
     engine::Size m_winSize;
-    engine::Armature* m_pShip = nullptr;  // child of the unit layer
+    engine::Armature* m_pShip = nullptr;                     // child of the unit layer
     std::array<engine::Armature*, kDroneCount> m_pDrones{};  // children of the unit layer
     int m_nDronesShown = 0;
     bool m_bShown = true;

@@ -1,5 +1,6 @@
 #include "game/GameHud.h"
 
+#include <array>
 #include <cstdio>
 
 #include "content/C_STATIC_CLASS.h"
@@ -49,6 +50,16 @@ std::string printedInt(int value) {
 
 int selected(const char* key, int capacity) {
     return SpeedRules::selection(key, capacity);
+}
+
+// The grades of the selected ship, engine, booster and extractor, as the upgrade buttons show them.
+std::array<int, 4> selectedGrades() {
+    const C_STATIC_CLASS& content = *C_STATIC_CLASS::getInstance();
+    return {content.shipData().grade[static_cast<std::size_t>(selected("selected_ship", SHIP_DATA::kCapacity))],
+            content.engineData().grade[static_cast<std::size_t>(selected("selected_engine", ENGINE_DATA::kCapacity))],
+            content.boosterData().grade[static_cast<std::size_t>(selected("selected_boost", BOOSTER_DATA::kCapacity))],
+            content.extractData()
+                .grade[static_cast<std::size_t>(selected("selected_extract", EXTRACT_DATA::kCapacity))]};
 }
 
 }  // namespace
@@ -106,6 +117,19 @@ CustomMenuSprite* GameHud::addButton(engine::Node* parent, const std::string& fr
     return item;
 }
 
+void GameHud::addTapArea(engine::Sprite* panel, float height, void (C_GAME::*open)(), const std::string& name) {
+    C_GAME* game = &m_game;
+    engine::Sprite* area = engine::Sprite::create("images/white-512x512.png", {0.0f, 0.0f, 210.0f, height});
+    area->setOpacity(0);
+    CustomMenuSprite* tap = CustomMenuSprite::create(area, [game, open](engine::MenuItemSprite*) { (game->*open)(); });
+    tap->setName(name);
+    ScrollMenu* tapMenu = ScrollMenu::create(tap);
+    tapMenu->setListBand(TouchBand::kSceneListButtons);
+    const engine::Size p = panel->getContentSize();
+    tapMenu->setPosition(p.width / 2.0f, p.height / 2.0f);
+    panel->addChild(tapMenu);
+}
+
 engine::Label* GameHud::addLabel(engine::Node* parent, const std::string& text, int font, float size,
                                  const engine::Vec2& position, const engine::Color3B& color,
                                  const engine::Vec2& anchor) {
@@ -149,6 +173,12 @@ void GameHud::setTopUi(int currentSection) {
         engine::Label* label = addLabel(middle, gameText(1), kDisplayFont, 14.0f,
                                         {m_winSize.width / 2.0f + 10.0f, m_winSize.height - 110.0f});
         label->setName(kModeHintLabelName);
+        // A long hint would run under the pointer: it starts just right of it instead.
+        const float pointerRight = hint->getBoundingBox().getMaxX() + 6.0f;
+        const float halfWidth = label->getContentSize().width / 2.0f;
+        if (label->getPositionX() - halfWidth < pointerRight) {
+            label->setPositionX(pointerRight + halfWidth);
+        }
     }
 }
 
@@ -174,18 +204,11 @@ void GameHud::buildCargoPanel() {
     addLabel(m_pCargoPanel, gameText(2), kDisplayFont, 20.0f, {p.width / 2.0f, p.height - 20.0f});
     addButton(m_pCargoPanel, "btn_plus.png", {p.width / 2.0f + 86.0f, p.height - 18.0f}, nullptr, "cargo_plus");
 
-    C_GAME* game = &m_game;
-    engine::Sprite* area = engine::Sprite::create("images/white-512x512.png", {0.0f, 0.0f, 210.0f, 162.0f});
-    area->setOpacity(0);
-    CustomMenuSprite* tap = CustomMenuSprite::create(area, [game](engine::MenuItemSprite*) { game->popupWarehouse(); });
-    tap->setName("cargo_area");
-    ScrollMenu* tapMenu = ScrollMenu::create(tap);
-    tapMenu->setListBand(TouchBand::kSceneListButtons);
-    tapMenu->setPosition(p.width / 2.0f, p.height / 2.0f);
-    m_pCargoPanel->addChild(tapMenu);
+    addTapArea(m_pCargoPanel, 162.0f, &C_GAME::popupWarehouse, "cargo_area");
 
     const WAREHOUSE_DATA& warehouses = C_STATIC_CLASS::getInstance()->warehouseData();
-    m_strWarehouseFrame = warehouses.icon_dir[static_cast<std::size_t>(selected("selected_warehouse", WAREHOUSE_DATA::kCapacity))];
+    m_strWarehouseFrame =
+        warehouses.icon_dir[static_cast<std::size_t>(selected("selected_warehouse", WAREHOUSE_DATA::kCapacity))];
     m_pWarehouseIcon = engine::Sprite::createWithSpriteFrameName(m_strWarehouseFrame);
     m_pWarehouseIcon->setScale(0.5f);
     m_pWarehouseIcon->setPosition(30.0f, p.height / 2.0f + 25.0f);
@@ -214,15 +237,7 @@ void GameHud::buildResourcePanel() {
     addLabel(m_pResourcePanel, gameText(4), kDisplayFont, 20.0f, {p.width / 2.0f, p.height - 20.0f});
     addButton(m_pResourcePanel, "btn_plus.png", {p.width / 2.0f + 86.0f, p.height - 18.0f}, nullptr, "resource_plus");
 
-    C_GAME* game = &m_game;
-    engine::Sprite* area = engine::Sprite::create("images/white-512x512.png", {0.0f, 0.0f, 210.0f, 270.0f});
-    area->setOpacity(0);
-    CustomMenuSprite* tap = CustomMenuSprite::create(area, [game](engine::MenuItemSprite*) { game->popupResource(); });
-    tap->setName("resource_area");
-    ScrollMenu* tapMenu = ScrollMenu::create(tap);
-    tapMenu->setListBand(TouchBand::kSceneListButtons);
-    tapMenu->setPosition(p.width / 2.0f, p.height / 2.0f);
-    m_pResourcePanel->addChild(tapMenu);
+    addTapArea(m_pResourcePanel, 270.0f, &C_GAME::popupResource, "resource_area");
 
     engine::LayerColor* list = engine::LayerColor::create({100, 255, 100, 5}, 200.0f, 510.0f);
     list->setAnchorPoint({0.0f, 0.0f});
@@ -258,9 +273,11 @@ void GameHud::buildSideButtons() {
     engine::Node* middle = m_game.getMiddleLayer();
     const C_STATIC_CLASS& content = *C_STATIC_CLASS::getInstance();
 
-    CustomMenuSprite* rank = addButton(middle, languageFrame("btn_rank"), {42.0f, 580.0f}, &C_GAME::popupRank, "btn_rank");
+    CustomMenuSprite* rank =
+        addButton(middle, languageFrame("btn_rank"), {42.0f, 580.0f}, &C_GAME::popupRank, "btn_rank");
     const engine::Size rs = rank->getContentSize();
-    m_strRankFrame = content.rankData().icon_dir[static_cast<std::size_t>(selected("selected_rank", RANK_DATA::kCapacity))];
+    m_strRankFrame =
+        content.rankData().icon_dir[static_cast<std::size_t>(selected("selected_rank", RANK_DATA::kCapacity))];
     m_pRankIcon = engine::Sprite::createWithSpriteFrameName(m_strRankFrame);
     m_pRankIcon->setPosition(rs.width / 2.0f, rs.height / 2.0f - 4.0f);
     rank->addChild(m_pRankIcon);
@@ -275,20 +292,25 @@ void GameHud::buildSideButtons() {
                                  {"btn_engine", 430.0f, &C_GAME::popupEngine, "btn_engine"},
                                  {"btn_booster", 355.0f, &C_GAME::popupBooster, "btn_booster"},
                                  {"btn_extract", 280.0f, &C_GAME::popupExtract, "btn_extract"}};
+    const std::array<int, 4> grades = selectedGrades();
     for (std::size_t i = 0; i < 4; ++i) {
         CustomMenuSprite* button = addButton(middle, languageFrame(upgrades[i].stem), {42.0f, upgrades[i].y},
                                              upgrades[i].action, upgrades[i].name);
         const engine::Size bs = button->getContentSize();
-        m_pGradeLabels[i] = addLabel(button, "", kDisplayFont, 34.0f, {bs.width / 2.0f + 2.0f, bs.height / 2.0f - 1.0f}, kCyan);
+        m_pGradeLabels[i] = addLabel(button, std::to_string(grades[i]), kDisplayFont, 34.0f,
+                                     {bs.width / 2.0f + 2.0f, bs.height / 2.0f - 1.0f}, kCyan);
         m_pGradeLabels[i]->setName(std::string("grade_") + upgrades[i].name);
     }
 
     const float right = m_winSize.width - 42.0f;
-    CustomMenuSprite* turbo = addButton(middle, languageFrame("btn_turbo"), {right, 580.0f}, &C_GAME::btnTurbo, "btn_turbo");
-    m_pTurboLabel = addLabel(turbo, "ON", kDisplayFont, 20.0f,
-                             {turbo->getContentSize().width / 2.0f, turbo->getContentSize().height / 2.0f}, {255, 222, 0});
+    CustomMenuSprite* turbo =
+        addButton(middle, languageFrame("btn_turbo"), {right, 580.0f}, &C_GAME::btnTurbo, "btn_turbo");
+    m_pTurboLabel =
+        addLabel(turbo, "ON", kDisplayFont, 20.0f,
+                 {turbo->getContentSize().width / 2.0f, turbo->getContentSize().height / 2.0f}, {255, 222, 0});
     m_pTurboLabel->setName("turbo_label");
-    CustomMenuSprite* warf = addButton(middle, languageFrame("btn_warf"), {right, 505.0f}, &C_GAME::popupWarf, "btn_warf");
+    CustomMenuSprite* warf =
+        addButton(middle, languageFrame("btn_warf"), {right, 505.0f}, &C_GAME::popupWarf, "btn_warf");
     m_pWarfLabel = addLabel(warf, std::to_string(C_DATA_MANAGER::getInstance()->getWarfEa()), kDisplayFont, 26.0f,
                             {warf->getContentSize().width / 2.0f, warf->getContentSize().height / 2.0f}, kCyan);
     m_pWarfLabel->setName("warf_label");
@@ -302,25 +324,32 @@ void GameHud::buildSideButtons() {
         std::string* frame;
         const char* name;
     };
-    m_strSecretFrame = content.secretData().icon_dir[static_cast<std::size_t>(selected("selected_secret", SECRET_DATA::kCapacity))];
-    m_strPlanetFrame = content.planetData().icon_dir[static_cast<std::size_t>(selected("selected_planet", PLANET_DATA::kCapacity))];
+    m_strSecretFrame =
+        content.secretData().icon_dir[static_cast<std::size_t>(selected("selected_secret", SECRET_DATA::kCapacity))];
+    m_strPlanetFrame =
+        content.planetData().icon_dir[static_cast<std::size_t>(selected("selected_planet", PLANET_DATA::kCapacity))];
     m_strMaterialFrame =
-        content.materialData().icon_dir[static_cast<std::size_t>(selected("selected_material", MATERIAL_DATA::kCapacity))];
+        content.materialData()
+            .icon_dir[static_cast<std::size_t>(selected("selected_material", MATERIAL_DATA::kCapacity))];
     const Choice choices[3] = {
         {"btn_secret", 430.0f, &C_GAME::popupSecret, 0.3f, &m_pSecretIcon, &m_strSecretFrame, "btn_secret"},
         {"btn_planet", 355.0f, &C_GAME::popupPlanet, 0.3f, &m_pPlanetIcon, &m_strPlanetFrame, "btn_planet"},
         {"btn_material", 280.0f, &C_GAME::popupMaterial, 0.5f, &m_pMaterialIcon, &m_strMaterialFrame, "btn_material"}};
     for (const Choice& choice : choices) {
-        CustomMenuSprite* button = addButton(middle, languageFrame(choice.stem), {right, choice.y}, choice.action, choice.name);
+        CustomMenuSprite* button =
+            addButton(middle, languageFrame(choice.stem), {right, choice.y}, choice.action, choice.name);
         *choice.icon = engine::Sprite::createWithSpriteFrameName(*choice.frame);
         (*choice.icon)->setScale(choice.iconScale);
         (*choice.icon)->setPosition(button->getContentSize().width / 2.0f, button->getContentSize().height / 2.0f);
         button->addChild(*choice.icon);
     }
 
-    addButton(middle, languageFrame("btn_quest"), {m_winSize.width / 2.0f - 200.0f, 175.0f}, &C_GAME::popupQuest, "btn_quest");
-    addButton(middle, languageFrame("btn_ranking"), {m_winSize.width / 2.0f, 175.0f}, &C_GAME::popupRanking, "btn_ranking");
-    addButton(middle, languageFrame("btn_shop"), {m_winSize.width / 2.0f + 200.0f, 175.0f}, &C_GAME::popupShop, "btn_shop");
+    addButton(middle, languageFrame("btn_quest"), {m_winSize.width / 2.0f - 200.0f, 175.0f}, &C_GAME::popupQuest,
+              "btn_quest");
+    addButton(middle, languageFrame("btn_ranking"), {m_winSize.width / 2.0f, 175.0f}, &C_GAME::popupRanking,
+              "btn_ranking");
+    addButton(middle, languageFrame("btn_shop"), {m_winSize.width / 2.0f + 200.0f, 175.0f}, &C_GAME::popupShop,
+              "btn_shop");
 }
 
 void GameHud::setMiddleUi() {
@@ -338,8 +367,8 @@ void GameHud::setButtomUi() {
     bar->setPosition(m_winSize.width / 2.0f, b.height / 2.0f);
     top->addChild(bar);
 
-    m_pPositionLabel = addLabel(bar, positionText(), kTextFont, 18.0f,
-                                {28.0f, b.height / 2.0f + 26.0f}, {255, 255, 255}, {0.0f, 0.5f});
+    m_pPositionLabel = addLabel(bar, positionText(), kTextFont, 18.0f, {28.0f, b.height / 2.0f + 26.0f},
+                                {255, 255, 255}, {0.0f, 0.5f});
     m_pPositionLabel->setName("position_label");
     m_pTimeLabel = addLabel(bar, C_STATIC_CLASS::intToTimeFormat1(dm->getNowTime()), kDisplayFont, 16.0f,
                             {b.width - 30.0f, b.height / 2.0f + 26.0f}, {255, 255, 255}, {1.0f, 0.5f});
@@ -353,8 +382,8 @@ void GameHud::setButtomUi() {
     bar->addChild(m_pMarker);
 
     const double km = dm->getNowDistance();
-    m_pDistanceLabel = addLabel(bar, groupedDistance(km), kDisplayFont, 20.0f, {b.width / 2.0f + 38.0f, b.height / 2.0f - 46.0f},
-                                kPink, {1.0f, 0.5f});
+    m_pDistanceLabel = addLabel(bar, groupedDistance(km), kDisplayFont, 20.0f,
+                                {b.width / 2.0f + 38.0f, b.height / 2.0f - 46.0f}, kPink, {1.0f, 0.5f});
     m_pDistanceLabel->setName("distance_label");
     addLabel(bar, "km", kDisplayFont, 16.0f, {b.width / 2.0f + 60.0f, b.height / 2.0f - 46.0f}, kPink);
     m_pPercentLabel = addLabel(bar, percentOfJourney(km), kDisplayFont, 20.0f,
@@ -384,7 +413,7 @@ void GameHud::placeMarker(double km) {
 }
 
 void GameHud::showWarehouseFull(bool full) {
-    if (full != m_bWeightFull || m_pWeightLabel->getColor() != (full ? kWeightFullColor : kWeightColor)) {
+    if (full != m_bWeightFull) {
         m_bWeightFull = full;
         m_pWeightLabel->setColor(full ? kWeightFullColor : kWeightColor);
     }
@@ -406,29 +435,33 @@ void GameHud::refresh(bool turboOn) {
     m_pWeightLabel->setString(printedInt(dm->getResSum()));
 
     showFrame(m_pWarehouseIcon,
-              content.warehouseData().icon_dir[static_cast<std::size_t>(selected("selected_warehouse", WAREHOUSE_DATA::kCapacity))],
+              content.warehouseData()
+                  .icon_dir[static_cast<std::size_t>(selected("selected_warehouse", WAREHOUSE_DATA::kCapacity))],
               m_strWarehouseFrame);
     for (int i = 0; i < NAMEINFO::kResourceCount; ++i) {
         m_pResourceLabels[static_cast<std::size_t>(i)]->setString(printedInt(dm->getResource(i)));
     }
-    showFrame(m_pRankIcon, content.rankData().icon_dir[static_cast<std::size_t>(selected("selected_rank", RANK_DATA::kCapacity))],
+    showFrame(m_pRankIcon,
+              content.rankData().icon_dir[static_cast<std::size_t>(selected("selected_rank", RANK_DATA::kCapacity))],
               m_strRankFrame);
-    const int grades[4] = {content.shipData().grade[static_cast<std::size_t>(selected("selected_ship", SHIP_DATA::kCapacity))],
-                           content.engineData().grade[static_cast<std::size_t>(selected("selected_engine", ENGINE_DATA::kCapacity))],
-                           content.boosterData().grade[static_cast<std::size_t>(selected("selected_boost", BOOSTER_DATA::kCapacity))],
-                           content.extractData().grade[static_cast<std::size_t>(selected("selected_extract", EXTRACT_DATA::kCapacity))]};
+    const std::array<int, 4> grades = selectedGrades();
     for (std::size_t i = 0; i < 4; ++i) {
         m_pGradeLabels[i]->setString(std::to_string(grades[i]));
     }
 
     m_pTurboLabel->setString(turboOn ? "ON" : "OFF");
     m_pWarfLabel->setString(std::to_string(dm->getWarfEa()));
-    showFrame(m_pSecretIcon, content.secretData().icon_dir[static_cast<std::size_t>(selected("selected_secret", SECRET_DATA::kCapacity))],
-              m_strSecretFrame);
-    showFrame(m_pPlanetIcon, content.planetData().icon_dir[static_cast<std::size_t>(selected("selected_planet", PLANET_DATA::kCapacity))],
-              m_strPlanetFrame);
+    showFrame(
+        m_pSecretIcon,
+        content.secretData().icon_dir[static_cast<std::size_t>(selected("selected_secret", SECRET_DATA::kCapacity))],
+        m_strSecretFrame);
+    showFrame(
+        m_pPlanetIcon,
+        content.planetData().icon_dir[static_cast<std::size_t>(selected("selected_planet", PLANET_DATA::kCapacity))],
+        m_strPlanetFrame);
     showFrame(m_pMaterialIcon,
-              content.materialData().icon_dir[static_cast<std::size_t>(selected("selected_material", MATERIAL_DATA::kCapacity))],
+              content.materialData()
+                  .icon_dir[static_cast<std::size_t>(selected("selected_material", MATERIAL_DATA::kCapacity))],
               m_strMaterialFrame);
 
     const double km = dm->getNowDistance();

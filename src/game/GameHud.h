@@ -75,6 +75,8 @@ private:
     // A CustomMenuSprite of `frame` alone in a menu at `position` in `parent`.
     CustomMenuSprite* addButton(engine::Node* parent, const std::string& frame, const engine::Vec2& position,
                                 void (C_GAME::*action)(), const std::string& name);
+    // An unseen area 210 points wide and `height` tall over the middle of `panel` that opens its popup.
+    void addTapArea(engine::Sprite* panel, float height, void (C_GAME::*open)(), const std::string& name);
     engine::Label* addLabel(engine::Node* parent, const std::string& text, int font, float size,
                             const engine::Vec2& position, const engine::Color3B& color = {255, 255, 255},
                             const engine::Vec2& anchor = {0.5f, 0.5f});

@@ -27,9 +27,9 @@ void playSound(const char* path) {
 
 // Pops up from nothing, rises 10 points, stays `duration` seconds, then goes.
 engine::Action* popUpAndLeave(int x, int y, float duration, float delay) {
-    engine::FiniteTimeAction* appear = engine::Spawn::create(
-        {engine::ScaleTo::create(0.2f, 1.0f), engine::FadeIn::create(0.2f),
-         engine::MoveTo::create(0.5f, {static_cast<float>(x), static_cast<float>(y + 10)})});
+    engine::FiniteTimeAction* appear =
+        engine::Spawn::create({engine::ScaleTo::create(0.2f, 1.0f), engine::FadeIn::create(0.2f),
+                               engine::MoveTo::create(0.5f, {static_cast<float>(x), static_cast<float>(y + 10)})});
     std::vector<engine::FiniteTimeAction*> steps;
     if (delay > 0.0f) {
         steps.push_back(engine::DelayTime::create(delay));

@@ -12,7 +12,8 @@ namespace hullcraft {
 namespace {
 void noticeAtGuide(GameNotices& notices, int row) {
     const engine::Size win = engine::Director::getInstance()->getWinSize();
-    notices.autoDeleteTextbox(gameText(row), static_cast<int>(win.width / 2.0f + 60.0f), 230, 1.5f, 16.0f, {255, 255, 255});
+    notices.autoDeleteTextbox(gameText(row), static_cast<int>(win.width / 2.0f + 60.0f), 230, 1.5f, 16.0f,
+                              {255, 255, 255});
 }
 }  // namespace
 
@@ -24,7 +25,8 @@ GamePanelSlide::GamePanelSlide(engine::Node* cargoPanel, engine::Node* resourceP
 
 void GamePanelSlide::slide(engine::Node* panel, float x) {
     panel->stopActionByTag(kSlideActionTag);
-    engine::Action* move = engine::EaseExponentialOut::create(engine::MoveTo::create(kSlideSeconds, {x, panel->getPositionY()}));
+    engine::Action* move =
+        engine::EaseExponentialOut::create(engine::MoveTo::create(kSlideSeconds, {x, panel->getPositionY()}));
     move->setTag(kSlideActionTag);
     panel->runAction(move);
 }

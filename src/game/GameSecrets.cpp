@@ -27,25 +27,42 @@ bool GameSecrets::isOpen(int record) {
     return !key.empty() && PrefsStore::getInstance()->getBoolForKey(key.c_str());
 }
 
-void GameSecrets::open(int record, int titleRow, int messageRow) {
-    PrefsStore* prefs = PrefsStore::getInstance();
+void GameSecrets::markOpen(int record) {
+    PrefsStore& prefs = PrefsStore::init();
     const std::string& key = openKey(record);
     if (!key.empty()) {
-        prefs->setBoolForKey(key.c_str(), true);
+        prefs.setBoolForKey(key.c_str(), true);
     }
-    const std::string& present = C_STATIC_CLASS::getInstance()->quest4Data().is_present[static_cast<std::size_t>(record)];
+    const std::string& present =
+        C_STATIC_CLASS::getInstance()->quest4Data().is_present[static_cast<std::size_t>(record)];
     if (!present.empty()) {
-        prefs->setBoolForKey(present.c_str(), true);
+        prefs.setBoolForKey(present.c_str(), true);
     }
+}
+
+void GameSecrets::open(int record, int titleRow, int messageRow) {
+    markOpen(record);
     m_dialogs.showSecret(titleRow, messageRow);
 }
 
-void GameSecrets::openSecret04() { open(kGuide, 24, 25); }
-void GameSecrets::openSecret05() { open(kFire, 26, 27); }
-void GameSecrets::openSecret06() { open(kDark, 28, 29); }
-void GameSecrets::openSecret08() { open(kUFO, 30, 31); }
-void GameSecrets::openSecret09() { open(kBlackHole, 32, 33); }
-void GameSecrets::openSecret10() { open(kWarp, 34, 35); }
+void GameSecrets::openSecret04() {
+    open(kGuide, 24, 25);
+}
+void GameSecrets::openSecret05() {
+    open(kFire, 26, 27);
+}
+void GameSecrets::openSecret06() {
+    open(kDark, 28, 29);
+}
+void GameSecrets::openSecret08() {
+    open(kUFO, 30, 31);
+}
+void GameSecrets::openSecret09() {
+    open(kBlackHole, 32, 33);
+}
+void GameSecrets::openSecret10() {
+    open(kWarp, 34, 35);
+}
 
 void GameSecrets::checkTouchCounters() {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();

@@ -9,10 +9,10 @@ class GameDialogs;
 
 class GameSecrets {
 public:
-    static constexpr int kGuideTapsNeeded = 227;   // the count must pass this
-    static constexpr int kKillsNeeded = 1000;      // fire stars, UFOs, black holes
-    static constexpr int kDarkSumNeeded = 10000;   // the dark sum must pass this
-    static constexpr int kWarpsNeeded = 29;        // the warp count must pass this
+    static constexpr int kGuideTapsNeeded = 227;  // the count must pass this
+    static constexpr int kKillsNeeded = 1000;     // fire stars, UFOs, black holes
+    static constexpr int kDarkSumNeeded = 10000;  // the dark sum must pass this
+    static constexpr int kWarpsNeeded = 29;       // the warp count must pass this
     static constexpr const char* kDarkTimer = "checkDark";
     static constexpr const char* kWarpTimer = "checkWarfCout";
 
@@ -20,6 +20,8 @@ public:
 
     // Secret record k (0-9): stored open?
     static bool isOpen(int record);
+    // Stores secret record k as open and its quest reward as present (the planet screen's secrets too).
+    static void markOpen(int record);
 
     void openSecret04();
     void openSecret05();

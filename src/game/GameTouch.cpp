@@ -84,7 +84,7 @@ void GameTouch::touchEnded(const engine::Vec2& at) {
     }
     guide->play(1);
     C_GAME* game = &m_game;
-    guide->stopActionByTag(kGuideReplyTag);
+    // Every tap is answered: a second tap before her answer does not cancel the first one.
     engine::Action* reply = engine::Sequence::create(
         {engine::DelayTime::create(1.0f), engine::CallFunc::create([game] { game->initAnimation(); })});
     reply->setTag(kGuideReplyTag);

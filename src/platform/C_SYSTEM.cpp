@@ -96,21 +96,16 @@ bool C_SYSTEM::onBackKey() {
 
 void C_SYSTEM::showDialog(const std::string& title, const std::string& message, int type) {
     C_DATA_MANAGER::init();
-    m_bPopupBefore = C_DATA_MANAGER::getInstance()->getPopup();
-    CustomPopup* popup = CustomPopup::create();
-    popup->setTitle(title);
-    popup->setMesasge(message);
-    popup->setIndex(1);
-    popup->setType(type);
-    popup->setDelegate(this);
-    popup->setPause(false);
-    popup->show();
+    m_bPopupBefore[static_cast<std::size_t>(type)] = C_DATA_MANAGER::getInstance()->getPopup();
+    CustomPopup::showMessage(title, message, 1, type, this);
 }
 
 void C_SYSTEM::closeDialog(CustomPopup* popup) {
+    const int type = popup->getType();
     popup->dismiss();
-    if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) {
-        dm->setPopup(m_bPopupBefore);
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    if (dm != nullptr && type >= 0 && type < static_cast<int>(m_bPopupBefore.size())) {
+        dm->setPopup(m_bPopupBefore[static_cast<std::size_t>(type)]);
     }
 }
 
@@ -144,8 +139,8 @@ void C_SYSTEM::gameCloseCallBack() {
 }
 
 std::string C_SYSTEM::kakaoLink() {
-    return std::string("kakaolink://sendurl?") + "msg=" + percentEncoded(kInviteText) + "&url=" +
-           percentEncoded(kStoreWebPage) + "&appid=" + kKakaoAppId + "&appver=0.1" + "&type=0" + "&appname" +
+    return std::string("kakaolink://sendurl?") + "msg=" + percentEncoded(kInviteText) +
+           "&url=" + percentEncoded(kStoreWebPage) + "&appid=" + kKakaoAppId + "&appver=0.1" + "&type=0" + "&appname" +
            "&starbore" + "&apiver=1.0";
 }
 

@@ -3,7 +3,9 @@
 // (Korean devices, 100 antimatter) and the request to rate the game once the player is rich.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Layer.h"
 #include "popups/CustomPopupDelegate.h"
@@ -12,10 +14,10 @@ namespace hullcraft {
 
 class C_SYSTEM : public engine::Layer, public CustomPopupDelegate {
 public:
-    static constexpr int kInviteAfterSeconds = 1800;      // the invitation waits half an hour
+    static constexpr int kInviteAfterSeconds = 1800;  // the invitation waits half an hour
     static constexpr float kPromptDelaySeconds = 3.0f;
-    static constexpr double kRichMoney = 10000000.0;      // money above this asks for a rating
-    static constexpr int kInviteReward = 100;             // antimatter
+    static constexpr double kRichMoney = 10000000.0;  // money above this asks for a rating
+    static constexpr int kInviteReward = 100;         // antimatter
     static constexpr int kTypeQuit = 0;
     static constexpr int kTypeInvite = 1;
     static constexpr int kTypeRating = 2;
@@ -49,7 +51,9 @@ private:
     engine::Size m_winSize;
     int64_t m_nNow = 0;  // seconds since the epoch, read once
     bool m_bExitDialogOpen = false;
-    bool m_bPopupBefore = false;  // the popup-open flag before this layer's dialog
+    // The popup-open flag as it was before each kind of dialog opened (the invitation and the
+    // rating request can open in the same frame, one over the other).
+    std::array<bool, 3> m_bPopupBefore{};
 };
 
 }  // namespace hullcraft

@@ -14,7 +14,7 @@ public:
     // The store identifier of the game (the package of the host activity).
     static constexpr const char* kStoreId = "com.corvash.hullcraft";
     // The messenger's app id the send link names.
-    static constexpr const char* kKakaoAppId = "hullcraft_kakao_app";
+    static constexpr const char* kKakaoAppId = "com.corvash.hullcraft";
 
     static constexpr const char* kStorePageBase = "https://play.google.com/store/apps/details?id=";
     static constexpr const char* kStoreAppBase = "market://details?id=";

@@ -67,6 +67,12 @@ void AmountPanel::build() {
     const engine::Vec2 centre{win.width / 2.0f, win.height / 2.0f};
     const std::string& captionFont = m_config.captionFont.empty() ? PopupWidgets::textFont() : m_config.captionFont;
 
+    // A board behind the panel's texts keeps them clear of the list rows under the backdrop.
+    engine::Sprite* board = engine::Sprite::createWithSpriteFrameName("popup_bg.png");
+    board->setPosition(centre + engine::Vec2{0.0f, 10.0f});
+    board->setName("amount_board");
+    addChild(board);
+
     for (std::size_t i = 0; i < m_config.lines.size(); ++i) {
         const Line& line = m_config.lines[i];
         engine::Label* label = PopupWidgets::addLabel(this, line.text, line.font.empty() ? captionFont : line.font,

@@ -9,9 +9,9 @@
 #include "engine/nodes/ScrollView.h"
 #include "engine/nodes/Sprite.h"
 #include "platform/C_SOUND_MGR.h"
+#include "popups/CatalogueRow.h"
 #include "popups/CustomMenuSprite.h"
 #include "popups/CustomPopup.h"
-#include "popups/PanelRow.h"
 #include "popups/PopupWidgets.h"
 #include "popups/QuestShareBar.h"
 #include "popups/ScrollMenu.h"
@@ -142,7 +142,7 @@ engine::Node* C_POP_QUEST::makeTabList(int tab, int rows) {
 
 engine::Node* C_POP_QUEST::buildRow(int tab, int i, float y, const RowTexts& texts) {
     engine::Node* list = m_pages[static_cast<std::size_t>(tab)].container;
-    const PanelRow panels = PanelRow::add(list, y);
+    const CatalogueRow panels = CatalogueRow::add(list, y);
     const std::string& displayFont = C_STATIC_CLASS::fontList[0];
     const std::string& textFont = C_STATIC_CLASS::fontList[1];
 
@@ -169,6 +169,8 @@ engine::Node* C_POP_QUEST::buildRow(int tab, int i, float y, const RowTexts& tex
     description->setAnchorPoint({0.0f, 0.5f});
     description->setPosition(30.0f, right.height / 2.0f);
     description->setName("quest" + std::to_string(tab + 1) + "_description_" + std::to_string(i));
+    // Kept clear of the row's button, whose left edge is 55 points left of its centre.
+    CatalogueRow::fitToWidth(description, right.width / 2.0f + 110.0f - 55.0f - 30.0f - 6.0f);
     panels.right->addChild(description);
     return panels.right;
 }
@@ -219,16 +221,19 @@ void C_POP_QUEST::setQuest1() {
         Row& row = m_rows[0][r];
         const float y = list->getContentSize().height - kRowHeight / 2.0f - kRowHeight * static_cast<float>(i);
         engine::Node* panel = buildRow(0, i, y, {&quests.no[r], &quests.type[r], &quests.description[r], 30.0f, 24.0f});
-        const float lineY = panel->getContentSize().height / 2.0f - 55.0f;
+        // The money reward reads like a catalogue row's price.
+        const engine::Size size = panel->getContentSize();
+        const float lineY = size.height / 2.0f - 55.0f;
         engine::Label* dollar = engine::Label::create("$ :", displayFont, 18.0f);
         dollar->setColor({255, 177, 74});
         dollar->setAnchorPoint({0.0f, 0.5f});
-        dollar->setPosition(30.0f, lineY);
+        dollar->setPosition(40.0f, lineY);
         panel->addChild(dollar);
-        engine::Label* amount = engine::Label::create(grouped(static_cast<long long>(quests.present[r])), displayFont, 18.0f);
+        engine::Label* amount = engine::Label::create(PopupWidgets::groupedReal(quests.present[r]), displayFont, 18.0f);
         amount->setColor({255, 177, 74});
-        amount->setAnchorPoint({0.0f, 0.5f});
-        amount->setPosition(70.0f, lineY);
+        amount->setAnchorPoint({1.0f, 0.5f});
+        amount->setPosition(size.width / 2.0f + 140.0f, lineY);
+        amount->setName("quest1_present_" + std::to_string(i));
         panel->addChild(amount);
 
         addButtons(0, i, panel, row, 17, 18, 19);
@@ -287,7 +292,7 @@ void C_POP_QUEST::setQuest3() {
         engine::Node* panel = buildRow(2, i, y, {&quests.no[r], &quests.type[r], &quests.description[r], 18.0f, 20.0f});
         addAntimatterLine(panel, text(27), quests.present[r]);
         const engine::Size size = panel->getContentSize();
-        row.progress = engine::Label::create(text(26) + " " + grouped(dm->getStone(i)), C_STATIC_CLASS::fontList[1], 18.0f);
+        row.progress = engine::Label::create(text(26) + " : " + grouped(dm->getStone(i)), C_STATIC_CLASS::fontList[1], 18.0f);
         row.progress->setAnchorPoint({1.0f, 0.5f});
         row.progress->setPosition(size.width - 20.0f, size.height / 2.0f + 50.0f);
         row.progress->setName("quest3_count_" + std::to_string(i));
@@ -348,7 +353,7 @@ void C_POP_QUEST::getPresent1(engine::Node* sender) {
     const double amount = quests.present[r];
     C_DATA_MANAGER::getInstance()->addMoney(amount, true);
     show(m_rows[0][r], Shown::Received);
-    showMessage(text(54), text(55) + "\n" + grouped(static_cast<long long>(amount)) + "\n" + text(56));
+    showMessage(text(54), text(55) + "\n" + PopupWidgets::groupedReal(amount) + "\n" + text(56));
     playSuccess();
     C_DATA_MANAGER::getInstance()->AdbrixRetentionLog("Quest1_Success_" + std::to_string(i));
 }

@@ -13,8 +13,6 @@
 #include "popups/ScrollMenu.h"
 #include "state/C_DATA_MANAGER.h"
 #include "state/PrefsStore.h"
-#include "state/SpeedRules.h"
-#include "state/StoreAccess.h"
 
 namespace hullcraft {
 
@@ -24,10 +22,7 @@ constexpr engine::Color3B kFigureColour{156, 255, 0};
 }  // namespace
 
 C_POP_RANK* C_POP_RANK::create() {
-    auto* popup = new C_POP_RANK();
-    popup->autorelease();
-    popup->initPopup();
-    return popup;
+    return make<C_POP_RANK>();
 }
 
 C_POP_RANK::Dialog C_POP_RANK::shortfallDialog(bool moneyShort, bool distanceShort, bool previousShort) {
@@ -54,17 +49,12 @@ void C_POP_RANK::markFirstItemOwned() {
 }
 
 bool C_POP_RANK::isOwned(int i) const {
-    return i >= 0 && i < kRows && StoreAccess::flag(C_STATIC_CLASS::getInstance()->rankData().is_buy[static_cast<std::size_t>(i)]);
+    return i >= 0 && i < kRows && PopupWidgets::storedFlag(C_STATIC_CLASS::getInstance()->rankData().is_buy[static_cast<std::size_t>(i)]);
 }
 
 void C_POP_RANK::scrollmenu() {
-    makeList(CatalogueRow::containerHeight(kRows));
     m_rows.assign(kRows, RowWidgets{});
-    for (int i = 0; i < kRows; ++i) {
-        addRow(i);
-    }
-    CatalogueRow::scrollTo(getScrollView(), kRows, SpeedRules::selection("selected_rank", kRows));
-    refresh(0.0f);
+    makeCatalogue(kRows, "selected_rank", [this](int i) { addRow(i); });
 }
 
 void C_POP_RANK::addRow(int i) {
@@ -86,12 +76,12 @@ void C_POP_RANK::addRow(int i) {
     PopupWidgets::addLabel(right, text(2), font, 18.0f, {30.0f, h / 2.0f + 50.0f}, {0.0f, 0.5f}, kFigureColour);
     PopupWidgets::addLabel(right, std::to_string(ranks.percent[n]), display, 18.0f, {w / 2.0f + 110.0f, h / 2.0f + 50.0f},
                            {1.0f, 0.5f}, kFigureColour);
-    PopupWidgets::addLabel(right, "%", display, 14.0f, {w - 60.0f, h / 2.0f + 50.0f}, {0.0f, 0.5f}, kFigureColour);
+    PopupWidgets::addLabel(right, "%", display, 14.0f, {PopupWidgets::unitX(w - 60.0f, w / 2.0f + 110.0f), h / 2.0f + 50.0f}, {0.0f, 0.5f}, kFigureColour);
     PopupWidgets::addLabel(right, text(3), font, 18.0f, {30.0f, h / 2.0f + 12.0f}, {0.0f, 0.5f});
     PopupWidgets::addLabel(right, PopupWidgets::groupedReal(ranks.distance[n]), display, 18.0f, {w / 2.0f, h / 2.0f - 18.0f},
                            {1.0f, 0.5f})
         ->setName("distance_" + std::to_string(i));
-    PopupWidgets::addLabel(right, "km", display, 14.0f, {w - 170.0f, h / 2.0f - 18.0f}, {0.0f, 0.5f});
+    PopupWidgets::addLabel(right, "km", display, 14.0f, {PopupWidgets::unitX(w - 170.0f, w / 2.0f), h / 2.0f - 18.0f}, {0.0f, 0.5f});
     row.addPrice(ranks.price[n]);
 
     const engine::Vec2 place{w / 2.0f + 110.0f, h / 2.0f};
@@ -129,7 +119,8 @@ void C_POP_RANK::buyItem(engine::Node* sender) {
 }
 
 void C_POP_RANK::buyItem(int i) {
-    if (i < 0 || i >= kRows) {
+    // A rank reached is never paid for again (its buy button is gone by the next frame).
+    if (i < 0 || i >= kRows || isOwned(i)) {
         return;
     }
     const RANK_DATA& ranks = C_STATIC_CLASS::getInstance()->rankData();

@@ -5,6 +5,7 @@
 
 #include "content/C_STATIC_CLASS.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/ScrollView.h"
 #include "engine/nodes/Sprite.h"
 #include "popups/AmountPanel.h"
 #include "popups/CustomMenuSprite.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr float kContainerHeight = 2000.0f;
 constexpr float kRowHeight = 100.0f;
 constexpr float kContainerWidth = 560.0f;
+constexpr float kListStartY = -1350.0f;  // the first rows in view when the popup opens
 constexpr engine::Color3B kAmountColour{156, 255, 0};
 constexpr engine::Color3B kUnitColour{80, 130, 0};
 constexpr engine::Color3B kMoneyColour{255, 177, 74};
@@ -44,6 +46,7 @@ void C_POP_RESOURCE::scrollmenu() {
     for (int i = 0; i < kRows; ++i) {
         addRow(i);
     }
+    getScrollView()->setContentOffset({0.0f, kListStartY});
     refresh(0.0f);
 }
 

@@ -5,8 +5,8 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "platform/C_SOUND_MGR.h"
+#include "popups/CatalogueRow.h"
 #include "popups/CustomMenuSprite.h"
-#include "popups/PanelRow.h"
 #include "popups/PopupWidgets.h"
 #include "popups/ScrollMenu.h"
 #include "state/C_DATA_MANAGER.h"
@@ -18,6 +18,7 @@ namespace {
 constexpr float kListHeight = 808.0f;
 constexpr float kFirstRowY = 720.0f;
 constexpr float kRowStep = 160.0f;
+constexpr float kSwitchHalfWidth = 55.0f;  // "btn_03.png" and "btn_04.png" are 110 wide
 }  // namespace
 
 const std::array<C_POP_SETTING::Row, C_POP_SETTING::kRowCount>& C_POP_SETTING::rows() {
@@ -47,7 +48,7 @@ void C_POP_SETTING::scrollmenu() {
     const std::string& textFont = C_STATIC_CLASS::fontList[1];
     for (int i = 0; i < kRowCount; ++i) {
         const Row& row = rows()[static_cast<std::size_t>(i)];
-        const PanelRow panels = PanelRow::add(list, kFirstRowY - kRowStep * static_cast<float>(i));
+        const CatalogueRow panels = CatalogueRow::add(list, kFirstRowY - kRowStep * static_cast<float>(i));
 
         const engine::Size left = panels.left->getContentSize();
         engine::Label* letter = engine::Label::create(row.letter, displayFont, 70.0f);
@@ -65,6 +66,8 @@ void C_POP_SETTING::scrollmenu() {
         engine::Label* line = engine::Label::create(row.line, textFont, 18.0f);
         line->setAnchorPoint({0.0f, 0.5f});
         line->setPosition(30.0f, right.height / 2.0f + 12.0f);
+        // Kept clear of the switch, which shares its height.
+        CatalogueRow::fitToWidth(line, right.width / 2.0f + 110.0f - kSwitchHalfWidth - 30.0f - 8.0f);
         panels.right->addChild(line);
 
         const engine::Vec2 at{right.width / 2.0f + 110.0f, right.height / 2.0f};

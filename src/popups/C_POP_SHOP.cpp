@@ -13,9 +13,9 @@
 #include "platform/OfferwallKit.h"
 #include "platform/OfferwallPayback.h"
 #include "popups/AmountPanel.h"
+#include "popups/CatalogueRow.h"
 #include "popups/CustomMenuSprite.h"
 #include "popups/CustomPopup.h"
-#include "popups/PanelRow.h"
 #include "popups/PopupWidgets.h"
 #include "popups/ScrollMenu.h"
 #include "state/C_DATA_MANAGER.h"
@@ -137,7 +137,7 @@ void C_POP_SHOP::setTap2() {
     m_pages[0] = page;
     for (int i = 0; i < static_cast<int>(warpPacks().size()); ++i) {
         const WarpPack& pack = warpPacks()[static_cast<std::size_t>(i)];
-        const PanelRow row = PanelRow::add(page.container, kPackFirstY - kPackStep * static_cast<float>(i));
+        const CatalogueRow row = CatalogueRow::add(page.container, kPackFirstY - kPackStep * static_cast<float>(i));
 
         const engine::Size left = row.left->getContentSize();
         engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName("secret_icon_10.png");
@@ -145,7 +145,8 @@ void C_POP_SHOP::setTap2() {
         row.left->addChild(icon);
         addLabel(row.left, std::to_string(i + 1), PopupWidgets::displayFont(), 20.0f,
                  {left.width / 2.0f - 40.0f, left.height - 30.0f}, {0.5f, 0.5f}, kNumberColour);
-        addLabel(row.left, "x" + std::to_string(pack.items), PopupWidgets::displayFont(), 20.0f,
+        const std::string size = std::string("x").append(std::to_string(pack.items));
+        addLabel(row.left, size, PopupWidgets::displayFont(), 20.0f,
                  {left.width / 2.0f, 26.0f});
 
         const engine::Size right = row.right->getContentSize();
@@ -160,9 +161,10 @@ void C_POP_SHOP::setTap2() {
         addLabel(row.right, text(first + 2), PopupWidgets::textFont(), 16.0f, {30.0f, right.height / 2.0f - 45.0f},
                  {0.0f, 0.5f});
 
+        // Beside the short title, so the price and the description have the panel's full width.
         ScrollMenu* menu = addRowButton(row.right, PopupWidgets::captioned("btn_03.png", text(35), PopupWidgets::textFont(), 22.0f),
                                         [this](CustomMenuSprite* sender) { setBuyWarf(sender); },
-                                        {right.width / 2.0f + 110.0f, right.height / 2.0f});
+                                        {right.width / 2.0f + 110.0f, right.height / 2.0f + 40.0f});
         menu->getChildren().front()->setTag(i);
         menu->getChildren().front()->setName("shop_buy_" + std::to_string(i));
     }
@@ -295,7 +297,10 @@ void C_POP_SHOP::setChangeResEa(int resource) {
          PopupWidgets::displayFont(), 22.0f, {0.0f, 55.0f}},
     };
     config.placeholder = text(80);
-    config.fieldBox = {350.0f, 35.0f};
+    // Short of the confirm button, which sits 270 points right of the field's start, with a font
+    // small enough for the whole placeholder to show.
+    config.fieldBox = {205.0f, 35.0f};
+    config.fieldFontSize = 17.0f;
     config.confirmCaption = text(81);
     config.tag = resource;
     m_pPanel = AmountPanel::create(config, [this](AmountPanel* panel, int amount) { exchange(panel->getTag(), amount); },
@@ -357,30 +362,30 @@ void C_POP_SHOP::setTap4() {
     const FreeRow rows[] = {{"Tnk", 39, 4}, {"Ad\nPopcon", 43, 3}};
     for (int i = 0; i < 2; ++i) {
         const FreeRow& free = rows[i];
-        const PanelRow row = PanelRow::add(page.container, kPackFirstY - kPackStep * static_cast<float>(i));
+        const CatalogueRow row = CatalogueRow::add(page.container, kPackFirstY - kPackStep * static_cast<float>(i));
         const engine::Size left = row.left->getContentSize();
         addLabel(row.left, free.name, PopupWidgets::displayFont(), 30.0f, {left.width / 2.0f, left.height / 2.0f}, {0.5f, 0.5f},
                  kNumberColour);
 
+        // Texts across the panel's full width, the buttons along its bottom.
         const engine::Size right = row.right->getContentSize();
-        addLabel(row.right, text(free.firstText), PopupWidgets::textFont(), 22.0f, {30.0f, right.height / 2.0f + 45.0f},
+        addLabel(row.right, text(free.firstText), PopupWidgets::textFont(), 22.0f, {30.0f, right.height / 2.0f + 58.0f},
                  {0.0f, 0.5f}, kCaptionColour);
         for (int line = 1; line < free.lines; ++line) {
-            addLabel(row.right, text(free.firstText + line), PopupWidgets::textFont(), 16.0f,
-                     {30.0f, right.height / 2.0f + 20.0f - 24.0f * static_cast<float>(line - 1)}, {0.0f, 0.5f});
+            addLabel(row.right, text(free.firstText + line), PopupWidgets::textFont(), 15.0f,
+                     {30.0f, right.height / 2.0f + 34.0f - 20.0f * static_cast<float>(line - 1)}, {0.0f, 0.5f});
         }
-        // Row 0 carries both buttons, one above the other; row 1 only opens its offerwall.
-        const float x = right.width / 2.0f + 110.0f;
-        const float openY = i == 0 ? right.height / 2.0f + 32.0f : right.height / 2.0f;
+        const float buttonsY = right.height / 2.0f - 46.0f;
+        const float rightX = right.width / 2.0f + 110.0f;
+        const float openX = i == 0 ? rightX - 120.0f : rightX;
         ScrollMenu* open = addRowButton(row.right, PopupWidgets::captioned("btn_04.png", text(46), PopupWidgets::textFont(), 22.0f),
-                                        [this](CustomMenuSprite* sender) { setFree(sender); }, {x, openY});
+                                        [this](CustomMenuSprite* sender) { setFree(sender); }, {openX, buttonsY});
         open->getChildren().front()->setTag(i);
         open->getChildren().front()->setName("shop_free_open_" + std::to_string(i));
         if (i == 0) {
             ScrollMenu* collect = addRowButton(row.right,
                                                PopupWidgets::captioned("btn_03.png", text(47), PopupWidgets::textFont(), 22.0f),
-                                               [this](CustomMenuSprite* sender) { getFree(sender); },
-                                               {x, right.height / 2.0f - 32.0f});
+                                               [this](CustomMenuSprite* sender) { getFree(sender); }, {rightX, buttonsY});
             collect->getChildren().front()->setTag(0);
             collect->getChildren().front()->setName("shop_free_collect");
         }

@@ -11,20 +11,42 @@ namespace hullcraft {
 namespace {
 constexpr engine::Color3B kGradeColour{0, 255, 218};
 constexpr engine::Color3B kMoneyColour{255, 177, 74};
+
+// Both panels about the line x = `middle`, their names (when given) set before they are added.
+CatalogueRow addPanels(engine::Node* container, float middle, float y, const std::string& leftName,
+                       const std::string& rightName) {
+    CatalogueRow row;
+    row.left = engine::Sprite::createWithSpriteFrameName(CatalogueRow::kLeftImage);
+    row.left->setPosition(middle + CatalogueRow::kLeftOffset, y);
+    if (!leftName.empty()) {
+        row.left->setName(leftName);
+    }
+    container->addChild(row.left);
+    row.right = engine::Sprite::createWithSpriteFrameName(CatalogueRow::kRightImage);
+    row.right->setPosition(middle + CatalogueRow::kRightOffset, y);
+    if (!rightName.empty()) {
+        row.right->setName(rightName);
+    }
+    container->addChild(row.right);
+    return row;
+}
+
 }  // namespace
 
 CatalogueRow CatalogueRow::add(engine::Node* container, int rows, int i) {
-    CatalogueRow row;
-    const float y = centreY(rows, i);
-    row.left = engine::Sprite::createWithSpriteFrameName("upgrade_01.png");
-    row.left->setPosition(kWidth / 2.0f - 170.0f, y);
-    row.left->setName("row_left_" + std::to_string(i));
-    container->addChild(row.left);
-    row.right = engine::Sprite::createWithSpriteFrameName("upgrade_02.png");
-    row.right->setPosition(kWidth / 2.0f + 90.0f, y);
-    row.right->setName("row_right_" + std::to_string(i));
-    container->addChild(row.right);
-    return row;
+    return addPanels(container, kWidth / 2.0f, centreY(rows, i), "row_left_" + std::to_string(i),
+                     "row_right_" + std::to_string(i));
+}
+
+CatalogueRow CatalogueRow::add(engine::Node* container, float y) {
+    return addPanels(container, container->getContentSize().width / 2.0f, y, {}, {});
+}
+
+void CatalogueRow::fitToWidth(engine::Node* node, float width) {
+    const float natural = node->getContentSize().width;
+    if (natural > width && natural > 0.0f) {
+        node->setScale(width / natural);
+    }
 }
 
 void CatalogueRow::scrollTo(engine::ScrollView* view, int rows, int selection) {

@@ -1,6 +1,7 @@
-// One row of a catalogue list (the upgrade, rank and selection popups): the left panel with the
-// entry's picture, grade and name, the right panel with its figures and buttons, 170 points tall.
-// The list opens scrolled so that the stored selection is in view.
+// One row of a board's list: the left panel (picture, grade, name or caption) and the right panel
+// (texts and the row's buttons), side by side on one centre line. In a catalogue list (the upgrade,
+// rank and selection popups) rows are 170 points tall and the list opens scrolled so that the
+// stored selection is in view; the shop, quest and settings boards place rows at their own spacing.
 #pragma once
 
 #include <string>
@@ -16,19 +17,27 @@ class Sprite;
 namespace hullcraft {
 
 struct CatalogueRow {
+    static constexpr const char* kLeftImage = "upgrade_01.png";
+    static constexpr const char* kRightImage = "upgrade_02.png";
+    static constexpr float kLeftOffset = -170.0f;  // from the row's centre line
+    static constexpr float kRightOffset = 90.0f;
     static constexpr float kHeight = 170.0f;
     static constexpr float kWidth = 560.0f;  // the list container's width
     // With the stored selection s, the container sits at y = s × 170 − (height − kSelectionTop).
     static constexpr float kSelectionTop = 640.0f;
 
-    engine::Sprite* left = nullptr;   // "upgrade_01.png"
-    engine::Sprite* right = nullptr;  // "upgrade_02.png"
+    engine::Sprite* left = nullptr;   // kLeftImage, child of the container
+    engine::Sprite* right = nullptr;  // kRightImage, child of the container
 
     static float containerHeight(int rows) { return kHeight * static_cast<float>(rows); }
     // The centre line of row i, counted from the top.
     static float centreY(int rows, int i) { return containerHeight(rows) - kHeight / 2.0f - kHeight * static_cast<float>(i); }
-    // Both panels of row i, added to `container`.
+    // Both panels of catalogue row i, added to `container` (named row_left_i and row_right_i).
     static CatalogueRow add(engine::Node* container, int rows, int i);
+    // Both panels added to `container` with their centres at height `y`, about its middle.
+    static CatalogueRow add(engine::Node* container, float y);
+    // Shrinks `node` (a label) evenly until it is at most `width` wide; a narrower one is left alone.
+    static void fitToWidth(engine::Node* node, float width);
     // Scrolls the list so that row `selection` is in view (the view keeps the offset within its ends).
     static void scrollTo(engine::ScrollView* view, int rows, int selection);
 

@@ -16,7 +16,8 @@ CustomMenuSprite* CustomMenuSprite::create(engine::Node* normal, Callback callba
 
 void CustomMenuSprite::scaleTo(float scale) {
     stopActionByTag(kPressActionTag);
-    engine::Action* action = engine::EaseElasticOut::create(engine::ScaleTo::create(kPressSeconds, scale), kElasticPeriod);
+    engine::Action* action =
+        engine::EaseElasticOut::create(engine::ScaleTo::create(kPressSeconds, scale), kElasticPeriod);
     action->setTag(kPressActionTag);
     runAction(action);
 }

@@ -9,7 +9,7 @@ namespace hullcraft {
 class CustomMenuSprite : public engine::MenuItemSprite {
 public:
     static constexpr int kPressActionTag = 1;
-    static constexpr float kPressScale = 1.1f;     // times the rest scale while pressed
+    static constexpr float kPressScale = 1.1f;  // times the rest scale while pressed
     static constexpr float kPressSeconds = 0.5f;
     static constexpr float kElasticPeriod = 0.3f;
     static constexpr const char* kClickSound = "sounds/button3.wav";

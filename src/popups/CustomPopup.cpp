@@ -26,9 +26,30 @@
 
 namespace hullcraft {
 
+namespace {
+// The dialogs on screen, oldest first.
+std::vector<CustomPopup*>& openDialogs() {
+    static std::vector<CustomPopup*> dialogs;
+    return dialogs;
+}
+}  // namespace
+
 CustomPopup* CustomPopup::create() {
     auto* popup = new CustomPopup();
     popup->autorelease();
+    return popup;
+}
+
+CustomPopup* CustomPopup::showMessage(const std::string& title, const std::string& message, int index, int type,
+                                      CustomPopupDelegate* delegate) {
+    CustomPopup* popup = create();
+    popup->setTitle(title);
+    popup->setMesasge(message);
+    popup->setIndex(index);
+    popup->setType(type);
+    popup->setDelegate(delegate);
+    popup->setPause(false);
+    popup->show();
     return popup;
 }
 
@@ -44,6 +65,24 @@ CustomPopup::CustomPopup() {
                                                [this](engine::MenuItemSprite* sender) { onClickNegative(sender); });
     m_pCancelButton->setName("popup_cancel");
     m_pHostScene = engine::Director::getInstance()->getRunningScene();
+}
+
+CustomPopup::~CustomPopup() {
+    leaveStack();
+}
+
+bool CustomPopup::isFrontDialog() const {
+    const auto& dialogs = openDialogs();
+    return !dialogs.empty() && dialogs.back() == this;
+}
+
+void CustomPopup::leaveStack() {
+    auto& dialogs = openDialogs();
+    const bool wasFront = isFrontDialog();
+    std::erase(dialogs, this);
+    if (wasFront && !dialogs.empty() && dialogs.back()->m_pButtons != nullptr) {
+        dialogs.back()->m_pButtons->setEnabled(true);
+    }
 }
 
 void CustomPopup::setTitle(const std::string& text) {
@@ -118,21 +157,28 @@ void CustomPopup::show() {
     if (m_nIndex != 0) {
         items.push_back(m_pCancelButton.get());
     }
-    engine::Menu* buttons = engine::Menu::createWithItems(items);
-    buttons->setTouchPriority(TouchBand::kDialogButtons);
-    buttons->alignItemsHorizontally();
-    buttons->setPosition(bg.width / 2.0f, bg.height / 2.0f - 100.0f);
-    m_pBackground->addChild(buttons);
+    m_pButtons = engine::Menu::createWithItems(items);
+    m_pButtons->setTouchPriority(TouchBand::kDialogButtons);
+    m_pButtons->alignItemsHorizontally();
+    m_pButtons->setPosition(bg.width / 2.0f, bg.height / 2.0f - 100.0f);
+    m_pBackground->addChild(m_pButtons);
+    // The dialog under this one keeps its buttons, but they wait until this one is answered.
+    auto& dialogs = openDialogs();
+    if (!dialogs.empty() && dialogs.back()->m_pButtons != nullptr) {
+        dialogs.back()->m_pButtons->setEnabled(false);
+    }
+    dialogs.push_back(this);
 
     m_pBackground->setScale(0.0f);
     m_pBackground->setOpacity(0);
-    m_pBackground->runAction(engine::Spawn::create({engine::EaseBackOut::create(engine::ScaleTo::create(kAppearSeconds, 1.0f)),
-                                                    engine::FadeIn::create(kAppearSeconds)}));
+    m_pBackground->runAction(
+        engine::Spawn::create({engine::EaseBackOut::create(engine::ScaleTo::create(kAppearSeconds, 1.0f)),
+                               engine::FadeIn::create(kAppearSeconds)}));
 
     m_pHostScene->addChild(this, kZOrder);
     if (m_bPause) {
-        runAction(engine::Sequence::create({engine::DelayTime::create(kAppearSeconds),
-                                            engine::CallFunc::create([this] { doPause(); })}));
+        runAction(engine::Sequence::create(
+            {engine::DelayTime::create(kAppearSeconds), engine::CallFunc::create([this] { doPause(); })}));
     }
 }
 
@@ -143,6 +189,8 @@ void CustomPopup::doPause() {
 
 void CustomPopup::dismiss() {
     engine::RefPtr<CustomPopup> keep(this);
+    leaveStack();
+    m_pButtons = nullptr;
     disableTouch();
     setBackKeyEnabled(false);
     stopAllActions();

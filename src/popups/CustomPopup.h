@@ -29,6 +29,10 @@ public:
 
     // Sets the player state's popup-open flag and remembers the running scene as its host.
     static CustomPopup* create();
+    // The usual dialog in one call: created, given its texts, index, type and delegate, and shown
+    // without pausing the game.
+    static CustomPopup* showMessage(const std::string& title, const std::string& message, int index, int type,
+                                    CustomPopupDelegate* delegate);
 
     void setTitle(const std::string& text);
     void setMesasge(const std::string& text);
@@ -60,14 +64,20 @@ public:
     CustomMenuSprite* getOkButton() const { return m_pOkButton.get(); }
     CustomMenuSprite* getCancelButton() const { return m_pCancelButton.get(); }
 
+    // Dialogs stack: only the front one's buttons answer, the ones under it wait their turn.
+    bool isFrontDialog() const;
+
     bool onTouchBegan(engine::Touch* touch) override;
     // A dialog wants an answer: it holds the back key so nothing behind it reacts.
     bool onBackKey() override { return true; }
 
 protected:
     CustomPopup();
+    ~CustomPopup() override;
 
 private:
+    void leaveStack();
+
     int m_nIndex = 0;
     int m_nType = 0;
     bool m_bPause = false;
@@ -82,6 +92,7 @@ private:
     engine::RefPtr<CustomMenuSprite> m_pCancelButton;
     CustomPopupDelegate* m_pDelegate = nullptr;  // not owned
     engine::Scene* m_pHostScene = nullptr;       // not owned
+    engine::Menu* m_pButtons = nullptr;          // child of the background
     bool m_bShown = false;
     bool m_bPausedGame = false;
 };

@@ -6,12 +6,14 @@
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/ScrollView.h"
 #include "engine/nodes/Sprite.h"
+#include "popups/CatalogueRow.h"
 #include "popups/CustomMenuSprite.h"
 #include "popups/CustomPopup.h"
 #include "popups/ScrollMenu.h"
 #include "popups/TouchBands.h"
 #include "state/C_DATA_MANAGER.h"
 #include "state/PrefsStore.h"
+#include "state/SpeedRules.h"
 
 namespace hullcraft {
 
@@ -119,14 +121,24 @@ engine::LayerColor* ManagementPopup::makeList(float contentHeight) {
     return m_pListContainer;
 }
 
+void ManagementPopup::makeCatalogue(int rows, const char* selectionKey, const std::function<void(int)>& addRow) {
+    makeList(CatalogueRow::containerHeight(rows));
+    for (int i = 0; i < rows; ++i) {
+        addRow(i);
+    }
+    CatalogueRow::scrollTo(getScrollView(), rows, SpeedRules::selection(selectionKey, rows));
+    refresh(0.0f);
+}
+
 ScrollMenu* ManagementPopup::addRowButton(engine::Node* parent, engine::Node* image,
                                           std::function<void(CustomMenuSprite*)> callback,
                                           const engine::Vec2& position) {
-    CustomMenuSprite* button = CustomMenuSprite::create(image, [callback = std::move(callback)](engine::MenuItemSprite* sender) {
-        if (callback) {
-            callback(static_cast<CustomMenuSprite*>(sender));
-        }
-    });
+    CustomMenuSprite* button =
+        CustomMenuSprite::create(image, [callback = std::move(callback)](engine::MenuItemSprite* sender) {
+            if (callback) {
+                callback(static_cast<CustomMenuSprite*>(sender));
+            }
+        });
     ScrollMenu* menu = ScrollMenu::create(button);
     menu->setPosition(position);
     (parent != nullptr ? parent : static_cast<engine::Node*>(m_pListContainer))->addChild(menu);
@@ -134,15 +146,7 @@ ScrollMenu* ManagementPopup::addRowButton(engine::Node* parent, engine::Node* im
 }
 
 CustomPopup* ManagementPopup::showMessage(const std::string& title, const std::string& message, int index, int type) {
-    CustomPopup* popup = CustomPopup::create();
-    popup->setTitle(title);
-    popup->setMesasge(message);
-    popup->setIndex(index);
-    popup->setType(type);
-    popup->setDelegate(this);
-    popup->setPause(false);
-    popup->show();
-    return popup;
+    return CustomPopup::showMessage(title, message, index, type, this);
 }
 
 void ManagementPopup::onClickPositiveButton(CustomPopup* popup, int index) {

@@ -5,7 +5,7 @@
 // How a popup derives from it:
 //   class C_POP_SHIP : public ManagementPopup {
 //   public:
-//       static C_POP_SHIP* create();          // new, autorelease, initPopup()
+//       static C_POP_SHIP* create();          // new, autorelease, initPopup() (or make<>())
 //       static engine::Node* scene() { return holderFor(create()); }
 //       C_POP_SHIP() : ManagementPopup("PopupShip", &GAME_TEXT::ship) {}
 //   protected:
@@ -47,7 +47,7 @@ public:
 
     static constexpr const char* kHolderName = "management_popup_holder";
     static constexpr const char* kNodeName = "management_popup";
-    static constexpr float kListX = 8.0f;   // list view's corner inside the board
+    static constexpr float kListX = 8.0f;  // list view's corner inside the board
     static constexpr float kListY = 22.0f;
 
     // Wraps a new popup in the node the game scene adds on top of itself.
@@ -81,6 +81,14 @@ protected:
 
     // The skeleton, in order; ends with scrollmenu(). Returns false when it could not be built.
     bool initPopup();
+    // A new popup of type Popup, autoreleased, its skeleton built.
+    template <class Popup>
+    static Popup* make() {
+        auto* popup = new Popup();
+        popup->autorelease();
+        popup->initPopup();
+        return popup;
+    }
     // Builds the list; the default builds none.
     virtual void scrollmenu() {}
     // Called every frame while the popup is on screen.
@@ -92,6 +100,9 @@ protected:
     // The list container (sized to `contentHeight`, as wide as the view) in a scroll view at the
     // list corner of the board, scrolled to its top.
     engine::LayerColor* makeList(float contentHeight);
+    // A list of `rows` catalogue rows (CatalogueRow), each built by addRow(i), opened scrolled to the
+    // row stored under `selectionKey`, and shown refreshed at once.
+    void makeCatalogue(int rows, const char* selectionKey, const std::function<void(int)>& addRow);
     // One button in its own list menu, placed at `position` in `parent` (a row or the container).
     ScrollMenu* addRowButton(engine::Node* parent, engine::Node* image, std::function<void(CustomMenuSprite*)> callback,
                              const engine::Vec2& position);
@@ -102,13 +113,23 @@ private:
     std::string m_strAnalyticsName;
     TextColumnOf m_column;
     engine::Size m_winSize;
-    engine::Sprite* m_pBackground = nullptr;        // child
-    engine::Label* m_pTitleLabel = nullptr;         // child of the background
-    engine::Label* m_pSubtitleLabel = nullptr;      // child of the background
-    CustomMenuSprite* m_pCloseButton = nullptr;     // in a menu on the background
-    engine::LayerColor* m_pListContainer = nullptr; // inside the scroll view
-    engine::ScrollView* m_pScrollView = nullptr;    // child of the background
+    engine::Sprite* m_pBackground = nullptr;         // child
+    engine::Label* m_pTitleLabel = nullptr;          // child of the background
+    engine::Label* m_pSubtitleLabel = nullptr;       // child of the background
+    CustomMenuSprite* m_pCloseButton = nullptr;      // in a menu on the background
+    engine::LayerColor* m_pListContainer = nullptr;  // inside the scroll view
+    engine::ScrollView* m_pScrollView = nullptr;     // child of the background
     bool m_bClosed = false;
+};
+
+// One instance of a popup design (UpgradePopup, SelectionPopup): the design configured by the member
+// row `Member()` returns.
+template <class Design, auto Member>
+class MemberPopup final : public Design {
+public:
+    static MemberPopup* create() { return ManagementPopup::make<MemberPopup>(); }
+    static engine::Node* scene() { return ManagementPopup::holderFor(create()); }
+    MemberPopup() : Design(Member()) {}
 };
 
 }  // namespace hullcraft

@@ -1,11 +1,13 @@
 #include "popups/PopupWidgets.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "content/C_STATIC_CLASS.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "platform/C_SOUND_MGR.h"
+#include "state/PrefsStore.h"
 
 namespace hullcraft::PopupWidgets {
 
@@ -13,6 +15,10 @@ void playEffect(const char* path) {
     if (C_SOUND_MGR* sound = C_SOUND_MGR::getInstance()) {
         sound->playEfsound(path);
     }
+}
+
+bool storedFlag(const std::string& key) {
+    return !key.empty() && PrefsStore::init().getBoolForKey(key.c_str());
 }
 
 const std::string& displayFont() {
@@ -38,8 +44,19 @@ engine::Label* addLabel(engine::Node* parent, const std::string& text, const std
 engine::Sprite* captioned(const std::string& frame, const std::string& caption, const std::string& font, float size) {
     engine::Sprite* face = engine::Sprite::createWithSpriteFrameName(frame);
     const engine::Size box = face->getContentSize();
-    addLabel(face, caption, font, size, {box.width / 2.0f, box.height / 2.0f})->setName("caption");
+    engine::Label* label = addLabel(face, caption, font, size, {box.width / 2.0f, box.height / 2.0f});
+    label->setName("caption");
+    // A long word in some language shrinks to stay on its button.
+    const float room = box.width - 12.0f;
+    const float width = label->getContentSize().width;
+    if (width > room && width > 0.0f) {
+        label->setScale(room / width);
+    }
     return face;
+}
+
+float unitX(float wanted, float figureRight) {
+    return std::max(wanted, figureRight + kUnitGap);
 }
 
 std::string grouped(long long value) {

@@ -21,6 +21,9 @@ inline constexpr const char* kSoundMoney = "sounds/getmoney.mp3";
 // Plays a sound effect through the sound manager (under the player's switch).
 void playEffect(const char* path);
 
+// The stored flag under a content key; a record without a key text is never set.
+bool storedFlag(const std::string& key);
+
 // The display font and the text font of the language.
 const std::string& displayFont();
 const std::string& textFont();
@@ -32,6 +35,11 @@ engine::Label* addLabel(engine::Node* parent, const std::string& text, const std
 
 // The sprite frame `frame` with `caption` centred on it.
 engine::Sprite* captioned(const std::string& frame, const std::string& caption, const std::string& font, float size);
+
+// Where a unit ("kg", "km", "%") starts: its place on the panel, or just right of a figure that
+// ends (right-aligned) at `figureRight` when the figure would otherwise run into it.
+inline constexpr float kUnitGap = 4.0f;
+float unitX(float wanted, float figureRight);
 
 // "1,234,567": a whole number with thousands separators.
 std::string grouped(long long value);

@@ -17,7 +17,9 @@ public:
 
     static ScrollMenu* create(engine::MenuItemSprite* item = nullptr);
     static ScrollMenu* createWithItems(const std::vector<engine::MenuItemSprite*>& items);
-    static ScrollMenu* createWithArray(const std::vector<engine::MenuItemSprite*>& items) { return createWithItems(items); }
+    static ScrollMenu* createWithArray(const std::vector<engine::MenuItemSprite*>& items) {
+        return createWithItems(items);
+    }
 
     // List buttons always answer in their list band, whatever a caller asks for: a popup's list
     // band unless told otherwise.

@@ -13,8 +13,6 @@
 #include "state/C_DATA_MANAGER.h"
 #include "state/NAMEINFO.h"
 #include "state/PrefsStore.h"
-#include "state/SpeedRules.h"
-#include "state/StoreAccess.h"
 
 namespace hullcraft {
 
@@ -36,7 +34,7 @@ SelectionPopup::SelectionPopup(const SelectionMember& member)
     : ManagementPopup(member.analyticsName, member.column), m_member(member) {}
 
 bool SelectionPopup::isAvailable(int i) const {
-    return i >= 0 && i < m_member.rows && StoreAccess::flag(m_member.entry(i).flagKey);
+    return i >= 0 && i < m_member.rows && PopupWidgets::storedFlag(m_member.entry(i).flagKey);
 }
 
 void SelectionPopup::scrollmenu() {
@@ -48,13 +46,8 @@ void SelectionPopup::scrollmenu() {
     if (m_member.availability == SelectionMember::Availability::Reached) {
         markReachedPlanets();
     }
-    makeList(CatalogueRow::containerHeight(m_member.rows));
     m_rows.assign(static_cast<std::size_t>(m_member.rows), RowWidgets{});
-    for (int i = 0; i < m_member.rows; ++i) {
-        addRow(i);
-    }
-    CatalogueRow::scrollTo(getScrollView(), m_member.rows, SpeedRules::selection(m_member.selectionKey, m_member.rows));
-    refresh(0.0f);
+    makeCatalogue(m_member.rows, m_member.selectionKey, [this](int i) { addRow(i); });
 }
 
 void SelectionPopup::addHeader() {
@@ -104,7 +97,7 @@ void SelectionPopup::addRow(int i) {
                            kFigureColour);
     PopupWidgets::addLabel(right, twoDecimals(e.speed), display, 18.0f, {w / 2.0f + 50.0f, h / 2.0f + 50.0f}, {1.0f, 0.5f},
                            kFigureColour);
-    PopupWidgets::addLabel(right, text(m_member.unitRow), display, 14.0f, {w - 110.0f, h / 2.0f + 50.0f}, {0.0f, 0.5f},
+    PopupWidgets::addLabel(right, text(m_member.unitRow), display, 14.0f, {PopupWidgets::unitX(w - 110.0f, w / 2.0f + 50.0f), h / 2.0f + 50.0f}, {0.0f, 0.5f},
                            kFigureColour);
 
     // The explanation wraps in the space left of the buttons.
@@ -198,7 +191,7 @@ void SelectionPopup::buyItem(engine::Node* sender) {
 }
 
 void SelectionPopup::buyItem(int i) {
-    if (m_member.availability != SelectionMember::Availability::Bought || i < 0 || i >= m_member.rows) {
+    if (m_member.availability != SelectionMember::Availability::Bought || i < 0 || i >= m_member.rows || isAvailable(i)) {
         return;
     }
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();

@@ -31,14 +31,6 @@ protected:
     void scrollmenu() override;
     void refresh(float dt) override;
 
-    template <class Popup>
-    static Popup* make() {
-        auto* popup = new Popup();
-        popup->autorelease();
-        popup->initPopup();
-        return popup;
-    }
-
 private:
     struct RowWidgets {
         engine::Node* availability = nullptr;  // buy button's menu or locked marker
@@ -56,16 +48,8 @@ private:
     engine::Label* m_pAntimatter = nullptr;  // materials: child of the board
 };
 
-template <const SelectionMember& (*Member)()>
-class SelectionPopupOf final : public SelectionPopup {
-public:
-    static SelectionPopupOf* create() { return make<SelectionPopupOf>(); }
-    static engine::Node* scene() { return holderFor(create()); }
-    SelectionPopupOf() : SelectionPopup(Member()) {}
-};
-
-using C_POP_MATERIAL = SelectionPopupOf<&SelectionMember::material>;
-using C_POP_PLANET = SelectionPopupOf<&SelectionMember::planet>;
-using C_POP_SECRET = SelectionPopupOf<&SelectionMember::secret>;
+using C_POP_MATERIAL = MemberPopup<SelectionPopup, &SelectionMember::material>;
+using C_POP_PLANET = MemberPopup<SelectionPopup, &SelectionMember::planet>;
+using C_POP_SECRET = MemberPopup<SelectionPopup, &SelectionMember::secret>;
 
 }  // namespace hullcraft

@@ -12,8 +12,6 @@
 #include "state/C_DATA_MANAGER.h"
 #include "state/NAMEINFO.h"
 #include "state/PrefsStore.h"
-#include "state/SpeedRules.h"
-#include "state/StoreAccess.h"
 
 namespace hullcraft {
 
@@ -64,7 +62,7 @@ bool UpgradePopup::isOwned(int i) const {
     if (i < 0 || i >= m_member.rows) {
         return false;
     }
-    return StoreAccess::flag(m_member.entry(i).isBuy);
+    return PopupWidgets::storedFlag(m_member.entry(i).isBuy);
 }
 
 int UpgradePopup::selection() const {
@@ -72,13 +70,8 @@ int UpgradePopup::selection() const {
 }
 
 void UpgradePopup::scrollmenu() {
-    makeList(CatalogueRow::containerHeight(m_member.rows));
     m_rows.assign(static_cast<std::size_t>(m_member.rows), RowWidgets{});
-    for (int i = 0; i < m_member.rows; ++i) {
-        addRow(i);
-    }
-    CatalogueRow::scrollTo(getScrollView(), m_member.rows, SpeedRules::selection(m_member.selectionKey, m_member.rows));
-    refresh(0.0f);
+    makeCatalogue(m_member.rows, m_member.selectionKey, [this](int i) { addRow(i); });
 }
 
 void UpgradePopup::addRow(int i) {
@@ -111,7 +104,7 @@ void UpgradePopup::addRow(int i) {
     PopupWidgets::addLabel(right, text(m_member.performanceRow), font, 18.0f, {30.0f, h / 2.0f + 50.0f}, {0.0f, 0.5f},
                            kFigureColour);
     const float valueX = m_member.wideFigure ? w / 2.0f + 110.0f : w / 2.0f + 50.0f;
-    const float unitX = m_member.wideFigure ? w - 60.0f : w - 110.0f;
+    const float unitX = PopupWidgets::unitX(m_member.wideFigure ? w - 60.0f : w - 110.0f, valueX);
     PopupWidgets::addLabel(right, figureText(m_member, e.performance), display, 18.0f, {valueX, h / 2.0f + 50.0f},
                            {1.0f, 0.5f}, kFigureColour)
         ->setName("figure_" + std::to_string(i));
@@ -132,7 +125,7 @@ void UpgradePopup::addRow(int i) {
     }
     PopupWidgets::addLabel(right, PopupWidgets::grouped(e.needResEa), display, 18.0f, {w / 2.0f - 10.0f, h / 2.0f - 18.0f},
                            {1.0f, 0.5f});
-    PopupWidgets::addLabel(right, "kg", display, 14.0f, {w - 180.0f, h / 2.0f - 18.0f}, {0.0f, 0.5f});
+    PopupWidgets::addLabel(right, "kg", display, 14.0f, {PopupWidgets::unitX(w - 180.0f, w / 2.0f - 10.0f), h / 2.0f - 18.0f}, {0.0f, 0.5f});
     row.addPrice(e.price);
 
     const engine::Vec2 place{w / 2.0f + 110.0f, h / 2.0f};
@@ -188,7 +181,8 @@ void UpgradePopup::buyItem(engine::Node* sender) {
 }
 
 void UpgradePopup::buyItem(int i) {
-    if (i < 0 || i >= m_member.rows) {
+    // An entry owned already is never paid for twice (its buy button is gone by the next frame).
+    if (i < 0 || i >= m_member.rows || isOwned(i)) {
         return;
     }
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();

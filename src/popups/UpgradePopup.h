@@ -34,14 +34,6 @@ protected:
     void refresh(float dt) override;
     void markFirstItemOwned() override;
 
-    template <class Popup>
-    static Popup* make() {
-        auto* popup = new Popup();
-        popup->autorelease();
-        popup->initPopup();
-        return popup;
-    }
-
 private:
     struct RowWidgets {
         engine::Node* buy = nullptr;     // the buy button's menu

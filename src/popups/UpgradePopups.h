@@ -5,18 +5,10 @@
 
 namespace hullcraft {
 
-template <const UpgradeMember& (*Member)()>
-class UpgradePopupOf final : public UpgradePopup {
-public:
-    static UpgradePopupOf* create() { return make<UpgradePopupOf>(); }
-    static engine::Node* scene() { return holderFor(create()); }
-    UpgradePopupOf() : UpgradePopup(Member()) {}
-};
-
-using C_POP_SHIP = UpgradePopupOf<&UpgradeMember::ship>;
-using C_POP_ENGINE = UpgradePopupOf<&UpgradeMember::engine>;
-using C_POP_BOOSTER = UpgradePopupOf<&UpgradeMember::booster>;
-using C_POP_EXTRACT = UpgradePopupOf<&UpgradeMember::extract>;
-using C_POP_WAREHOUSE = UpgradePopupOf<&UpgradeMember::warehouse>;
+using C_POP_SHIP = MemberPopup<UpgradePopup, &UpgradeMember::ship>;
+using C_POP_ENGINE = MemberPopup<UpgradePopup, &UpgradeMember::engine>;
+using C_POP_BOOSTER = MemberPopup<UpgradePopup, &UpgradeMember::booster>;
+using C_POP_EXTRACT = MemberPopup<UpgradePopup, &UpgradeMember::extract>;
+using C_POP_WAREHOUSE = MemberPopup<UpgradePopup, &UpgradeMember::warehouse>;
 
 }  // namespace hullcraft

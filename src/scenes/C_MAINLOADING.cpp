@@ -15,11 +15,9 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
-#include "engine/assets/ArmatureLibrary.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/core/Director.h"
-#include "engine/core/Scene.h"
 #include "engine/input/Touch.h"
 #include "engine/nodes/Armature.h"
 #include "engine/nodes/Label.h"
@@ -27,11 +25,11 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/SpriteBatchNode.h"
 #include "engine/services/AudioEngine.h"
-#include "engine/services/Clock.h"
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/Random.h"
 #include "platform/C_SOUND_MGR.h"
 #include "popups/CustomPopup.h"
+#include "scenes/GuideFigure.h"
 #include "scenes/SceneButton.h"
 #include "scenes/ScrollingBackground.h"
 #include "state/C_DATA_MANAGER.h"
@@ -72,9 +70,7 @@ engine::Label* addLine(engine::Node* parent, const std::string& text, const std:
 }  // namespace
 
 engine::Scene* C_MAINLOADING::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(create());
-    return scene;
+    return sceneHolding(create());
 }
 
 C_MAINLOADING* C_MAINLOADING::create() {
@@ -92,10 +88,8 @@ std::string C_MAINLOADING::distanceLine(const std::string& caption, float kilome
 
 void C_MAINLOADING::build() {
     m_nGuideBusy = 0;
-    engine::Random::seed(static_cast<uint32_t>(engine::Clock::nowSeconds()));
-    enableMultiTouch();
+    openScene();
     setBackKeyEnabled(true);
-    m_winSize = engine::Director::getInstance()->getWinSize();
     m_bStartPending = true;
     m_bAtlasLoaded = false;
     m_bSetUp = prefs().getBoolForKey("first");
@@ -121,11 +115,7 @@ void C_MAINLOADING::build() {
     m_pBackground = ScrollingBackground::create("images/bg/bg_10.jpg");
     addChild(m_pBackground);
 
-    engine::ArmatureLibrary::getInstance().addArmatureFileInfo("images/armature/spacegirl/spacegirl0.png",
-                                                               "images/armature/spacegirl/spacegirl0.plist",
-                                                               "images/armature/spacegirl/spacegirl.ExportJson");
-    m_pGuide = engine::Armature::create("spacegirl");
-    m_pGuide->setScale(0.75f);
+    m_pGuide = GuideFigure::create(0.75f);
     m_pGuide->setPosition(w / 2 + 30, 250);
     m_pGuide->play(0);
     addChild(m_pGuide);
@@ -311,14 +301,7 @@ void C_MAINLOADING::gameCloseCallBack() {
     if (m_bExitDialogOpen) {
         return;
     }
-    CustomPopup* popup = CustomPopup::create();
-    popup->setTitle(mainloadingText(8));
-    popup->setMesasge(mainloadingText(9));
-    popup->setIndex(1);
-    popup->setType(0);
-    popup->setDelegate(this);
-    popup->setPause(false);
-    popup->show();
+    CustomPopup::showMessage(mainloadingText(8), mainloadingText(9), 1, 0, this);
     engine::audio().pauseMusic();
     m_bExitDialogOpen = true;
     C_SOUND_MGR::getInstance()->playEfsound("sounds/fail.mp3");

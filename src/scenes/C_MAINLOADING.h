@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/core/Layer.h"
+#include "scenes/SceneLayer.h"
 #include "popups/CustomPopupDelegate.h"
 
 namespace engine {
@@ -22,7 +22,7 @@ namespace hullcraft {
 
 class ScrollingBackground;
 
-class C_MAINLOADING : public engine::Layer, public CustomPopupDelegate {
+class C_MAINLOADING : public SceneLayer, public CustomPopupDelegate {
 public:
     static constexpr const char* kAtlasPicture = "images/ui/hullcraft_ui.png";
     static constexpr const char* kAtlasFrames = "images/ui/hullcraft_ui.plist";
@@ -75,7 +75,6 @@ private:
     ScrollingBackground* m_pBackground = nullptr;  // child: background A and B
     engine::Armature* m_pGuide = nullptr;          // child
     int m_nGuideBusy = 0;                          // 1 while the guide reacts to a tap
-    engine::Size m_winSize;
     engine::SpriteBatchNode* m_pAtlasBatch = nullptr;  // child, keeps the UI atlas loaded
     bool m_bStartPending = true;
     bool m_bAtlasLoaded = false;

@@ -1,6 +1,5 @@
 #include "scenes/C_PLANET.h"
 
-#include "engine/core/Scene.h"
 #include "state/PrefsStore.h"
 
 namespace hullcraft {
@@ -14,9 +13,7 @@ int storedSection() {
 }  // namespace
 
 engine::Scene* C_PLANET::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(create());
-    return scene;
+    return sceneHolding(create());
 }
 
 C_PLANET* C_PLANET::create() {

@@ -1,14 +1,11 @@
 #include "scenes/C_SECRET_PLANET.h"
 
-#include "engine/core/Scene.h"
 #include "state/PrefsStore.h"
 
 namespace hullcraft {
 
 engine::Scene* C_SECRET_PLANET::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(create());
-    return scene;
+    return sceneHolding(create());
 }
 
 C_SECRET_PLANET* C_SECRET_PLANET::create() {

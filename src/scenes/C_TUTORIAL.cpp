@@ -8,7 +8,6 @@
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
-#include "engine/assets/ArmatureLibrary.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Armature.h"
 #include "engine/nodes/Label.h"
@@ -16,6 +15,7 @@
 #include "game/StandingPlace.h"
 #include "platform/C_SOUND_MGR.h"
 #include "popups/TouchBands.h"
+#include "scenes/GuideFigure.h"
 #include "state/C_DATA_MANAGER.h"
 #include "state/PrefsStore.h"
 
@@ -42,14 +42,7 @@ bool C_TUTORIAL::init() {
     m_pDim->setAnchorPoint({0.0f, 0.0f});
     m_pDim->setPosition(0.0f, 0.0f);
 
-    engine::ArmatureLibrary& library = engine::ArmatureLibrary::getInstance();
-    if (!library.isRegistered("spacegirl")) {
-        library.addArmatureFileInfo("images/armature/spacegirl/spacegirl0.png",
-                                    "images/armature/spacegirl/spacegirl0.plist",
-                                    "images/armature/spacegirl/spacegirl.ExportJson");
-    }
-    m_pGuide = engine::Armature::create("spacegirl");
-    m_pGuide->setScale(0.5f);
+    m_pGuide = GuideFigure::create(0.5f);
     // She stands on the text box rather than hiding behind it.
     standAt(m_pGuide, {m_winSize.width / 2.0f, m_winSize.height / 2.0f + 100.0f});
     m_pGuide->play(0);
@@ -151,6 +144,7 @@ void C_TUTORIAL::onTouchEnded(engine::Touch* /*touch*/) {
     if (m_bClosed) {
         return;
     }
+    engine::RefPtr<C_TUTORIAL> keep(this);  // the last page closes the tutorial from inside this call
     if (C_SOUND_MGR* sound = C_SOUND_MGR::getInstance()) {
         sound->playEfsound("sounds/button2.wav");
     }

@@ -12,12 +12,8 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
-#include "engine/core/Director.h"
-#include "engine/core/Scene.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/services/Clock.h"
-#include "engine/services/Random.h"
 #include "platform/C_SOUND_MGR.h"
 #include "scenes/ShakeAction.h"
 #include "scenes/WarpJump.h"
@@ -40,9 +36,7 @@ engine::Sprite* warpBackground(const engine::Size& win, bool mirrored) {
 }  // namespace
 
 engine::Scene* C_WARF::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(create());
-    return scene;
+    return sceneHolding(create());
 }
 
 C_WARF* C_WARF::create() {
@@ -60,10 +54,8 @@ std::string C_WARF::distanceText(double kilometres) {
 }
 
 void C_WARF::build() {
-    engine::Random::seed(static_cast<uint32_t>(engine::Clock::nowSeconds()));
     // Touches are taken and ignored: the warp cannot be skipped.
-    enableMultiTouch();
-    m_winSize = engine::Director::getInstance()->getWinSize();
+    openScene();
     const float w = m_winSize.width;
     const float h = m_winSize.height;
 

@@ -3,7 +3,7 @@
 // a fresh game scene. It cannot be skipped.
 #pragma once
 
-#include "engine/core/Layer.h"
+#include "scenes/SceneLayer.h"
 
 namespace engine {
 class Label;
@@ -12,7 +12,7 @@ class Scene;
 
 namespace hullcraft {
 
-class C_WARF : public engine::Layer {
+class C_WARF : public SceneLayer {
 public:
     static constexpr float kSeconds = 5.0f;       // from the start to the fade
     static constexpr float kCountSteps = 100.0f;  // ticks the counter takes to reach the jump
@@ -41,7 +41,6 @@ protected:
     void build();
 
 private:
-    engine::Size m_winSize;
     double m_dWarfDistance = 0.0;   // km added by this warp
     double m_dCountStep = 0.0;      // km the counter adds per tick
     double m_dShownDistance = 0.0;  // km the counter shows

@@ -9,22 +9,20 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
-#include "engine/core/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/TextField.h"
-#include "engine/services/Clock.h"
 #include "engine/services/Random.h"
+#include "game/GameSecrets.h"
 #include "platform/C_SOUND_MGR.h"
 #include "platform/HostActivity.h"
 #include "popups/CustomPopup.h"
 #include "scenes/SceneButton.h"
 #include "scenes/ScrollingBackground.h"
 #include "state/C_DATA_MANAGER.h"
-#include "state/PrefsStore.h"
 
 namespace hullcraft {
 namespace {
@@ -35,14 +33,6 @@ const std::string& findText(int row) {
 
 const SECTION_DATA& sections() {
     return C_STATIC_CLASS::getInstance()->sectionData();
-}
-
-void setStoredFlag(const std::string& key) {
-    if (key.empty()) {
-        return;
-    }
-    PrefsStore::init();
-    PrefsStore::getInstance()->setBoolForKey(key.c_str(), true);
 }
 
 engine::Label* titleLine(const std::string& left, const std::string& right, float size, float x, float y) {
@@ -62,12 +52,10 @@ engine::FiniteTimeAction* growIn(float delay) {
 }  // namespace
 
 void PlanetArrival::build(const Visit& visit) {
-    engine::Random::seed(static_cast<uint32_t>(engine::Clock::nowSeconds()));
+    openScene();
     m_bCodeEntryShown = false;
     m_bMoonSecretDone = false;
     m_fSparkleCountdown = 0.1f;
-    enableMultiTouch();
-    m_winSize = engine::Director::getInstance()->getWinSize();
     m_nSection = visit.section;
     m_leaveEvent = visit.leaveEvent;
     const float w = m_winSize.width;
@@ -200,9 +188,7 @@ void PlanetArrival::setMoonBack() {
 }
 
 void PlanetArrival::openSecret(int secret, int titleRow, int messageRow) {
-    C_STATIC_CLASS* content = C_STATIC_CLASS::getInstance();
-    setStoredFlag(content->secretData().is_open[static_cast<std::size_t>(secret)]);
-    setStoredFlag(content->quest4Data().is_present[static_cast<std::size_t>(secret)]);
+    GameSecrets::markOpen(secret);
     showDialog(findText(titleRow), findText(messageRow), "sounds/success.mp3");
 }
 
@@ -219,14 +205,7 @@ void PlanetArrival::openSecret07() {
 }
 
 void PlanetArrival::showDialog(const std::string& title, const std::string& message, const char* sound) {
-    CustomPopup* popup = CustomPopup::create();
-    popup->setTitle(title);
-    popup->setMesasge(message);
-    popup->setIndex(0);
-    popup->setType(0);
-    popup->setDelegate(this);
-    popup->setPause(false);
-    popup->show();
+    CustomPopup::showMessage(title, message, 0, 0, this);
     C_SOUND_MGR::getInstance()->playEfsound(sound);
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/SceneFlow.h"
-#include "engine/core/Layer.h"
+#include "scenes/SceneLayer.h"
 #include "popups/CustomPopupDelegate.h"
 
 namespace engine {
@@ -22,7 +22,7 @@ namespace hullcraft {
 
 class ScrollingBackground;
 
-class PlanetArrival : public engine::Layer, public CustomPopupDelegate {
+class PlanetArrival : public SceneLayer, public CustomPopupDelegate {
 public:
     static constexpr int kLastSection = 21;
     static constexpr float kBackgroundSecondsPerScreen = 50.0f;
@@ -88,7 +88,6 @@ private:
     void openSecret(int secret, int titleRow, int messageRow);
     void showDialog(const std::string& title, const std::string& message, const char* sound);
 
-    engine::Size m_winSize;
     ScrollingBackground* m_pBackground = nullptr;  // child: the two background copies
     engine::Sprite* m_pPlanet = nullptr;           // child, sections above 3
     bool m_bCodeEntryShown = false;

@@ -1,7 +1,6 @@
 #include "units/BossKinds.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "engine/actions/MoveTo.h"
 #include "platform/C_SOUND_MGR.h"
@@ -72,17 +71,8 @@ void BossUnit::setUnit() {
     m_nStartX = UnitRandom::mod(width);
     m_nStartY = static_cast<int>(m_winSize.height + 200.0f);
 
-    const int64_t money = int64_t{k.moneyFactor} * (s + 1) * (UnitRandom::mod(100) + 1);
-    m_dMoney = static_cast<double>(static_cast<float>(money) * m);
-    const int64_t amount = int64_t{s + 1} * (UnitRandom::mod(k.amountMod) + 1);
-    m_nResEa = static_cast<int>(static_cast<float>(amount) * m);
-    m_nResType = UnitRandom::drawn(k.resource);
-    for (const RareAmount& rare : k.rare) {
-        if (rare.k > 0 && rare.index == m_nResType) {
-            m_nResEa = UnitRandom::mod(rare.k) + (s + 1);
-            break;
-        }
-    }
+    drawScaledReward(s, m, k.moneyFactor, 100, 1, k.amountMod);
+    drawResource(s, k.resource, k.rare);
 
     m_pSprite->setPosition(static_cast<float>(m_nStartX), static_cast<float>(m_nStartY));
     addChild(m_pSprite.get());

@@ -37,9 +37,7 @@ public:
 
     void setUnit() override;
     void setDie() override;
-    bool isDie() override { return C_UNIT::isDie(); }
     void attack(int damage, engine::Vec2 touch) override;
-    engine::Sprite* getSprite() override { return C_UNIT::getSprite(); }
 
     engine::Armature* getArmature() const { return m_pArmature; }
     const BossKind& kind() const { return m_kind; }

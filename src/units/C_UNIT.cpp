@@ -1,6 +1,7 @@
 #include "units/C_UNIT.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "content/C_STATIC_CLASS.h"
@@ -61,6 +62,23 @@ int C_UNIT::currentSection() {
 float C_UNIT::dropMultiplier() {
     const C_DATA_MANAGER* data = C_DATA_MANAGER::getInstance();
     return data != nullptr ? data->getResSpeed() : 0.0f;
+}
+
+void C_UNIT::drawScaledReward(int s, float m, int moneyFactor, int moneyMod, int sectionAdd, int amountMod) {
+    const int64_t money = int64_t{moneyFactor} * (s + sectionAdd) * (UnitRandom::mod(moneyMod) + 1);
+    m_dMoney = static_cast<double>(static_cast<float>(money) * m);
+    const int64_t amount = int64_t{s + sectionAdd} * (UnitRandom::mod(amountMod) + 1);
+    m_nResEa = static_cast<int>(static_cast<float>(amount) * m);
+}
+
+void C_UNIT::drawResource(int s, DrawnInt resource, const std::array<RareAmount, 4>& rare) {
+    m_nResType = UnitRandom::drawn(resource);
+    for (const RareAmount& r : rare) {
+        if (r.k > 0 && r.index == m_nResType) {
+            m_nResEa = UnitRandom::mod(r.k) + (s + 1);
+            break;
+        }
+    }
 }
 
 bool C_UNIT::takeHit(int damage) {

@@ -3,6 +3,7 @@
 // reward text) and the effects it adds to itself; the unit manager's list and the unit layer hold it.
 #pragma once
 
+#include <array>
 #include <limits>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "units/UnitRandom.h"
 
 namespace hullcraft {
 
@@ -67,6 +69,12 @@ protected:
     // Steps 1 to 6 of the death sequence without the kind's counters: sound, vibration, hidden
     // sprite, particle, reward animation, the antimatter chime, money and resource credited.
     void playDeath(const DeathLook& look);
+    // The reward most kinds draw, in this order: money = factor × (s + sectionAdd) × (r mod moneyMod + 1)
+    // × m, then amount = (s + sectionAdd) × (r mod amountMod + 1) × m, for section s and drop multiplier m.
+    void drawScaledReward(int s, float m, int moneyFactor, int moneyMod, int sectionAdd, int amountMod);
+    // The resource drawn from `resource`; a rare one listed in `rare` brings (r mod k) + (s + 1) items
+    // instead of the amount drawn before.
+    void drawResource(int s, DrawnInt resource, const std::array<RareAmount, 4>& rare);
     // The reward icon at the start position (scale 0) and its "%s : +%d" text; end of every setUnit.
     void buildRewardDisplay();
 

@@ -21,9 +21,7 @@ class FragmentUnit : public C_UNIT {
 public:
     void setUnit() override;
     void setDie() override;
-    bool isDie() override { return C_UNIT::isDie(); }
     void attack(int damage, engine::Vec2 touch) override;
-    engine::Sprite* getSprite() override { return C_UNIT::getSprite(); }
 
     // Where its flight ends, drawn in setUnit.
     engine::Vec2 getTarget() const { return m_target; }

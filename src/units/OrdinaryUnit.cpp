@@ -46,18 +46,9 @@ void OrdinaryUnit::setUnit() {
         m_dMoney = UnitRandom::mod(k.moneyMod) + 1;
         m_nResEa = UnitRandom::mod(k.amountMod) + 1;
     } else {
-        const int64_t money = int64_t{k.moneyFactor} * (s + k.sectionAdd) * (UnitRandom::mod(k.moneyMod) + 1);
-        m_dMoney = static_cast<double>(static_cast<float>(money) * m);
-        const int64_t amount = int64_t{s + k.sectionAdd} * (UnitRandom::mod(k.amountMod) + 1);
-        m_nResEa = static_cast<int>(static_cast<float>(amount) * m);
+        drawScaledReward(s, m, k.moneyFactor, k.moneyMod, k.sectionAdd, k.amountMod);
     }
-    m_nResType = UnitRandom::drawn(k.resource);
-    for (const RareAmount& rare : k.rare) {
-        if (rare.k > 0 && rare.index == m_nResType) {
-            m_nResEa = UnitRandom::mod(rare.k) + (s + 1);
-            break;
-        }
-    }
+    drawResource(s, k.resource, k.rare);
 
     m_pSprite->setPosition(static_cast<float>(m_nStartX), static_cast<float>(m_nStartY));
     m_pSprite->setScale(m_fScale);

@@ -52,9 +52,7 @@ class OrdinaryUnit : public C_UNIT {
 public:
     void setUnit() override;
     void setDie() override;
-    bool isDie() override { return C_UNIT::isDie(); }
     void attack(int damage, engine::Vec2 touch) override;
-    engine::Sprite* getSprite() override { return C_UNIT::getSprite(); }
 
     const OrdinaryKind& kind() const { return m_kind; }
 

@@ -118,6 +118,22 @@ TEST_F(PopupFramework, IndexZeroShowsOkAloneAndOtherIndexesOkThenCancelReporting
     }
 }
 
+TEST_F(PopupFramework, StackedDialogsAnswerFrontFirst) {
+    Answers bottom;
+    Answers top;
+    CustomPopup* first = dialog(1, &bottom);
+    CustomPopup* second = dialog(2, &top);
+    EXPECT_FALSE(first->isFrontDialog());
+    EXPECT_TRUE(second->isFrontDialog());
+    const engine::Rect ok = Harness::worldBox(second->getOkButton());
+    harness.tap({ok.getMidX(), ok.getMidY()});
+    EXPECT_EQ(top.heard, (std::vector<std::string>{"ok 2"}));
+    EXPECT_TRUE(bottom.heard.empty());
+    EXPECT_TRUE(first->isFrontDialog());
+    harness.tap({ok.getMidX(), ok.getMidY()});
+    EXPECT_EQ(bottom.heard, (std::vector<std::string>{"ok 1"}));
+}
+
 TEST_F(PopupFramework, CreatingSetsThePopupFlagAndDismissLeavesItToTheOpener) {
     C_DATA_MANAGER::getInstance()->setPopup(false);
     Answers answers;

@@ -8,6 +8,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ScrollView.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/services/SystemServices.h"
 #include "game/GameBoot.h"
 #include "platform/GameLinks.h"
 #include "popups/C_POP_QUEST.h"
@@ -107,6 +108,27 @@ TEST_F(QuestPopup, ADistanceRewardPaysOnceAndShowsTheDoneMarker) {
     EXPECT_TRUE(shown("quest1_done_0")) << "received stays received";
 }
 
+TEST_F(QuestPopup, AMoneyRewardReadsLikeACataloguePriceRoundedToWholeMoney) {
+    auto& quests = const_cast<QUEST1_DATA&>(content().quest1Data());
+    const double kept = quests.present[0];
+    quests.present[0] = 1234.6;
+    store().setDoubleForKey("now_distance", quests.distance[0]);
+    dm().initNowDistance();
+    C_POP_QUEST* popup = open();
+    auto* amount = static_cast<engine::Label*>(harness.find("quest1_present_0"));
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->getString(), "1,235");
+    // Right-aligned where a catalogue row puts its price.
+    const engine::Size panel = amount->getParent()->getContentSize();
+    EXPECT_EQ(amount->getAnchorPoint().x, 1.0f);
+    EXPECT_FLOAT_EQ(amount->getPositionX(), panel.width / 2.0f + 140.0f);
+    EXPECT_FLOAT_EQ(amount->getPositionY(), panel.height / 2.0f - 55.0f);
+    tapNode("quest1_reward_0");
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(dialog()->getMessage(), popup->text(55) + "\n1,235\n" + popup->text(56));
+    quests.present[0] = kept;
+}
+
 TEST_F(QuestPopup, AHuntingQuotaWithTwiceTheStonesCanBeClaimedTwice) {
     const QUEST3_DATA& quests = content().quest3Data();
     const int quota = quests.max_count[0];
@@ -159,6 +181,43 @@ TEST_F(QuestPopup, SharesPayTheirRewardOnceButReportAndOpenEveryTime) {
         }
         close();
     }
+}
+
+TEST_F(QuestPopup, ShareButtonsWaitWhileADialogIsOpen) {
+    store().setIntegerForKey("now_section", 1);
+    open();
+    tapNode("tab_3");
+    tapNode("quest4_reward_0");
+    ASSERT_NE(dialog(), nullptr);
+    harness.stepSeconds(0.3f);
+    const int before = antimatter();
+    tapNode("share_0");
+    EXPECT_EQ(antimatter(), before);
+    EXPECT_TRUE(harness.urls().empty());
+    answerOk();
+    tapNode("share_0");
+    EXPECT_EQ(antimatter(), before + 50);
+}
+
+// A device without the store app: only web links open.
+struct WebOnlySystem final : engine::SystemServices {
+    std::vector<std::string> opened;
+    void vibrate(int64_t) override {}
+    bool openUrl(const std::string& url) override {
+        if (url.rfind("https://", 0) != 0) return false;
+        opened.push_back(url);
+        return true;
+    }
+    void messageBox(const std::string&, const std::string&) override {}
+};
+
+TEST_F(QuestPopup, RatingWithoutTheStoreAppOpensTheStoresWebPage) {
+    open();
+    WebOnlySystem system;
+    engine::setSystemServices(&system);
+    tapNode("share_3");
+    engine::setSystemServices(&harness.backend().system());
+    EXPECT_EQ(system.opened, (std::vector<std::string>{GameLinks::storePage()}));
 }
 
 TEST_F(QuestPopup, ShareLinksNameTheGameAndCarryTheStorePageEncoded) {

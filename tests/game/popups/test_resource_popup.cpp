@@ -3,6 +3,7 @@
 #include "PopupFixture.h"
 #include "content/C_STATIC_CLASS.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/ScrollView.h"
 #include "engine/nodes/TextField.h"
 #include "popups/AmountPanel.h"
 #include "popups/C_POP_RESOURCE.h"
@@ -130,6 +131,35 @@ TEST_F(ResourcePopup, OpeningAnotherPanelReplacesTheOneOpenAndClosingThePopupTak
     EXPECT_FALSE(panelOpen());
     EXPECT_FALSE(dm().getPopup());
     EXPECT_FALSE(harness.type("1")) << "the keyboard went with the panel";
+}
+
+TEST_F(ResourcePopup, TheBackKeyClosesThePanelFirstAndThenThePopup) {
+    setResource(kSilicon, 5);
+    popup->setChangeRes(kSilicon);
+    harness.back();
+    EXPECT_FALSE(panelOpen());
+    EXPECT_NE(harness.find(ManagementPopup::kNodeName), nullptr);
+    harness.back();
+    EXPECT_EQ(harness.find(ManagementPopup::kNodeName), nullptr);
+    EXPECT_FALSE(dm().getPopup());
+}
+
+TEST_F(ResourcePopup, TheListUnderAnOpenPanelHearsNoFinger) {
+    setResource(kSilicon, 5);
+    setResource(0, 5);
+    popup->setChangeRes(kSilicon);
+    harness.tap(centreOf("sellall_0"));
+    harness.tap(centreOf("popup_close"));
+    EXPECT_EQ(dm().getResource(0), 5);
+    EXPECT_NE(harness.find(ManagementPopup::kNodeName), nullptr);
+    EXPECT_TRUE(panelOpen());
+}
+
+TEST_F(ResourcePopup, TheListOpensWithItsContainerAtItsStartingPlace) {
+    ASSERT_NE(popup->getScrollView(), nullptr);
+    EXPECT_FLOAT_EQ(popup->getScrollView()->getContentOffset().x, 0.0f);
+    EXPECT_FLOAT_EQ(popup->getScrollView()->getContentOffset().y, -1350.0f);
+    EXPECT_TRUE(shown("sellall_0"));
 }
 
 TEST_F(ResourcePopup, TheColumnsFollowTheStockOnTheNextFrameAndTheWorthPassesTheThirtyTwoBitRange) {

@@ -61,6 +61,15 @@ TEST_F(UpgradePopups, EachShortfallCombinationShowsItsOwnDialogAndExactAmountsBu
     }
 }
 
+TEST_F(UpgradePopups, AnEntryOwnedAlreadyIsNeverPaidForAgain) {
+    auto* popup = open<UpgradePopup>(ManagementPopupId::Booster);
+    own(popup, 1);
+    setMoney(C_DATA_MANAGER::kMoneyMax);
+    popup->buyItem(1);
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(dm().getMoney(), C_DATA_MANAGER::kMoneyMax);
+}
+
 TEST_F(UpgradePopups, BuyingPastAnEntryNotOwnedShowsOnlyThePreviousNotOwnedDialog) {
     auto* popup = open<UpgradePopup>(ManagementPopupId::Ship);
     own(popup, 1);

@@ -62,6 +62,18 @@ TEST_F(GameSceneTest, CountersAreGroupedByThousands) {
     EXPECT_EQ(text("resource_amount_0"), "1,000");
 }
 
+TEST_F(GameSceneTest, TheUpgradeButtonsShowTheSelectedGradesFromTheFirstFrame) {
+    prefs().setIntegerForKey("selected_ship", 3);
+    prefs().setIntegerForKey("selected_ship_backup", 3);
+    prefs().setIntegerForKey("selected_engine", 2);
+    engine::Director::getInstance()->runWithScene(C_GAME::scene());  // built, not yet updated by a frame
+    const C_STATIC_CLASS& content = *C_STATIC_CLASS::getInstance();
+    EXPECT_EQ(text("grade_btn_ship"), std::to_string(content.shipData().grade[3]));
+    EXPECT_EQ(text("grade_btn_engine"), std::to_string(content.engineData().grade[2]));
+    EXPECT_EQ(text("grade_btn_booster"), std::to_string(content.boosterData().grade[0]));
+    EXPECT_EQ(text("grade_btn_extract"), std::to_string(content.extractData().grade[0]));
+}
+
 TEST_F(GameSceneTest, OnlyTheExtractorsDronesAreShown) {
     prefs().setIntegerForKey("selected_extract", 4);  // an extractor with two drones
     prefs().setIntegerForKey("selected_extract_backup", 4);

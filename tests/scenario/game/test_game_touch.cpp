@@ -5,6 +5,7 @@
 #include "content/C_STATIC_CLASS.h"
 #include "engine/nodes/Armature.h"
 #include "engine/nodes/Sprite.h"
+#include "game/GameNotices.h"
 #include "game/GameSecrets.h"
 #include "game/GameText.h"
 #include "game/GameTouch.h"
@@ -126,6 +127,16 @@ TEST_F(GameTouchTest, GuideTapsCountOnlyInTheFullViewAndThe228thOpensSecret04) {
     EXPECT_EQ(dm().getGirlCount(), 228) << "an open secret counts no more taps";
 }
 
+TEST_F(GameTouchTest, EachGuideTapGetsItsOwnLineASecondLater) {
+    C_GAME* g = start();
+    const engine::Vec2 guide{g->getGuide()->getPositionX(), g->getGuide()->getPositionY() + 40.0f};
+    harness.tap(guide);
+    harness.stepSeconds(0.2f);
+    harness.tap(guide);  // before her first answer
+    harness.stepSeconds(1.6f);
+    EXPECT_EQ(harness.findAll([](engine::Node* n) { return n->getName() == GameNotices::kBubbleName; }).size(), 2u);
+}
+
 TEST_F(GameTouchTest, TwoCountersReachedBeforeOneTouchOpenTwoSecretsWithTwoStackedDialogs) {
     prefs().setIntegerForKey("fire_count", 1000);
     prefs().setIntegerForKey("ufo_count", 1000);
@@ -190,6 +201,44 @@ TEST_F(GameTouchTest, ASecretAlreadyOpenStartsNoTimer) {
     C_GAME* g = start();
     EXPECT_FALSE(g->isScheduled(GameSecrets::kDarkTimer));
     EXPECT_FALSE(g->isScheduled(GameSecrets::kWarpTimer));
+}
+
+}  // namespace
+}  // namespace game_scenario
+
+namespace game_scenario {
+namespace {
+
+// The core loop: objects arrive by the section's timetable, and a player tapping whatever drifts
+// through the open middle of the screen breaks some and is paid for them.
+TEST_F(GameTouchTest, ObjectsArriveByTheTimetableAndTappingThemPays) {
+    C_GAME* g = start();
+    const double moneyBefore = dm().getMoney();
+    int taps = 0;
+    bool sawUnit = false;
+    for (int second = 0; second < 90 && dm().getMoney() <= moneyBefore; ++second) {
+        harness.stepSeconds(0.5f);
+        for (engine::Node* child : g->getUnitLayer()->getChildren()) {
+            auto* unit = dynamic_cast<C_UNIT*>(child);
+            if (unit == nullptr || unit->isDie() || unit->getSprite() == nullptr) {
+                continue;
+            }
+            sawUnit = true;
+            const engine::Rect box = Harness::worldBox(unit->getSprite());
+            const engine::Vec2 at{box.getMidX(), box.getMidY()};
+            if (at.x > 110 && at.x < 530 && at.y > 250 && at.y < 740) {  // clear of panels and buttons
+                harness.tap(at);
+                ++taps;
+                break;
+            }
+        }
+        if (!dialogs().empty()) {
+            answerOk();  // the section explanation
+        }
+    }
+    EXPECT_TRUE(sawUnit) << "the timetable sent objects";
+    EXPECT_GT(taps, 0);
+    EXPECT_GT(dm().getMoney(), moneyBefore) << "a broken object pays";
 }
 
 }  // namespace

@@ -55,6 +55,22 @@ TEST_F(SystemLayerTest, OnAKoreanDeviceTheInvitationComesOnceHalfAnHourLaterAndO
     EXPECT_TRUE(dialogs().empty()) << "offered once";
 }
 
+TEST_F(SystemLayerTest, TheInvitationAndTheRatingRequestTogetherLeaveNothingHeldBackOnceAnswered) {
+    engine::DeviceLanguage::setOverride(engine::DeviceLanguage::Korean);
+    start();
+    engine::Clock::advance(31 * 60);
+    prefs().setDoubleForKey("money", 20000000.0);
+    restart();
+    harness.stepSeconds(3.1f);
+    ASSERT_EQ(dialogs().size(), 2u);
+    answerCancel();
+    ASSERT_EQ(dialogs().size(), 1u);
+    EXPECT_EQ(dialogTitle(), kInviteTitle) << "the front dialog answered first";
+    answerCancel();
+    EXPECT_TRUE(dialogs().empty());
+    EXPECT_FALSE(dm().getPopup()) << "arrivals may come again";
+}
+
 TEST_F(SystemLayerTest, CancellingTheInvitationPaysNothing) {
     engine::DeviceLanguage::setOverride(engine::DeviceLanguage::Korean);
     start();

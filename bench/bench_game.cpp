@@ -1,0 +1,127 @@
+// The game scene headless: its every-frame HUD refresh, a whole frame with 300 live units, and
+// building the scene from a saved mid-game state.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "content/C_STATIC_CLASS.h"
+#include "engine/core/Director.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/services/Log.h"
+#include "engine/services/Random.h"
+#include "game/C_GAME.h"
+#include "game/GameBoot.h"
+#include "game/GameHud.h"
+#include "state/C_DATA_MANAGER.h"
+#include "state/PrefsStore.h"
+#include "support/Harness.h"
+#include "units/C_UNIT.h"
+#include "units/C_UNITMGR.h"
+
+namespace {
+
+using namespace hullcraft;
+
+// A player well into the journey: section 11, rich, a loaded warehouse, better equipment.
+void storeMidGame() {
+    PrefsStore::init();
+    PrefsStore& prefs = *PrefsStore::getInstance();
+    prefs.setBoolForKey("tutorial", true);
+    prefs.setBoolForKey("intro", true);
+    prefs.setDoubleForKey("money", 98765432.0);
+    prefs.setDoubleForKey("now_distance", 3210987.65);
+    prefs.setIntegerForKey("now_time", 123456);
+    prefs.setIntegerForKey("now_section", 11);
+    prefs.setIntegerForKey("backup_section", 11);
+    for (const char* key : {"selected_ship", "selected_engine", "selected_boost", "selected_extract",
+                            "selected_warehouse", "selected_rank"}) {
+        prefs.setIntegerForKey(key, 5);
+    }
+    prefs.setIntegerForKey("selected_ship_backup", 5);
+    prefs.setIntegerForKey("selected_extract_backup", 5);
+    GameBoot::prepare();
+    const RESOURCE_DATA& resources = C_STATIC_CLASS::getInstance()->resourceData();
+    for (int r = 0; r < 19; ++r) {
+        if (!resources.no[static_cast<std::size_t>(r)].empty()) {
+            prefs.setIntegerForKey(resources.no[static_cast<std::size_t>(r)].c_str(), 100 + r * 37);
+        }
+    }
+}
+
+C_GAME* runGame(testing_support::Harness& harness) {
+    harness.backend().setKeepFrames(false);
+    storeMidGame();
+    harness.run(C_GAME::scene());
+    harness.step(2);
+    return static_cast<C_GAME*>(harness.find(C_GAME::kNodeName));
+}
+
+std::size_t countNodes(const engine::Node* node) {
+    std::size_t n = 1;
+    for (const engine::Node* child : node->getChildren()) {
+        n += countNodes(child);
+    }
+    return n;
+}
+
+void BM_GameHudRefresh(benchmark::State& state) {
+    engine::Log::setMinimumLevel(engine::LogLevel::Error);
+    testing_support::Harness harness;
+    C_GAME* game = runGame(harness);
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    for (auto _ : state) {
+        dm->addMoney(17.0, false);  // a counter that changes every frame, as in play
+        game->hud().refresh(false);
+    }
+    engine::Log::setMinimumLevel(engine::LogLevel::Debug);
+}
+BENCHMARK(BM_GameHudRefresh)->Unit(benchmark::kMicrosecond);
+
+void BM_GameSceneFrame300Units(benchmark::State& state) {
+    engine::Log::setMinimumLevel(engine::LogLevel::Error);
+    testing_support::Harness harness;
+    C_GAME* game = runGame(harness);
+    C_UNITMGR* units = C_UNITMGR::getInstance();
+    auto topUp = [&] {
+        // Ordinary kinds of every family; the spawners add their own on top.
+        while (units->getUnitCount() < 300) {
+            const int kind = 1 + engine::Random::next() % 16;
+            if (C_UNIT* unit = units->createStone(kind)) {
+                game->getUnitLayer()->addChild(unit);
+            } else {
+                break;
+            }
+        }
+    };
+    topUp();
+    harness.step();
+    std::size_t live = 0;
+    uint64_t frames = 0;
+    for (auto _ : state) {
+        topUp();
+        engine::Director::getInstance()->mainLoop(1.0f / 60.0f);
+        live += units->getUnitCount();
+        ++frames;
+    }
+    state.counters["live_units"] = static_cast<double>(live) / static_cast<double>(frames > 0 ? frames : 1);
+    engine::Log::setMinimumLevel(engine::LogLevel::Debug);
+}
+BENCHMARK(BM_GameSceneFrame300Units)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildGameScene(benchmark::State& state) {
+    engine::Log::setMinimumLevel(engine::LogLevel::Error);
+    testing_support::Harness harness;
+    runGame(harness);
+    std::size_t nodes = 0;
+    for (auto _ : state) {
+        engine::Scene* scene = C_GAME::scene();
+        nodes = countNodes(scene);
+        engine::AutoreleasePool::drain();
+    }
+    state.counters["nodes"] = static_cast<double>(nodes);
+    engine::Log::setMinimumLevel(engine::LogLevel::Debug);
+}
+BENCHMARK(BM_BuildGameScene)->Unit(benchmark::kMillisecond);
+
+}  // namespace

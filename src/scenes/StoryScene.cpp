@@ -1,0 +1,68 @@
+#include "scenes/StoryScene.h"
+
+#include "content/C_STATIC_CLASS.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Menu.h"
+#include "scenes/SceneButton.h"
+#include "scenes/ScrollingBackground.h"
+
+namespace hullcraft {
+
+void StoryScene::build(const Story& story) {
+    // Touches are taken so nothing under the story reacts; the story itself ignores them.
+    openScene();
+    const float w = m_winSize.width;
+    const float h = m_winSize.height;
+    m_strButtonText = story.buttonText;
+    m_fButtonTextSize = story.buttonTextSize;
+
+    m_pBackground = ScrollingBackground::create(story.background);
+    m_pBackground->startScrolling(kBackgroundSecondsPerScreen);
+    addChild(m_pBackground);
+
+    setStage();
+
+    m_pTextLabel = engine::Label::create("", C_STATIC_CLASS::fontList[1], story.textSize);
+    m_pTextLabel->setColor(story.textColor);
+    m_pTextLabel->setPosition(w / 2, h / 2);
+    m_pTextLabel->setHorizontalAlignment(engine::TextHAlign::Left);
+    addChild(m_pTextLabel);
+
+    if (story.buttonAfterText) {
+        m_writer.start(this, m_pTextLabel, story.text, story.letterSeconds, [this] { showButton(); });
+    } else {
+        m_writer.start(this, m_pTextLabel, story.text, story.letterSeconds);
+        showButton();
+    }
+}
+
+void StoryScene::writeLetter(float) {
+    m_writer.writeLetter();
+}
+
+std::size_t StoryScene::getNthChar_UTF8(const std::string& text, int n) {
+    return C_STATIC_CLASS::getNthChar_UTF8(text, n);
+}
+
+void StoryScene::showButton() {
+    if (m_pButtonMenu != nullptr) {
+        return;
+    }
+    SceneButtonStyle style;
+    style.text = m_strButtonText;
+    style.font = C_STATIC_CLASS::fontList[1];
+    style.fontSize = m_fButtonTextSize;
+    m_pButtonMenu = SceneButton::create(style, [this] { gotoGame(); }, {m_winSize.width / 2, 90});
+    addChild(m_pButtonMenu);
+}
+
+void StoryScene::gotoGame() {
+    // A second press during the fade would build a second game scene.
+    if (m_bLeaving) {
+        return;
+    }
+    m_bLeaving = true;
+    leave();
+}
+
+}  // namespace hullcraft
