@@ -40,7 +40,8 @@ void boardInSection(HeadlessGame& game, SteadyPlayer& player, int section) {
     prefs.setBoolForKey("tutorial", true);
     prefs.setIntegerForKey("now_section", section);
     prefs.setIntegerForKey("backup_section", section);
-    prefs.setDoubleForKey("now_distance", static_cast<double>(sections.distance[static_cast<size_t>(section - 1)]) + 1.0);
+    prefs.setDoubleForKey("now_distance",
+                          static_cast<double>(sections.distance[static_cast<size_t>(section - 1)]) + 1.0);
     for (int i = 0; i < 60 * 60 && !player.isPlaying(); ++i) {
         player.beforeFrame();
         game.step(1.0f / 60.0f);

@@ -59,8 +59,8 @@ void SessionTape::end() {
         const uint64_t frames = m_recorder->frames();
         const std::string state = hullcraft::StateHash::text();
         m_recorder->finish(state);
-        std::printf("recorded %llu frames to %s; state %s\n", static_cast<unsigned long long>(frames),
-                    m_path.c_str(), state.c_str());
+        std::printf("recorded %llu frames to %s; state %s\n", static_cast<unsigned long long>(frames), m_path.c_str(),
+                    state.c_str());
     }
     if (m_replayer) {
         m_replayer->finish();
@@ -76,8 +76,8 @@ void SessionTape::end() {
             std::printf("replay of %s stopped after %llu of %llu frames; state %s\n", m_path.c_str(), played,
                         static_cast<unsigned long long>(m_replayer->playableFrames()), state.c_str());
         } else {
-            std::printf("replay of %s reached state %s, but the recording ended at %s\n", m_path.c_str(),
-                        state.c_str(), recording.endState.c_str());
+            std::printf("replay of %s reached state %s, but the recording ended at %s\n", m_path.c_str(), state.c_str(),
+                        recording.endState.c_str());
             m_status = 3;
         }
     }

@@ -24,9 +24,9 @@ struct InputEvent {
 
     uint64_t frame = 0;  // frames run before it arrived, counted from the start of the recording
     Kind kind = Kind::TouchBegan;
-    int finger = 0;      // touches only
-    Vec2 location;       // touches only; design points
-    std::string text;    // Text only; UTF-8
+    int finger = 0;    // touches only
+    Vec2 location;     // touches only; design points
+    std::string text;  // Text only; UTF-8
 
     bool operator==(const InputEvent&) const = default;
 };

@@ -231,8 +231,7 @@ bool InputRecording::parse(std::string_view text, InputRecording& out, std::stri
             out.ended = true;
         } else if (key == "dt") {
             DtChange change;
-            if (w.size() != 3 || !readUnsigned(w[1], change.frame) || !readFloat(w[2], change.dt) ||
-                change.dt < 0.0f) {
+            if (w.size() != 3 || !readUnsigned(w[1], change.frame) || !readFloat(w[2], change.dt) || change.dt < 0.0f) {
                 return fail("bad frame seconds");
             }
             if (!out.dts.empty() && change.frame < out.dts.back().frame) {

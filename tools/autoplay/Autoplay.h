@@ -18,10 +18,10 @@ class SteadyPlayer;
 struct RunResult {
     enum class End { Ending, Hours, Stuck };
     End end = End::Hours;
-    double seconds = 0.0;      // game time played
-    double cpuSeconds = 0.0;   // processor time the run took
-    std::string stuckAt;       // where the player was when it stopped making progress
-    std::string stateHash;     // the game's state at the end
+    double seconds = 0.0;     // game time played
+    double cpuSeconds = 0.0;  // processor time the run took
+    std::string stuckAt;      // where the player was when it stopped making progress
+    std::string stateHash;    // the game's state at the end
     int taps = 0;
     int planetScenes = 0;
     int errands = 0;

@@ -7,7 +7,7 @@
 namespace autoplay {
 namespace {
 
-constexpr double kMaxStep = 0.1;     // the engine never runs a longer frame
+constexpr double kMaxStep = 0.1;  // the engine never runs a longer frame
 constexpr double kMaxHours = 1000.0;
 
 bool readNumber(const std::string& text, double& out) {
@@ -68,9 +68,8 @@ bool AutoplayCommandLine::parse(int argc, const char* const* argv, AutoplayOptio
             continue;
         }
         const bool takesValue = option == "--step" || option == "--hours" || option == "--seed" ||
-                                option == "--clock" || option == "--store" || option == "--csv" ||
-                                option == "--plot" || option == "--assets" || option == "--data-root" ||
-                                option == "--stuck-hours";
+                                option == "--clock" || option == "--store" || option == "--csv" || option == "--plot" ||
+                                option == "--assets" || option == "--data-root" || option == "--stuck-hours";
         if (!takesValue) {
             error = "unknown option " + option;
             return false;

@@ -82,7 +82,7 @@ private:
     double m_seconds = 0.0;
     uint64_t m_frames = 0;
     mutable bool m_indexed = false;
-    mutable std::vector<engine::Node*> m_nodes;  // the running scene in walk order
+    mutable std::vector<engine::Node*> m_nodes;                       // the running scene in walk order
     mutable std::unordered_map<std::string, engine::Node*> m_byName;  // the first node of each name
 };
 

@@ -13,11 +13,11 @@ namespace autoplay {
 struct SectionArrival {
     int section = 0;
     std::string name;
-    double seconds = 0.0;   // game time when it was reached
-    float speed = 0.0f;     // km per second
+    double seconds = 0.0;  // game time when it was reached
+    float speed = 0.0f;    // km per second
     double money = 0.0;
-    int upgrades = 0;       // catalogue entries owned
-    int warps = 0;          // warps made so far
+    int upgrades = 0;  // catalogue entries owned
+    int warps = 0;     // warps made so far
 };
 
 struct Sample {

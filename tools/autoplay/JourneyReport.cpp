@@ -86,8 +86,8 @@ std::string JourneyReport::markdown(const JourneyLog& log, const RunResult& resu
     double stretchStart = 0.0;
     const double stretch = log.longestWithoutPurchase(result.seconds, &stretchStart);
     md += "- longest stretch without a purchase: " + clock(stretch) + " (from " + clock(stretchStart) + ")\n";
-    md += "- purchases: " + std::to_string(log.purchases().size()) + ", upgrades owned at the end: " +
-          std::to_string(log.upgrades()) + "\n";
+    md += "- purchases: " + std::to_string(log.purchases().size()) +
+          ", upgrades owned at the end: " + std::to_string(log.upgrades()) + "\n";
     md += "- antimatter earned: " + grouped(static_cast<double>(log.antimatterEarned())) + "\n";
     md += "- taps: " + grouped(result.taps) + ", popup errands: " + grouped(result.errands) +
           ", planet scenes: " + std::to_string(result.planetScenes) + "\n";
@@ -104,9 +104,8 @@ std::string JourneyReport::markdown(const JourneyLog& log, const RunResult& resu
 std::string JourneyReport::csv(const JourneyLog& log) {
     std::string out = "section,name,reached_seconds,travel_speed_km_s,money,upgrades_owned,warps_used\n";
     for (const SectionArrival& a : log.arrivals()) {
-        out += format("%d,", a.section) + csvField(a.name) + format(",%.1f,%.3f,%.0f,%d,%d\n", a.seconds,
-                                                                      static_cast<double>(a.speed), a.money,
-                                                                      a.upgrades, a.warps);
+        out += format("%d,", a.section) + csvField(a.name) +
+               format(",%.1f,%.3f,%.0f,%d,%d\n", a.seconds, static_cast<double>(a.speed), a.money, a.upgrades, a.warps);
     }
     return out;
 }
