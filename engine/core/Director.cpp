@@ -136,7 +136,9 @@ void Director::mainLoop(float dt) {
     if (m_nextScene) {
         setNextScene();
     }
-    drawScene();
+    if (m_drawingEnabled) {
+        drawScene();
+    }
     ++m_totalFrames;
     AutoreleasePool::drain();
     m_inFrame = false;
@@ -191,6 +193,7 @@ void Director::reset() {
     m_paused = false;
     m_animating = true;
     m_endRequested = false;
+    m_drawingEnabled = true;
     m_totalFrames = 0;
     m_touchDispatcher->setEnabled(true);
     AutoreleasePool::drain();

@@ -84,6 +84,11 @@ public:
     // True while a frame runs: input made now is the game's own, not the player's.
     bool isInFrame() const { return m_inFrame; }
 
+    // A simulation that never looks at pictures skips building the frame's draw list (headless
+    // players); timers, actions, input and scene changes run the same either way.
+    void setDrawingEnabled(bool enabled) { m_drawingEnabled = enabled; }
+    bool isDrawingEnabled() const { return m_drawingEnabled; }
+
     uint64_t getTotalFrames() const { return m_totalFrames; }
     const DrawList& getDrawList() const { return m_drawList; }
 
@@ -119,6 +124,7 @@ private:
     DrawList m_drawList;
     FrameObserver* m_frameObserver = nullptr;
     bool m_inFrame = false;
+    bool m_drawingEnabled = true;
 };
 
 }  // namespace engine

@@ -55,8 +55,9 @@ HeadlessGame::HeadlessGame(const GameSetup& setup)
     director->reset();
     director->setBackend(m_backend.get());
     director->setFrameSize({});
-    // Frame lists are for tests that look at pictures; a long run only needs the scene graph.
+    // Draw lists are for looking at pictures; a player only needs the scene graph.
     m_backend->setKeepFrames(false);
+    director->setDrawingEnabled(false);
     // A texture finishing on a loader thread would land on a different frame in another run.
     director->getTextureCache().setBackgroundLoading(false);
     engine::Random::seed(setup.seed);
