@@ -136,9 +136,7 @@ void Director::mainLoop(float dt) {
     if (m_nextScene) {
         setNextScene();
     }
-    if (m_drawingEnabled) {
-        drawScene();
-    }
+    drawScene();
     ++m_totalFrames;
     AutoreleasePool::drain();
     m_inFrame = false;
@@ -147,9 +145,14 @@ void Director::mainLoop(float dt) {
 void Director::drawScene() {
     m_drawList.clear();
     if (m_runningScene) {
+        // Without drawing the scene is still walked: a walk puts children in drawing order, which
+        // the game and its players read.
         VisitContext context;
-        context.drawList = &m_drawList;
+        context.drawList = m_drawingEnabled ? &m_drawList : nullptr;
         m_runningScene->visit(context, AffineTransform::identity());
+    }
+    if (!m_drawingEnabled) {
+        return;
     }
     if (m_backend != nullptr) {
         m_backend->present(m_drawList, getViewport());
