@@ -88,6 +88,7 @@ bool C_GAME::init() {
 
     m_bTurbo = false;
     m_bFullNoticeArmed = false;
+    m_bHoldMeasured = false;
     m_nShipIndex = prefs().getIntegerForKey("selected_ship");
     m_nExtractIndex = prefs().getIntegerForKey("selected_extract");
     dm().initDataAll();
@@ -240,7 +241,7 @@ void C_GAME::update(float /*dt*/) {
             m_bFullNoticeArmed = false;
             warehouseFull();
         }
-    } else {
+    } else if (m_bHoldMeasured) {
         m_bFullNoticeArmed = true;
     }
 
@@ -289,6 +290,7 @@ void C_GAME::checkDistance() {
 
 void C_GAME::updateResource(float dt) {
     dm().updateResource(dt);
+    m_bHoldMeasured = true;
 }
 
 void C_GAME::updateTime(float dt) {

@@ -157,6 +157,9 @@ private:
 
     bool m_bTurbo = false;
     bool m_bFullNoticeArmed = false;
+    // The player state tells the hold is full only once production has looked at it: until this
+    // scene's first production step, a "not full" may be a game just started with a full hold.
+    bool m_bHoldMeasured = false;
     int m_nShipIndex = 0;
     int m_nExtractIndex = 0;
     int m_nCurrentSection = 0;

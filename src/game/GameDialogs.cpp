@@ -31,10 +31,24 @@ GameDialogs::GameDialogs(C_GAME& game) : m_game(game) {}
 
 CustomPopup* GameDialogs::show(const std::string& title, const std::string& message, int index, int type,
                                const char* sound) {
+    const bool found = C_DATA_MANAGER::getInstance()->getPopup();
     setPopupFlag(true);
     CustomPopup* popup = CustomPopup::showMessage(title, message, index, type, &m_game);
+    std::erase_if(m_flagsFound, [popup](const auto& entry) { return entry.first == popup; });  // a stale address
+    m_flagsFound.emplace_back(popup, found);
     playSound(sound);
     return popup;
+}
+
+bool GameDialogs::takeFlagFound(const CustomPopup* popup) {
+    const auto it = std::find_if(m_flagsFound.begin(), m_flagsFound.end(),
+                                 [popup](const auto& entry) { return entry.first == popup; });
+    if (it == m_flagsFound.end()) {
+        return false;
+    }
+    const bool found = it->second;
+    m_flagsFound.erase(it);
+    return found;
 }
 
 void GameDialogs::popupWarf(int currentSection) {
@@ -79,7 +93,7 @@ void GameDialogs::onClickPositiveButton(CustomPopup* popup, int index) {
         m_game.unschedule(kExplainTimer);
         const int type = popup->getType();
         popup->dismiss();
-        setPopupFlag(false);
+        setPopupFlag(takeFlagFound(popup));
         if (type == kTypeArrival) {
             C_DATA_MANAGER::getInstance()->saveDataAll();
             SceneFlow::go(FlowEvent::PlanetNoticeAcknowledged);
@@ -88,7 +102,7 @@ void GameDialogs::onClickPositiveButton(CustomPopup* popup, int index) {
         m_game.unschedule(kExplainTimer);
         const int type = popup->getType();
         popup->dismiss();
-        setPopupFlag(false);
+        setPopupFlag(takeFlagFound(popup));
         if (type == 0) {
             C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
             dm->minWarfEa(1);
@@ -102,7 +116,7 @@ void GameDialogs::onClickPositiveButton(CustomPopup* popup, int index) {
 }
 
 void GameDialogs::onClickNegativeButton(CustomPopup* popup, int /*index*/) {
-    setPopupFlag(false);
+    setPopupFlag(takeFlagFound(popup));
     popup->dismiss();
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace hullcraft {
 
@@ -31,8 +33,13 @@ public:
 private:
     // Sets the popup-open flag, plays `sound` and shows an index/type dialog answered by the scene.
     CustomPopup* show(const std::string& title, const std::string& message, int index, int type, const char* sound);
+    // The popup-open flag as `popup` found it, forgotten once read: an answer puts it back, so a
+    // dialog shown over a management popup (the hold filling up behind it) leaves the popup's flag
+    // standing and the arrivals still wait for the popup to close.
+    bool takeFlagFound(const CustomPopup* popup);
 
     C_GAME& m_game;
+    std::vector<std::pair<const CustomPopup*, bool>> m_flagsFound;  // one entry per open dialog
 };
 
 }  // namespace hullcraft

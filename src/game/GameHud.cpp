@@ -279,7 +279,10 @@ void GameHud::buildSideButtons() {
     m_strRankFrame =
         content.rankData().icon_dir[static_cast<std::size_t>(selected("selected_rank", RANK_DATA::kCapacity))];
     m_pRankIcon = engine::Sprite::createWithSpriteFrameName(m_strRankFrame);
-    m_pRankIcon->setPosition(rs.width / 2.0f, rs.height / 2.0f - 4.0f);
+    // The button's word runs along its bottom quarter: the badge, a little smaller than in the
+    // rank board, sits in the dark space above it.
+    m_pRankIcon->setScale(0.8f);
+    m_pRankIcon->setPosition(rs.width / 2.0f, rs.height / 2.0f + 7.0f);
     rank->addChild(m_pRankIcon);
 
     struct Upgrade {

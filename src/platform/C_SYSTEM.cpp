@@ -1,6 +1,5 @@
 #include "platform/C_SYSTEM.h"
 
-#include <cstdio>
 #include <string>
 
 #include "content/C_STATIC_CLASS.h"
@@ -10,6 +9,7 @@
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/SystemServices.h"
 #include "platform/C_SOUND_MGR.h"
+#include "platform/GameLinks.h"
 #include "popups/CustomPopup.h"
 #include "state/C_DATA_MANAGER.h"
 #include "state/NAMEINFO.h"
@@ -23,8 +23,6 @@ constexpr const char* kInviteTitle = "게임알리기";
 constexpr const char* kInviteMessage =
     "친구들에게\n게임을 알려주세요~!\n정보를 공유하면 1시간뒤 반물질 100개를 드려요!\n(1회제공)";
 constexpr const char* kInviteText = "우주로 떠나는 방치형 탭 게임 헐크래프트! 지금 함께 떠나요!";
-constexpr const char* kKakaoAppId = "com.corvash.hullcraft";
-constexpr const char* kStoreWebPage = "https://play.google.com/store/apps/details?id=com.corvash.hullcraft";
 
 PrefsStore& prefs() {
     return *PrefsStore::getInstance();
@@ -38,21 +36,6 @@ void playSound(const char* path) {
     if (C_SOUND_MGR* sound = C_SOUND_MGR::getInstance()) {
         sound->playEfsound(path);
     }
-}
-
-std::string percentEncoded(const std::string& text) {
-    std::string out;
-    for (unsigned char c : text) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-            c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            char hex[4];
-            std::snprintf(hex, sizeof hex, "%%%02X", c);
-            out += hex;
-        }
-    }
-    return out;
 }
 
 }  // namespace
@@ -139,9 +122,9 @@ void C_SYSTEM::gameCloseCallBack() {
 }
 
 std::string C_SYSTEM::kakaoLink() {
-    return std::string("kakaolink://sendurl?") + "msg=" + percentEncoded(kInviteText) +
-           "&url=" + percentEncoded(kStoreWebPage) + "&appid=" + kKakaoAppId + "&appver=0.1" + "&type=0" + "&appname" +
-           "&starbore" + "&apiver=1.0";
+    return std::string("kakaolink://sendurl?") + "msg=" + GameLinks::encodeQueryValue(kInviteText) +
+           "&url=" + GameLinks::encodeQueryValue(GameLinks::storePage()) + "&appid=" + GameLinks::kKakaoAppId +
+           "&appver=0.1" + "&type=0" + "&appname" + "&" + GameLinks::kGameName + "&apiver=1.0";
 }
 
 void C_SYSTEM::onClickPositiveButton(CustomPopup* popup, int index) {
@@ -159,7 +142,7 @@ void C_SYSTEM::onClickPositiveButton(CustomPopup* popup, int index) {
         }
         case kTypeRating:
             closeDialog(popup);
-            engine::systemServices().openUrl(kStorePage);
+            engine::systemServices().openUrl(GameLinks::storeAppPage());
             break;
         case kTypeQuit: {
             C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();

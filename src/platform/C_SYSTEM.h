@@ -21,7 +21,6 @@ public:
     static constexpr int kTypeQuit = 0;
     static constexpr int kTypeInvite = 1;
     static constexpr int kTypeRating = 2;
-    static constexpr const char* kStorePage = "market://details?id=com.corvash.hullcraft";
     static constexpr const char* kNodeName = "system_layer";
 
     static C_SYSTEM* getLayer();
@@ -36,7 +35,8 @@ public:
     void onClickPositiveButton(CustomPopup* popup, int index) override;
     void onClickNegativeButton(CustomPopup* popup, int index) override;
 
-    // The KakaoTalk send link with its parts joined by "&" (the message percent-encoded).
+    // The KakaoTalk send link with its parts joined by "&" (the message and the store page
+    // percent-encoded; the addresses and ids come from GameLinks).
     static std::string kakaoLink();
 
 protected:

@@ -3,7 +3,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "content/C_STATIC_CLASS.h"
 #include "engine/services/Log.h"
+#include "engine/services/SystemServices.h"
+#include "platform/DesktopOfferwall.h"
 
 namespace hullcraft {
 namespace {
@@ -72,6 +75,15 @@ void DesktopHost::updateTopScore2(double money) {
 void DesktopHost::GooglePlayLeaderBoards() {
     engine::Log::info("host: GooglePlayLeaderBoards: best distance %s km, best money %s",
                       shown(m_bestDistance, "%.1f").c_str(), shown(m_bestMoney, "%.0f").c_str());
+    // No game service here: the player still sees the board, this run's bests in a message box.
+    engine::systemServices().messageBox(kLeaderboardTitle, leaderboardText());
+}
+
+std::string DesktopHost::leaderboardText() const {
+    const std::string distance =
+        m_bestDistance ? C_STATIC_CLASS::insert_separator_float(shown(m_bestDistance, "%.1f"), ',', 3, 2) : "-";
+    const std::string money = m_bestMoney ? C_STATIC_CLASS::insert_separator(shown(m_bestMoney, "%.0f"), ',', 3) : "-";
+    return "Best distance : " + distance + " km\nBest money : " + money;
 }
 
 void DesktopHost::googleAchievement(const std::string& achievementId) {
@@ -80,6 +92,7 @@ void DesktopHost::googleAchievement(const std::string& achievementId) {
 
 void DesktopHost::igaworksPop() {
     engine::Log::info("host: igaworksPop: no offerwall on this machine");
+    engine::systemServices().messageBox(kPartnerOffersTitle, DesktopOfferwall::kNoOffers);
 }
 
 }  // namespace hullcraft

@@ -10,9 +10,13 @@
 namespace hullcraft {
 
 //  [x] analytics, push, keep-screen-on, share, achievements: logged only
-//  [x] leaderboard: best scores in memory, shown in the log   [ ] IGAWorks offerwall: none here
+//  [x] leaderboard: best scores in memory, shown in the log and a message box
+//  [ ] IGAWorks offerwall: none here (a message box says so)
 class DesktopHost final : public HostActivity {
 public:
+    static constexpr const char* kLeaderboardTitle = "Leaderboard";
+    static constexpr const char* kPartnerOffersTitle = "Partner offers";
+
     void igawAdbrixFTE(const std::string& eventName) override;
     void igawAdbrixRT(const std::string& eventName) override;
     void igawStartSession() override;
@@ -30,6 +34,8 @@ public:
     // The best scores submitted so far; empty before the first finite submission.
     std::optional<double> bestDistance() const { return m_bestDistance; }
     std::optional<double> bestMoney() const { return m_bestMoney; }
+    // What the board shows: the two bests, grouped with ",", or "-" before the first score.
+    std::string leaderboardText() const;
 
 private:
     std::optional<double> m_bestDistance;  // km

@@ -1,6 +1,7 @@
 #include "platform/DesktopOfferwall.h"
 
 #include "engine/services/Log.h"
+#include "engine/services/SystemServices.h"
 #include "platform/OfferwallEventHandler.h"
 
 namespace hullcraft {
@@ -11,6 +12,8 @@ void DesktopOfferwall::setUserName(const std::string& deviceId) {
 
 void DesktopOfferwall::showAdList(const std::string& title) {
     engine::Log::info("offerwall: \"%s\": no offers on this machine", title.c_str());
+    // The player pressed Open: an answer on screen, not only in the log.
+    engine::systemServices().messageBox(title, kNoOffers);
 }
 
 void DesktopOfferwall::queryPoint(int requestId) {

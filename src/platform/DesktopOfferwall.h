@@ -9,9 +9,11 @@
 namespace hullcraft {
 
 //  [x] point query: always 0 points     [x] spending: always refused (nothing to spend)
-//  [ ] offer list: logged only
+//  [x] offer list: none, said in a message box and the log
 class DesktopOfferwall final : public OfferwallKit {
 public:
+    static constexpr const char* kNoOffers = "There are no partner offers on this computer.";
+
     void setEventHandler(OfferwallEventHandler* handler) override { m_pHandler = handler; }
     void setUserName(const std::string& deviceId) override;
     void showAdList(const std::string& title) override;

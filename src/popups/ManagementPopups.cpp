@@ -1,6 +1,8 @@
 // One line per popup, so each popup's line can change on its own.
 #include "popups/ManagementPopups.h"
 
+#include <utility>
+
 #include "popups/C_POP_HELP.h"
 #include "popups/C_POP_QUEST.h"
 #include "popups/C_POP_RANK.h"
@@ -12,7 +14,21 @@
 
 namespace hullcraft {
 
+namespace {
+ManagementPopupFactory& factoryOverride() {
+    static ManagementPopupFactory factory;
+    return factory;
+}
+}  // namespace
+
+void setManagementPopupFactory(ManagementPopupFactory factory) {
+    factoryOverride() = std::move(factory);
+}
+
 engine::Node* createManagementPopup(ManagementPopupId id) {
+    if (const ManagementPopupFactory& factory = factoryOverride()) {
+        return factory(id);
+    }
     switch (id) {
         case ManagementPopupId::Ship: return C_POP_SHIP::scene();
         case ManagementPopupId::Engine: return C_POP_ENGINE::scene();

@@ -1,6 +1,8 @@
 // The fourteen management popups the game scene opens, and the one place that builds them.
 #pragma once
 
+#include <functional>
+
 namespace engine {
 class Node;
 }
@@ -26,9 +28,14 @@ enum class ManagementPopupId {
 
 inline constexpr int kManagementPopupCount = 14;
 
-// The node holding a new popup, for the game scene to add on top of itself; nullptr for a popup
-// this build does not have yet.
+// The node holding a new popup, for the game scene to add on top of itself; nullptr when the
+// popup cannot be built.
 engine::Node* createManagementPopup(ManagementPopupId id);
+
+// Replaces the builder above (tests: a popup that cannot be built); an empty function puts the
+// real one back.
+using ManagementPopupFactory = std::function<engine::Node*(ManagementPopupId)>;
+void setManagementPopupFactory(ManagementPopupFactory factory);
 
 // "ship", "engine", ... for logs and tests.
 const char* managementPopupName(ManagementPopupId id);

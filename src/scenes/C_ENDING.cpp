@@ -25,6 +25,7 @@ C_ENDING* C_ENDING::create() {
     story.buttonText = "The End";
     story.buttonTextSize = 20;
     story.buttonAfterText = true;
+    story.textShadow = true;  // the magenta lines cross the bright planet and its ring
     layer->build(story);
     return layer;
 }

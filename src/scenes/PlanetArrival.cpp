@@ -43,10 +43,14 @@ engine::Label* titleLine(const std::string& left, const std::string& right, floa
     return label;
 }
 
-engine::FiniteTimeAction* growIn(float delay) {
+// Grows `label` in to its full size, or to the size at which it fits `width` if the line is wider:
+// a long section name in the big secret-planet title stays on screen.
+engine::FiniteTimeAction* growIn(const engine::Label* label, float delay, float width) {
+    const float textWidth = label->getContentSize().width;
+    const float scale = textWidth > width ? width / textWidth : 1.0f;
     return engine::Sequence::create(
         {engine::DelayTime::create(delay),
-         engine::Spawn::create({engine::ScaleTo::create(0.1f, 1.0f), engine::FadeIn::create(0.1f)})});
+         engine::Spawn::create({engine::ScaleTo::create(0.1f, scale), engine::FadeIn::create(0.1f)})});
 }
 
 }  // namespace
@@ -115,12 +119,12 @@ void PlanetArrival::addTitles() {
     if (m_nSection >= 1 && m_nSection <= kLastSection && m_nSection < table.count) {
         engine::Label* left = titleLine(table.name[static_cast<std::size_t>(m_nSection - 1)], findText(0),
                                         m_fPreviousTitleSize, w / 2, h / 2 + 400);
-        left->runAction(growIn(0.5f));
+        left->runAction(growIn(left, 0.5f, w - 2.0f * kTitleMargin));
         addChild(left);
     }
     engine::Label* reached = titleLine(table.name[static_cast<std::size_t>(sectionRecord())], findText(1),
                                        m_fReachedTitleSize, w / 2, h / 2 + 330);
-    reached->runAction(growIn(1.2f));
+    reached->runAction(growIn(reached, 1.2f, w - 2.0f * kTitleMargin));
     addChild(reached);
 }
 

@@ -27,6 +27,7 @@ public:
     static constexpr int kLastSection = 21;
     static constexpr float kBackgroundSecondsPerScreen = 50.0f;
     static constexpr float kButtonDelaySeconds = 3.0f;
+    static constexpr float kTitleMargin = 16.0f;  // points kept free at each side of a title line
     static constexpr int kDecorationStars = 15;
     static constexpr const char* kSecretCode = "We go past Orion";  // compared byte for byte
 

@@ -22,6 +22,16 @@ void StoryScene::build(const Story& story) {
 
     setStage();
 
+    engine::Label* shadow = nullptr;
+    if (story.textShadow) {
+        shadow = engine::Label::create("", C_STATIC_CLASS::fontList[1], story.textSize);
+        shadow->setName(kTextShadowName);
+        shadow->setColor({20, 0, 24});
+        shadow->setOpacity(220);
+        shadow->setPosition(w / 2 + 2, h / 2 - 2);
+        shadow->setHorizontalAlignment(engine::TextHAlign::Left);
+        addChild(shadow);
+    }
     m_pTextLabel = engine::Label::create("", C_STATIC_CLASS::fontList[1], story.textSize);
     m_pTextLabel->setColor(story.textColor);
     m_pTextLabel->setPosition(w / 2, h / 2);
@@ -33,6 +43,11 @@ void StoryScene::build(const Story& story) {
     } else {
         m_writer.start(this, m_pTextLabel, story.text, story.letterSeconds);
         showButton();
+    }
+    if (shadow != nullptr) {
+        shadow->setDimensions(m_pTextLabel->getDimensions());  // the box the writer fixed for the whole story
+        shadow->setVerticalAlignment(engine::TextVAlign::Top);
+        schedule([this, shadow](float) { shadow->setString(m_pTextLabel->getString()); }, 0.0f, "textShadow");
     }
 }
 

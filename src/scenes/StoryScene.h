@@ -23,6 +23,7 @@ class ScrollingBackground;
 class StoryScene : public SceneLayer {
 public:
     static constexpr float kBackgroundSecondsPerScreen = 90.0f;
+    static constexpr const char* kTextShadowName = "story_text_shadow";
 
     // One typing step; the elapsed time is not used.
     void writeLetter(float dt);
@@ -45,6 +46,8 @@ protected:
         std::string buttonText;
         float buttonTextSize = 24.0f;  // points
         bool buttonAfterText = false;  // false: from the start; true: once the whole text is shown
+        // A dark copy two points down and right, for text that crosses bright art.
+        bool textShadow = false;
     };
 
     StoryScene() = default;

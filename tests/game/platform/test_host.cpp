@@ -10,6 +10,7 @@
 
 #include "content/C_STATIC_CLASS.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/backend/headless/HeadlessSystem.h"
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/Log.h"
 #include "platform/DesktopHost.h"
@@ -58,11 +59,8 @@ TEST(DesktopHost, LogsEveryCallAndSendsNothingElse) {
          "host: updateTopScore1 1234.5, best 1234.5"},
         {"updateTopScore2", [](DesktopHost& h) { h.updateTopScore2(9999999999999.0); },
          "host: updateTopScore2 9999999999999, best 9999999999999"},
-        {"GooglePlayLeaderBoards before any score", [](DesktopHost& h) { h.GooglePlayLeaderBoards(); },
-         "host: GooglePlayLeaderBoards: best distance none km, best money none"},
         {"googleAchievement", [](DesktopHost& h) { h.googleAchievement("CgkI_section_3"); },
          "host: googleAchievement \"CgkI_section_3\""},
-        {"igaworksPop", [](DesktopHost& h) { h.igaworksPop(); }, "host: igaworksPop: no offerwall on this machine"},
     };
     for (const Case& c : cases) {
         DesktopHost host;
@@ -89,7 +87,23 @@ TEST(DesktopHost, LeaderboardKeepsTheBestScoresOfTheRun) {
 
     log.take();
     host.GooglePlayLeaderBoards();
-    EXPECT_EQ(log.take(), std::vector<std::string>{"host: GooglePlayLeaderBoards: best distance 500.0 km, best money 4000"});
+    EXPECT_EQ(log.take().front(), "host: GooglePlayLeaderBoards: best distance 500.0 km, best money 4000");
+}
+
+TEST(DesktopHost, TheLeaderboardButtonShowsTheBestsInAMessageBox) {
+    engine::HeadlessSystem system;
+    engine::setSystemServices(&system);
+    DesktopHost host;
+    host.GooglePlayLeaderBoards();
+    host.updateTopScore1(1234567.25);
+    host.updateTopScore2(9876543.0);
+    host.GooglePlayLeaderBoards();
+    engine::setSystemServices(nullptr);
+
+    using Box = std::pair<std::string, std::string>;
+    EXPECT_EQ(system.messageBoxes(),
+              (std::vector<Box>{{DesktopHost::kLeaderboardTitle, "Best distance : - km\nBest money : -"},
+                                {DesktopHost::kLeaderboardTitle, "Best distance : 1,234,567.2 km\nBest money : 9,876,543"}}));
 }
 
 TEST(DesktopHost, AScoreThatIsNotANumberIsNoRecord) {
@@ -165,13 +179,22 @@ TEST(DesktopOfferwall, AnswersNobodyWithoutAHandler) {
     EXPECT_TRUE(handler.calls.empty());
 }
 
-TEST(DesktopOfferwall, TheOfferListIsOnlyLogged) {
+TEST(DesktopOfferwall, BothOfferListsSayThereAreNoOffersAndPayNothing) {
+    engine::HeadlessSystem system;
+    engine::setSystemServices(&system);
     DesktopOfferwall kit;
     RecordingHandler handler;
     testing_support::LogCapture log;
     kit.setEventHandler(&handler);
     kit.showAdList("Free antimatter");
-    EXPECT_EQ(log.take(), std::vector<std::string>{"offerwall: \"Free antimatter\": no offers on this machine"});
+    DesktopHost().igaworksPop();
+    engine::setSystemServices(nullptr);
+
+    EXPECT_EQ(log.take(), (std::vector<std::string>{"offerwall: \"Free antimatter\": no offers on this machine",
+                                                    "host: igaworksPop: no offerwall on this machine"}));
+    using Box = std::pair<std::string, std::string>;
+    EXPECT_EQ(system.messageBoxes(), (std::vector<Box>{{"Free antimatter", DesktopOfferwall::kNoOffers},
+                                                       {DesktopHost::kPartnerOffersTitle, DesktopOfferwall::kNoOffers}}));
     EXPECT_TRUE(handler.calls.empty());
 }
 

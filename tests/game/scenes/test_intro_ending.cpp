@@ -74,6 +74,13 @@ TEST_F(StoryTest, TheEndingButtonComesOnlyAfterTheLastCharacter) {
     ASSERT_TRUE(h.stepUntil([&] { return ending->getButtonMenu() != nullptr; }, 0.2f * static_cast<float>(text.size()) + 1.0f));
     EXPECT_EQ(ending->getTextLabel()->getString(), text);
     h.step();
+    auto* shadow = dynamic_cast<engine::Label*>(h.find(C_ENDING::kTextShadowName));
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_EQ(shadow->getString(), text) << "the shadow follows the story";
+    const engine::Rect box = Harness::worldBox(ending->getTextLabel());
+    const engine::Rect shadowBox = Harness::worldBox(shadow);
+    EXPECT_FLOAT_EQ(shadowBox.getMinX(), box.getMinX() + 2.0f);
+    EXPECT_FLOAT_EQ(shadowBox.getMaxY(), box.getMaxY() - 2.0f);
     EXPECT_TRUE(h.showsText("The End"));
     h.tap(centre(ending->getButtonMenu()->getChildren().front()));
     expectFadeTo(SceneId::Game, 0.5f);

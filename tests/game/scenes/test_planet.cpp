@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "SceneFixture.h"
+#include "engine/core/Director.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/Sprite.h"
@@ -267,6 +268,26 @@ TEST_F(PlanetTest, TheSecretPlanetShowsItsOwnSection) {
     h.stepSeconds(0.6f);
     tapButton(planet->getBackMenu());
     expectFadeTo(SceneId::Game, 1.0f);
+}
+
+TEST_F(PlanetTest, TheBigSecretPlanetTitlesStayOnScreen) {
+    const float width = engine::Director::getInstance()->getWinSize().width;
+    for (int section : {2, 3, 4, 8}) {
+        store().setIntegerForKey("secret_select", section);
+        h.run(C_SECRET_PLANET::scene());
+        h.stepSeconds(2.6f);
+        for (int row : {0, 1}) {
+            const std::string title = sectionName(row == 0 ? section - 1 : section) + " " + find(row);
+            const auto labels = h.findAll([&](engine::Node* n) {
+                auto* l = dynamic_cast<engine::Label*>(n);
+                return l != nullptr && l->getString() == title;
+            });
+            ASSERT_EQ(labels.size(), 1u) << title;
+            const engine::Rect box = Harness::worldBox(labels.front());
+            EXPECT_GE(box.getMinX(), 0.0f) << title;
+            EXPECT_LE(box.getMaxX(), width) << title;
+        }
+    }
 }
 
 TEST_F(PlanetTest, TheSecretPlanetOfTheLastSectionLeadsToTheEnding) {

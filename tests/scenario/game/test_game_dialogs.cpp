@@ -8,6 +8,7 @@
 #include "game/GamePanelSlide.h"
 #include "game/GameText.h"
 #include "game/SectionBands.h"
+#include "popups/ManagementPopups.h"
 
 namespace game_scenario {
 namespace {
@@ -175,16 +176,20 @@ TEST_F(GameDialogTest, TheRankingButtonSubmitsDistanceThenMoneyThenShowsTheBoard
     EXPECT_FALSE(dm().getPopup());
 }
 
-TEST_F(GameDialogTest, AButtonWhosePopupIsNotInThisBuildChangesNothing) {
+TEST_F(GameDialogTest, AButtonWhosePopupCannotBeBuiltChangesNothing) {
+    struct RealPopupsAfterwards {
+        ~RealPopupsAfterwards() { setManagementPopupFactory({}); }
+    } restore;
+    setManagementPopupFactory([](ManagementPopupId) -> engine::Node* { return nullptr; });
     C_GAME* g = start();
     for (const char* button : {"btn_ship", "btn_quest", "btn_shop", "btn_setting", "cargo_area"}) {
-        if (g->openManagementPopup(ManagementPopupId::Ship)) {
-            GTEST_SKIP() << "the popups have landed";
-        }
         tapNamed(button);
         EXPECT_FALSE(dm().getPopup()) << button;
         EXPECT_EQ(g->getChildByTag(C_GAME::kPopupTag), nullptr) << button;
     }
+    dm().setPopup(true);
+    EXPECT_FALSE(g->openManagementPopup(ManagementPopupId::Help));
+    EXPECT_TRUE(dm().getPopup()) << "the flag something else holds stays set";
 }
 
 }  // namespace

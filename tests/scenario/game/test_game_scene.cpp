@@ -203,10 +203,26 @@ TEST_F(GameSceneTest, TheWarehouseFullDialogComesOncePerTimeItFillsUp) {
 }
 
 TEST_F(GameSceneTest, ASceneBuiltFullShowsNoDialogUntilTheLoadHasDropped) {
+    start();  // loads the tables that name the resource keys
+    const std::string key = C_STATIC_CLASS::getInstance()->resourceData().no[0];
+    ASSERT_FALSE(key.empty());
+    PrefsStore::getInstance()->setIntegerForKey(key.c_str(), 100000);
+    C_GAME* g = start();
+    harness.stepSeconds(1.0f);
+    EXPECT_EQ(g->hud().getWeightLabel()->getColor(), GameHud::kWeightFullColor) << "the hold is full";
+    EXPECT_TRUE(dialogs().empty());
+}
+
+TEST_F(GameSceneTest, AFullHoldFoundOnTheVeryFirstFrameOfTheGameShowsNoDialog) {
+    start();  // loads the tables that name the resource keys
     const std::string key = C_STATIC_CLASS::getInstance()->resourceData().no[0];
     PrefsStore::getInstance()->setIntegerForKey(key.c_str(), 100000);
-    start();
+    harness.run(engine::Scene::create());
+    C_DATA_MANAGER::release();  // the game just started: nothing has been produced yet
+    engine::Director::getInstance()->runWithScene(C_GAME::scene());
+    engine::Director::getInstance()->mainLoop(0.0f);  // a first frame that takes no time
     harness.stepSeconds(1.0f);
+    EXPECT_EQ(game()->hud().getWeightLabel()->getColor(), GameHud::kWeightFullColor) << "the hold is full";
     EXPECT_TRUE(dialogs().empty());
 }
 
@@ -238,6 +254,27 @@ TEST_F(GameSceneTest, AnArrivalWaitsForAnOpenPopupAndComesWithinThreeSecondsOfIt
     EXPECT_EQ(dialogTitle(), gameText(10));
     EXPECT_EQ(prefs().getIntegerForKey("now_section"), 1);
     EXPECT_EQ(prefs().getIntegerForKey("backup_section"), 1);
+}
+
+TEST_F(GameSceneTest, TheHoldFillingBehindAPopupShowsOverItAndItsAnswerLeavesThePopupHoldingTheArrival) {
+    prefs().setDoubleForKey("now_distance", 11.99);
+    C_GAME* g = start();
+    dm().setPopup(true);
+    g->addChild(ManagementPopup::holderFor(ClosingPopup::create()), C_GAME::kPopupZ, C_GAME::kPopupTag);
+    harness.stepSeconds(0.5f);
+    dm().addResource(0, C_STATIC_CLASS::getInstance()->warehouseData().weight[0] + 10, false);
+    harness.stepSeconds(0.5f);
+    ASSERT_EQ(dialogTitle(), gameText(37)) << "the hold is news even with a popup open";
+    answerOk();
+    EXPECT_TRUE(dm().getPopup()) << "the popup is still open";
+    harness.stepSeconds(12.0f);  // well past 12 km
+    ASSERT_GE(dm().getNowDistance(), 12.0);
+    EXPECT_TRUE(dialogs().empty()) << "no arrival over the popup";
+    tapNamed("popup_close");
+    EXPECT_TRUE(harness.stepUntil([&] { return !dialogs().empty(); }, 3.05f));
+    EXPECT_EQ(dialogTitle(), gameText(10));
+    answerOk();
+    EXPECT_FALSE(dm().getPopup());
 }
 
 TEST_F(GameSceneTest, AJumpOverSeveralSectionsGivesOneArrivalForTheSectionReached) {

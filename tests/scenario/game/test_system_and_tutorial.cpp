@@ -9,6 +9,7 @@
 #include "game/GameText.h"
 #include "game/GameTouch.h"
 #include "platform/C_SYSTEM.h"
+#include "platform/GameLinks.h"
 #include "scenes/C_TUTORIAL.h"
 #include "state/NAMEINFO.h"
 
@@ -46,7 +47,9 @@ TEST_F(SystemLayerTest, OnAKoreanDeviceTheInvitationComesOnceHalfAnHourLaterAndO
     EXPECT_TRUE(prefs().getBoolForKey("iskakaotalk"));
     ASSERT_FALSE(harness.urls().empty());
     EXPECT_EQ(harness.urls().back().rfind("kakaolink://sendurl?msg=", 0), 0u);
-    EXPECT_NE(harness.urls().back().find("&appver=0.1&type=0&appname&starbore&apiver=1.0"), std::string::npos);
+    EXPECT_NE(harness.urls().back().find("&url=" + GameLinks::encodeQueryValue(GameLinks::storePage()) +
+                                         "&appid=" + GameLinks::kKakaoAppId + "&appver=0.1&type=0&appname&Hullcraft&apiver=1.0"),
+              std::string::npos);
     EXPECT_FALSE(dm().getPopup());
 
     engine::Clock::advance(31 * 60);
@@ -114,7 +117,7 @@ TEST_F(SystemLayerTest, TheRatingRequestNeedsMoreThanTenMillion) {
         if (asks) {
             EXPECT_EQ(dialogTitle(), C_STATIC_CLASS::getInstance()->gameText().setting[10]);
             answerOk();
-            EXPECT_EQ(harness.urls().back(), C_SYSTEM::kStorePage);
+            EXPECT_EQ(harness.urls().back(), "market://details?id=com.corvash.hullcraft");
             start();
             harness.stepSeconds(3.1f);
             EXPECT_TRUE(dialogs().empty()) << "asked once";

@@ -220,11 +220,15 @@ TEST_F(StoryScenario, FromTheTitleThroughTheJourneyToTheEndingAndBack) {
     game = expectFade<C_GAME>(1.0f, "the game in section 6");
     ASSERT_NE(game, nullptr);
 
-    // ---- The quest popup sends the player back to section 3's dark star. ----
-    prefs().setIntegerForKey("secret_select", 3);
-    SceneFlow::go(FlowEvent::SecretPlanetFound);
+    // ---- The quest board's secrets tab sends the player back to section 3's dark star. ----
+    tapNamed("btn_quest");
+    ASSERT_TRUE(h.stepUntil([&] { return Harness::isShown(h.find("tab_3")); }, 1.0f)) << "no quest board";
+    tapNamed("tab_3");
+    h.step();
+    tapNamed("quest4_reward_1");
     PlanetArrival* secret = expectFade<PlanetArrival>(1.0f, "the secret planet");
     ASSERT_NE(secret, nullptr);
+    EXPECT_EQ(prefs().getIntegerForKey("secret_select"), 3);
     EXPECT_EQ(secret->getSection(), 3);
     tapButtonOf(secret->getSecretStarMenu());
     EXPECT_TRUE(prefs().getBoolForKey(content().secretData().is_open[1].c_str())) << "the dark star is found";

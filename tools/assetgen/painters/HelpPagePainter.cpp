@@ -68,10 +68,10 @@ const Page& pageFor(const std::string& style) {
     // clang-format off
     static const Page kStory{
         {"이야기", "ストーリー", "THE STORY"},
-        {{Pic::Girl, 0, {"안내원 노바", "ナビゲーター ノヴァ", "Nova, your guide"},
-          {"지구를 떠난 마지막 탐사선 헐크래프트. 우주의 끝, 7,800만 km 너머를 향한 여행이 시작됩니다. 노바가 길을 안내해요.",
-           "地球を発った最後の探査船ハルクラフト。宇宙の果て、7800万km の彼方への旅が始まります。ノヴァが道案内をします。",
-           "Hullcraft, the last explorer ship to leave Earth, sets out for the edge of space, 78,000,000 km away. Nova shows the way."}},
+        {{Pic::Girl, 0, {"안내원 미라", "ナビゲーター ミラ", "Mira, your navigator"},
+          {"지구를 떠난 마지막 탐사선 헐크래프트. 우주의 끝, 7,800만 km 너머를 향한 여행이 시작됩니다. 미라가 길을 안내해요.",
+           "地球を発った最後の探査船ハルクラフト。宇宙の果て、7800万km の彼方への旅が始まります。ミラが道案内をします。",
+           "Hullcraft, the last explorer ship to leave Earth, sets out for the edge of space, 78,000,000 km away. Mira shows the way."}},
          {Pic::Asteroid, 1, {"부수고 모으기", "壊して集める", "Break and collect"},
           {"날아오는 소행성과 보석을 터치해 부수면 돈과 자원이 창고에 쌓입니다.",
            "飛んでくる小惑星や宝石をタッチして壊すと、お金と資源が倉庫にたまります。",
@@ -106,9 +106,9 @@ const Page& pageFor(const std::string& style) {
          {Pic::Mode, 0, {"화면 모드", "画面モード", "View modes"},
           {"모드 버튼으로 패널을 숨기고 우주만 볼 수 있어요.", "モードボタンでパネルを隠して宇宙だけを表示できます。",
            "The mode button hides the panels for a clear view of space."}},
-         {Pic::Girl, 0, {"노바", "ノヴァ", "Nova"},
-          {"노바를 터치하면 이야기를 들려줘요. 어쩌면 비밀도...", "ノヴァをタッチすると話してくれます。もしかすると秘密も…",
-           "Tap Nova to hear what she has to say. Maybe even a secret..."}}}};
+         {Pic::Girl, 0, {"미라", "ミラ", "Mira"},
+          {"미라를 터치하면 이야기를 들려줘요. 어쩌면 비밀도...", "ミラをタッチすると話してくれます。もしかすると秘密も…",
+           "Tap Mira to hear what she has to say. Maybe even a secret..."}}}};
     static const Page kUpgrades{
         {"강화", "強化", "UPGRADES"},
         {{Pic::Ship, 5, {"기체", "機体", "Ship"}, {"기본 속도를 정합니다.", "基本速度を決めます。", "Sets your base speed."}},

@@ -1,7 +1,6 @@
 #include "assetgen/painters/IconPainter.h"
 
 #include "assetgen/Rng.h"
-#include "assetgen/painters/TextPainter.h"
 #include "assetgen/painters/UnitPainter.h"
 
 #include <algorithm>
@@ -62,11 +61,8 @@ void IconPainter::warehouse(const Canvas& c, double w, double h, int index) {
         c.setColor(Color{0, 0, 0, 0.3});
         cairo_stroke(cr);
     }
-    TextStyle t;
-    t.size = s * 0.22;
-    t.color = palette::kCyan;
-    t.outline = Color{0, 0, 0, 0.7};
-    TextPainter::line(c, std::to_string(index + 1), ox + s * 0.85, oy + s * 0.18, t);
+    // No grade digit: the warehouse board prints the grade and puts the rank badge where a
+    // digit would go, and the cargo panel shows the picture small.
 }
 
 void IconPainter::rank(const Canvas& c, double w, double h, int index) {
