@@ -48,6 +48,8 @@ const char* AutoplayCommandLine::usage() {
            "  --quiet       no progress line on standard error\n"
            "  --trace       every change of what the player does, on standard error\n"
            "  --stuck-hours no purchase, warp or new section for this long stops the run (default 2)\n"
+           "  --assets      the generated asset tree (default: the build's)\n"
+           "  --data-root   the folder holding data/ (default: the source tree)\n"
            "The report goes to standard output as Markdown. Exit status: 0 at the ending or after --hours,\n"
            "1 when the player got stuck, 2 for a bad command line.\n";
 }
