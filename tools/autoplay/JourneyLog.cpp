@@ -13,12 +13,14 @@ namespace {
 
 constexpr double kUpgradeCountSeconds = 0.5;  // the flags are read twice a game second
 
+// The free first row of a catalogue comes with the game (a popup marks it owned when it first
+// opens): only rows with a price count as bought.
 template <class Table>
 int owned(const Table& table, const hullcraft::PrefsStore& prefs) {
     int n = 0;
     for (int i = 0; i < table.count && i < Table::kCapacity; ++i) {
         const std::string& key = table.is_buy[static_cast<std::size_t>(i)];
-        if (!key.empty() && prefs.getBoolForKey(key.c_str())) {
+        if (!key.empty() && table.price[static_cast<std::size_t>(i)] > 0 && prefs.getBoolForKey(key.c_str())) {
             ++n;
         }
     }

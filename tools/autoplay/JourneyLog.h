@@ -52,7 +52,7 @@ public:
     double longestWithoutPurchase(double now, double* startsAt = nullptr) const;
     bool sawBadMoney() const { return m_badMoney; }
 
-    // Catalogue entries owned, read from the saved flags.
+    // Catalogue entries bought (the free first rows left out), read from the saved flags.
     static int countUpgrades();
 
 private:
