@@ -49,6 +49,10 @@ void Hand::back() {
     m_steps.push_back([this] { m_game.back(); });
 }
 
+void Hand::type(const std::string& utf8) {
+    m_steps.push_back([this, utf8] { m_game.type(utf8); });
+}
+
 void Hand::wait(int frames) {
     for (int i = 0; i < frames; ++i) {
         m_steps.push_back([] {});

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -22,6 +23,7 @@ public:
     // A slow vertical drag of `dy` points starting at `from` (lists scroll without a flick).
     void drag(const engine::Vec2& from, float dy);
     void back();
+    void type(const std::string& utf8);
     // Nothing for `frames` frames.
     void wait(int frames);
 

@@ -144,6 +144,11 @@ void HeadlessGame::back() {
     m_indexed = false;
 }
 
+bool HeadlessGame::type(const std::string& utf8) {
+    m_indexed = false;
+    return engine::Director::getInstance()->getKeyDispatcher().typeText(utf8);
+}
+
 void HeadlessGame::index() const {
     if (m_indexed) {
         return;

@@ -50,6 +50,8 @@ public:
     void move(const engine::Vec2& to, int finger = 0);
     void lift(const engine::Vec2& at, int finger = 0);
     void back();
+    // Typed text for the field that has the keyboard; false when none has it.
+    bool type(const std::string& utf8);
 
     // The scene being shown (the incoming one during a fade).
     engine::Scene* shownScene() const;

@@ -186,7 +186,8 @@ bool PopupErrands::workGoal(Goal goal) {
             if (m_pressesThisGoal > 0) {
                 return false;
             }
-            // The best is the one whose row shows the biggest figure; the later row wins a tie.
+            // The best is the one whose row shows the biggest figure (read as its explanation says);
+            // the later row wins a tie.
             int best = -1;
             double bestFigure = -1.0;
             bool bestInUse = false;
@@ -195,7 +196,11 @@ bool PopupErrands::workGoal(Goal goal) {
                 if (!inUse && m_screen.shownNamed(ScreenControls::named("select_", i)) == nullptr) {
                     continue;
                 }
-                const double figure = m_screen.rowFigure(i);
+                // Travel speed carries the ship farthest; extraction and warp distance count half.
+                double figure = m_screen.rowFigure(i);
+                if (!m_screen.rowSays(i, "Travel speed") && !m_screen.rowSays(i, "Speed, extraction and warps")) {
+                    figure = 1.0 + (figure - 1.0) / 2.0;
+                }
                 if (figure >= bestFigure) {
                     best = i;
                     bestFigure = figure;

@@ -126,4 +126,18 @@ double ScreenControls::rowFigure(int row) const {
     return -1.0;
 }
 
+bool ScreenControls::rowSays(int row, const std::string& words) const {
+    const engine::Node* right = m_game.find(named("row_right_", row));
+    if (right == nullptr) {
+        return false;
+    }
+    for (const engine::Node* child : right->getChildren()) {
+        const auto* label = dynamic_cast<const engine::Label*>(child);
+        if (label != nullptr && label->getString().rfind(words, 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace autoplay

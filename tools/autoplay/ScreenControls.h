@@ -34,6 +34,8 @@ public:
     bool popupOpen() const;
     // The figure a catalogue row shows (its factor or speed); -1 when it shows none.
     double rowFigure(int row) const;
+    // A label of the catalogue row begins with `words`.
+    bool rowSays(int row, const std::string& words) const;
 
     static std::string named(const std::string& prefix, int i) { return prefix + std::to_string(i); }
 

@@ -9,6 +9,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/ScrollView.h"
+#include "engine/nodes/TextField.h"
 #include "game/C_GAME.h"
 #include "popups/CustomMenuSprite.h"
 #include "popups/CustomPopup.h"
@@ -29,6 +30,9 @@ constexpr double kTapSeconds = 0.33;  // about three taps a second
 constexpr double kReadSeconds = 0.4;  // a dialog is read (and has finished appearing) before OK
 constexpr double kRubSeconds = 8.0;   // now and then a rub over a crowded stretch
 constexpr int kWarpSection = 5;
+constexpr int kCodeSection = 4;     // the planet that takes a typed code
+constexpr int kMoonSection = 8;     // the planet that wears away to the moon
+constexpr int kMoonRubSteps = 300;  // moves over the picture: 255 wear it away
 
 }  // namespace
 
@@ -136,6 +140,8 @@ void SteadyPlayer::onPlanet() {
     if (planet != m_planet) {
         m_planet = planet;
         m_starTried = false;
+        m_codeStage = 0;
+        m_moonTried = false;
         ++m_planetScenes;
         m_errands.planetArrived();
     }
@@ -151,6 +157,9 @@ void SteadyPlayer::onPlanet() {
             return;
         }
     }
+    if (tryPlanetSecret(*planet)) {
+        return;
+    }
     engine::Menu* back = planet->getBackMenu();
     if (back != nullptr && HeadlessGame::isShown(back) && !back->getChildren().empty()) {
         m_screen.press(back->getChildren().front());
@@ -158,6 +167,67 @@ void SteadyPlayer::onPlanet() {
         return;
     }
     pause(0.3);
+}
+
+bool SteadyPlayer::tryPlanetSecret(hullcraft::PlanetArrival& planet) {
+    const engine::Node* picture = planet.getPlanetPicture();
+    if (picture == nullptr || !HeadlessGame::isShown(picture)) {
+        return false;
+    }
+    if (planet.getSection() == kCodeSection && m_codeStage < 4) {
+        // A touch on the planet shows the code entry; its first button opens the keyboard, the
+        // second checks what was typed.
+        if (m_codeStage == 0) {
+            m_hand.tap(HeadlessGame::centre(picture));
+            m_codeStage = 1;
+            pause(0.5);
+            return true;
+        }
+        std::vector<const engine::Node*> buttons;
+        bool afterField = false;
+        for (const engine::Node* child : planet.getChildren()) {
+            afterField = afterField || child == static_cast<const engine::Node*>(planet.getTextField());
+            const auto* menu = dynamic_cast<const engine::Menu*>(child);
+            if (afterField && menu != nullptr && !menu->getChildren().empty()) {
+                buttons.push_back(menu->getChildren().front());
+            }
+        }
+        if (planet.getTextField() == nullptr || buttons.size() < 2) {
+            m_codeStage = 4;  // no entry came: nothing more to try here
+            return false;
+        }
+        m_doing = "the planet's code";
+        if (m_codeStage == 1) {
+            m_screen.press(buttons[0]);
+            m_codeStage = 2;
+        } else if (m_codeStage == 2) {
+            m_hand.type(hullcraft::PlanetArrival::kSecretCode);
+            m_codeStage = 3;
+        } else {
+            m_screen.press(buttons[1]);
+            m_codeStage = 4;
+        }
+        pause(0.5);
+        return true;
+    }
+    if (planet.getSection() == kMoonSection && !m_moonTried && !planet.isMoonSecretDone()) {
+        // Rubbing the planet wears it away to the moon behind it: a long zigzag over the picture.
+        m_moonTried = true;
+        m_doing = "rubbing the moon";
+        const engine::Rect box = picture->getWorldBoundingBox();
+        std::vector<engine::Vec2> path;
+        for (int i = 0; i < kMoonRubSteps; ++i) {
+            const float across = (i % 20) / 19.0f;
+            const float x =
+                box.getMinX() + box.size.width * (0.2f + 0.6f * ((i / 20) % 2 == 0 ? across : 1.0f - across));
+            const float y = box.getMinY() + box.size.height * (0.3f + 0.4f * static_cast<float>(i % 7) / 6.0f);
+            path.push_back({x, y});
+        }
+        m_hand.rub(path);
+        pause(1.0);
+        return true;
+    }
+    return false;
 }
 
 void SteadyPlayer::onGame() {

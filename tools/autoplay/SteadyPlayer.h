@@ -17,6 +17,10 @@ namespace engine {
 class Node;
 }
 
+namespace hullcraft {
+class PlanetArrival;
+}
+
 namespace autoplay {
 
 class HeadlessGame;
@@ -51,6 +55,8 @@ private:
     bool onDialog();
     void onGame();
     void onPlanet();
+    // The planet scenes' own secrets: the code typed in section 4, the moon rubbed in section 8.
+    bool tryPlanetSecret(hullcraft::PlanetArrival& planet);
     void tapUnits();
     void pause(double seconds);
 
@@ -64,6 +70,8 @@ private:
     double m_longestDialog = 0.0;
     const void* m_planet = nullptr;
     bool m_starTried = false;
+    int m_codeStage = 0;  // 0 nothing yet, 1 entry shown, 2 keyboard asked for, 3 typed, 4 answered
+    bool m_moonTried = false;
     bool m_sawEnding = false;
     bool m_journeyDone = false;
     bool m_endingPressed = false;
