@@ -1,6 +1,7 @@
 #include "JourneyPlot.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -137,6 +138,9 @@ bool JourneyPlot::write(const JourneyLog& log, double seconds, const std::string
     cairo_destroy(cr);
     const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
     cairo_surface_destroy(surface);
+    // The text drawn above filled cairo's and fontconfig's caches; a plot is drawn once, so they go.
+    cairo_debug_reset_static_data();
+    FcFini();
     if (status != CAIRO_STATUS_SUCCESS) {
         error = "cannot write " + path + ": " + cairo_status_to_string(status);
         return false;

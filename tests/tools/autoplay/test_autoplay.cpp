@@ -3,6 +3,7 @@
 // keep their pacing, and the command line refuses what it cannot use.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "autoplay/Autoplay.h"
 #include "autoplay/AutoplayOptions.h"
 #include "autoplay/HeadlessGame.h"
+#include "autoplay/JourneyPlot.h"
 #include "autoplay/JourneyReport.h"
 #include "autoplay/SteadyPlayer.h"
 #include "engine/input/InputRecorder.h"
@@ -172,4 +174,30 @@ TEST(JourneyReport, TimesAndNumbersReadAsAPlayerWritesThem) {
     EXPECT_EQ(JourneyReport::grouped(0), "0");
     EXPECT_EQ(JourneyReport::grouped(1234567), "1,234,567");
     EXPECT_EQ(JourneyReport::grouped(-1000), "-1,000");
+}
+
+TEST(Autoplay, ARunWithoutProgressStopsAndSaysWhereAndItsReportsAreWritten) {
+    AutoplayOptions options = fastRun(10);
+    options.stuckHours = 0.01;  // 36 game seconds without a purchase, a warp or a new section
+    Autoplay run(options, kAssets, kDataRoot);
+    const RunResult result = run.run();
+    EXPECT_EQ(result.end, RunResult::End::Stuck);
+    EXPECT_FALSE(result.stuckAt.empty());
+    EXPECT_LT(result.seconds, 600.0);
+    const std::string md = JourneyReport::markdown(run.log(), result, options);
+    EXPECT_NE(md.find("Stuck: no purchase, warp or new section"), std::string::npos) << md;
+    EXPECT_NE(md.find("| section | name | reached |"), std::string::npos) << md;
+
+    const std::string csv = JourneyReport::csv(run.log());
+    EXPECT_EQ(csv.rfind("section,name,reached_seconds,", 0), 0u) << csv;
+    EXPECT_EQ(static_cast<size_t>(std::count(csv.begin(), csv.end(), '\n')), run.log().arrivals().size() + 1);
+
+    const std::string png = testing::TempDir() + "/autoplay-plot.png";
+    std::string error;
+    ASSERT_TRUE(JourneyPlot::write(run.log(), result.seconds, png, error)) << error;
+    std::ifstream in(png, std::ios::binary);
+    char signature[8] = {};
+    in.read(signature, sizeof signature);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+    EXPECT_FALSE(JourneyPlot::write(run.log(), result.seconds, "/nonexistent-folder/plot.png", error));
 }
