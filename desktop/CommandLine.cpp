@@ -23,6 +23,7 @@ const char* CommandLine::usage() {
     return "usage: hullcraft [--lang ko|ja|en|CODE] [--store PATH] [--assets DIR] [--window WxH]\n"
            "                 [--screenshot FILE.png [--frames N]] [--scene NAME]\n"
            "                 [--export-save FILE | --import-save FILE]\n"
+           "                 [--record FILE | --replay FILE]\n"
            "  --lang        language of the game's texts and fonts (a game language number 0-12 also works)\n"
            "  --store       the saved game's file (or a folder to keep it in)\n"
            "  --assets      the generated asset folder (default: the one the program came with)\n"
@@ -31,7 +32,10 @@ const char* CommandLine::usage() {
            "  --scene       open loading, intro, game, warp, planet, secret-planet or ending first,\n"
            "                from the saved game as it stands (for looking at one screen)\n"
            "  --export-save write the saved game to FILE as JSON and quit\n"
-           "  --import-save check the JSON save FILE, back up the saved game and replace it with FILE, and quit\n";
+           "  --import-save check the JSON save FILE, back up the saved game and replace it with FILE, and quit\n"
+           "  --record      write the seed, the clock and every input with its frame to FILE\n"
+           "  --replay      play FILE back (with --screenshot: headless, to its end unless --frames)\n"
+           "                and check that it reaches the recorded state\n";
 }
 
 int CommandLine::parseLanguage(const std::string& value) {
@@ -92,7 +96,8 @@ bool CommandLine::parse(int argc, const char* const* argv, DesktopOptions& optio
         }
         const bool takesValue = option == "--lang" || option == "--store" || option == "--assets" ||
                                 option == "--window" || option == "--screenshot" || option == "--frames" ||
-                                option == "--scene" || option == "--export-save" || option == "--import-save";
+                                option == "--scene" || option == "--export-save" || option == "--import-save" ||
+                                option == "--record" || option == "--replay";
         if (!takesValue) {
             error = "unknown option " + option;
             return false;
@@ -129,7 +134,12 @@ bool CommandLine::parse(int argc, const char* const* argv, DesktopOptions& optio
             options.exportSave = value;
         } else if (option == "--import-save") {
             options.importSave = value;
+        } else if (option == "--record") {
+            options.recordPath = value;
+        } else if (option == "--replay") {
+            options.replayPath = value;
         } else if (option == "--frames") {
+            options.framesGiven = true;
             if (!parseInt(value, options.frames) || options.frames < 1 || options.frames > kMaxFrames) {
                 error = "--frames: expected 1.." + std::to_string(kMaxFrames) + ", got " + value;
                 return false;
@@ -138,6 +148,10 @@ bool CommandLine::parse(int argc, const char* const* argv, DesktopOptions& optio
     }
     if (!options.exportSave.empty() && !options.importSave.empty()) {
         error = "--export-save and --import-save cannot be used together";
+        return false;
+    }
+    if (!options.recordPath.empty() && !options.replayPath.empty()) {
+        error = "--record and --replay cannot be used together";
         return false;
     }
     return true;

@@ -16,6 +16,9 @@ struct DesktopOptions {
     int scene = -1;             // a hullcraft::SceneId to open first; negative: the title screen
     std::string exportSave;     // non-empty: write the saved game to this JSON file and quit
     std::string importSave;     // non-empty: replace the saved game with this JSON file and quit
+    bool framesGiven = false;   // --frames was on the command line
+    std::string recordPath;     // non-empty: record the session's input to this file
+    std::string replayPath;     // non-empty: play this recording instead of the player
     bool help = false;
 };
 

@@ -9,6 +9,7 @@
 #include "CommandLine.h"
 #include "DesktopPaths.h"
 #include "SaveCommand.h"
+#include "SessionTape.h"
 #include "app/AppDelegate.h"
 #include "app/NativeEntry.h"
 #include "app/SceneFlow.h"
@@ -90,22 +91,32 @@ int main(int argc, char** argv) {
             return hullcraft::SceneFlow::create(id);
         });
     }
-    const engine::Size pixels = backend.frameSize();
+    engine::Size pixels = backend.frameSize();
+    SessionTape tape;
+    if (!tape.begin(options, pixels, error)) {
+        std::fprintf(stderr, "hullcraft: %s\n", error.c_str());
+        return 1;
+    }
     hullcraft::nativeSurfaceCreated(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
 
     engine::SdlHostHooks hooks;
     hooks.backKey = hullcraft::nativeBackKey;
     hooks.enterBackground = hullcraft::nativeEnterBackground;
     hooks.enterForeground = hullcraft::nativeEnterForeground;
-    hooks.terminate = hullcraft::nativeTerminate;
+    hooks.terminate = [&tape] {
+        tape.end();
+        hullcraft::nativeTerminate();
+    };
     hooks.surfaceRestored = hullcraft::nativeSurfaceCreated;
     engine::SdlRunLoop loop(backend, hooks);
+    tape.attach(loop);
 
     int status = 0;
     if (!options.screenshot.empty()) {
-        loop.runFrames(options.frames);
+        const int frames = tape.isReplaying() && !options.framesGiven ? tape.replayFrames() : options.frames;
+        loop.runFrames(frames);
         if (backend.saveScreenshot(options.screenshot)) {
-            engine::Log::info("screenshot %s after %d frames", options.screenshot.c_str(), options.frames);
+            engine::Log::info("screenshot %s after %d frames", options.screenshot.c_str(), frames);
         } else {
             status = 1;
         }
@@ -119,5 +130,5 @@ int main(int argc, char** argv) {
     director->setBackend(nullptr);
     PrefsStore::release();
     backend.shutdown();
-    return status;
+    return status != 0 ? status : tape.status();
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/TransitionFade.h"
+#include "engine/input/InputEvent.h"
 #include "engine/input/KeyDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/services/AudioEngine.h"
@@ -129,6 +130,10 @@ void Director::mainLoop(float dt) {
         return;
     }
     const float frameDt = std::clamp(dt, 0.0f, m_maxFrameDelta);
+    m_inFrame = true;
+    if (m_frameObserver != nullptr) {
+        m_frameObserver->frameWillRun(frameDt);
+    }
     m_textureCache->dispatchLoaded();
     if (!m_paused) {
         m_actionManager->update(frameDt);
@@ -140,14 +145,20 @@ void Director::mainLoop(float dt) {
     drawScene();
     ++m_totalFrames;
     AutoreleasePool::drain();
+    m_inFrame = false;
 }
 
 void Director::drawScene() {
     m_drawList.clear();
     if (m_runningScene) {
+        // Without drawing the scene is still walked: a walk puts children in drawing order, which
+        // the game and its players read.
         VisitContext context;
-        context.drawList = &m_drawList;
+        context.drawList = m_drawingEnabled ? &m_drawList : nullptr;
         m_runningScene->visit(context, AffineTransform::identity());
+    }
+    if (!m_drawingEnabled) {
+        return;
     }
     if (m_backend != nullptr) {
         m_backend->present(m_drawList, getViewport());
@@ -192,6 +203,7 @@ void Director::reset() {
     m_paused = false;
     m_animating = true;
     m_endRequested = false;
+    m_drawingEnabled = true;
     m_totalFrames = 0;
     m_touchDispatcher->setEnabled(true);
     AutoreleasePool::drain();

@@ -15,6 +15,7 @@
 namespace engine {
 
 class ActionManager;
+class FrameObserver;
 class KeyDispatcher;
 class NotificationCenter;
 class Scene;
@@ -83,6 +84,17 @@ public:
     void end();
     bool isEndRequested() const { return m_endRequested; }
 
+    // Told at the start of every frame that runs (a recorder); not owned, nullptr for none.
+    void setFrameObserver(FrameObserver* observer) { m_frameObserver = observer; }
+    FrameObserver* getFrameObserver() const { return m_frameObserver; }
+    // True while a frame runs: input made now is the game's own, not the player's.
+    bool isInFrame() const { return m_inFrame; }
+
+    // A simulation that never looks at pictures skips building the frame's draw list (headless
+    // players); the scene is still walked, so the game runs exactly the same either way.
+    void setDrawingEnabled(bool enabled) { m_drawingEnabled = enabled; }
+    bool isDrawingEnabled() const { return m_drawingEnabled; }
+
     uint64_t getTotalFrames() const { return m_totalFrames; }
     const DrawList& getDrawList() const { return m_drawList; }
 
@@ -116,6 +128,9 @@ private:
     bool m_endRequested = false;
     uint64_t m_totalFrames = 0;
     DrawList m_drawList;
+    FrameObserver* m_frameObserver = nullptr;
+    bool m_inFrame = false;
+    bool m_drawingEnabled = true;
 };
 
 }  // namespace engine

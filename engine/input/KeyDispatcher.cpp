@@ -39,7 +39,17 @@ void numberInDrawOrder(const Node* node, std::unordered_map<const Node*, size_t>
 
 }  // namespace
 
+void KeyDispatcher::report(InputEvent::Kind kind, const std::string& text) {
+    if (m_observer != nullptr) {
+        InputEvent event;
+        event.kind = kind;
+        event.text = text;
+        m_observer->inputArrived(event);
+    }
+}
+
 bool KeyDispatcher::backKey() {
+    report(InputEvent::Kind::BackKey);
     Director* director = Director::getInstance();
     std::unordered_map<const Node*, size_t> drawOrder;
     size_t next = 1;
@@ -103,6 +113,7 @@ void KeyDispatcher::detach(const TextInputTarget* target) {
 }
 
 bool KeyDispatcher::typeText(const std::string& utf8) {
+    report(InputEvent::Kind::Text, utf8);
     if (m_attached == nullptr) {
         return false;
     }
@@ -111,10 +122,22 @@ bool KeyDispatcher::typeText(const std::string& utf8) {
 }
 
 bool KeyDispatcher::deleteBackward() {
+    report(InputEvent::Kind::DeleteBackward);
     if (m_attached == nullptr) {
         return false;
     }
     m_attached->deleteBackward();
+    return true;
+}
+
+bool KeyDispatcher::keyboardDone() {
+    report(InputEvent::Kind::KeyboardDone);
+    if (m_attached == nullptr) {
+        return false;
+    }
+    TextInputTarget* field = m_attached;
+    detach(field);
+    field->didDetachWithKeyboard();
     return true;
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/InputEvent.h"
+
 namespace engine {
 
 class Node;
@@ -37,6 +39,12 @@ public:
     // Returns false when no field has the keyboard.
     bool typeText(const std::string& utf8);
     bool deleteBackward();
+    // The player closed the keyboard (done): the field lets go and hears it was closed from outside.
+    // Returns false when no field has the keyboard.
+    bool keyboardDone();
+
+    // Hears the back key and typed text (a recorder); not owned, nullptr for none.
+    void setObserver(InputObserver* observer) { m_observer = observer; }
 
 private:
     struct BackHandler {
@@ -47,6 +55,9 @@ private:
     std::vector<BackHandler> m_backHandlers;
     uint64_t m_nextId = 1;
     TextInputTarget* m_attached = nullptr;
+    InputObserver* m_observer = nullptr;
+
+    void report(InputEvent::Kind kind, const std::string& text = {});
 };
 
 }  // namespace engine

@@ -118,7 +118,38 @@ void TouchDispatcher::compact() {
     m_needsCompact = false;
 }
 
+// Marks a call under way so that the cancels it makes itself are not reported as the player's.
+class TouchDispatcher::OutsideCall {
+public:
+    OutsideCall(TouchDispatcher& dispatcher, InputEvent::Kind kind, int id, const Vec2& location)
+        : m_dispatcher(dispatcher) {
+        dispatcher.report(kind, id, location);
+        ++dispatcher.m_inside;
+    }
+    ~OutsideCall() { --m_dispatcher.m_inside; }
+    OutsideCall(const OutsideCall&) = delete;
+    OutsideCall& operator=(const OutsideCall&) = delete;
+
+private:
+    TouchDispatcher& m_dispatcher;
+};
+
+bool TouchDispatcher::report(InputEvent::Kind kind, int id, const Vec2& location) {
+    if (m_inside > 0) {
+        return false;
+    }
+    if (m_observer != nullptr) {
+        InputEvent event;
+        event.kind = kind;
+        event.finger = id;
+        event.location = location;
+        m_observer->inputArrived(event);
+    }
+    return true;
+}
+
 void TouchDispatcher::touchBegan(int id, const Vec2& location) {
+    const OutsideCall call(*this, InputEvent::Kind::TouchBegan, id, location);
     if (!m_enabled) {
         return;
     }
@@ -162,14 +193,17 @@ void TouchDispatcher::touchBegan(int id, const Vec2& location) {
 }
 
 void TouchDispatcher::touchMoved(int id, const Vec2& location) {
+    const OutsideCall call(*this, InputEvent::Kind::TouchMoved, id, location);
     finish(id, location, Phase::Moved);
 }
 
 void TouchDispatcher::touchEnded(int id, const Vec2& location) {
+    const OutsideCall call(*this, InputEvent::Kind::TouchEnded, id, location);
     finish(id, location, Phase::Ended);
 }
 
 void TouchDispatcher::touchCancelled(int id, const Vec2& location) {
+    const OutsideCall call(*this, InputEvent::Kind::TouchCancelled, id, location);
     finish(id, location, Phase::Cancelled);
 }
 
@@ -234,6 +268,7 @@ void TouchDispatcher::finish(int id, const Vec2& location, Phase phase) {
 }
 
 void TouchDispatcher::cancelAll() {
+    const OutsideCall call(*this, InputEvent::Kind::CancelAllTouches, 0, {});
     std::vector<std::pair<int, Vec2>> down;
     for (const auto& [id, touch] : m_touches) {
         down.emplace_back(id, touch->getLocation());

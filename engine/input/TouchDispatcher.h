@@ -9,6 +9,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
+#include "engine/input/InputEvent.h"
 
 namespace engine {
 
@@ -39,6 +40,9 @@ public:
     // Cancels every finger that is down (a scene change, the app going to the background).
     void cancelAll();
 
+    // Hears every finger that arrives from outside (a recorder); not owned, nullptr for none.
+    void setObserver(InputObserver* observer) { m_observer = observer; }
+
     // While disabled (a scene transition) new fingers are ignored.
     void setEnabled(bool enabled) { m_enabled = enabled; }
     bool isEnabled() const { return m_enabled; }
@@ -53,6 +57,9 @@ private:
     bool isActive(const Entry& entry) const;
     std::vector<Entry*> ordered(bool single);
     void compact();
+    // True when this call came from outside the dispatcher (not a cancel it makes itself).
+    bool report(InputEvent::Kind kind, int id, const Vec2& location);
+    class OutsideCall;
 
     std::vector<std::unique_ptr<Entry>> m_entries;
     std::map<int, std::unique_ptr<Touch>> m_touches;
@@ -60,6 +67,8 @@ private:
     int m_dispatching = 0;
     bool m_needsCompact = false;
     uint64_t m_nextOrder = 1;
+    InputObserver* m_observer = nullptr;
+    int m_inside = 0;  // calls under way; only the outermost one is reported
 };
 
 }  // namespace engine

@@ -790,4 +790,14 @@ void KeyValueStore::flushUnsaved() {
     }
 }
 
+std::vector<std::string> KeyValueStore::keys() const {
+    std::vector<std::string> result;
+    result.reserve(m_values.size());
+    for (const auto& entry : m_values) {
+        result.push_back(entry.first);
+    }
+    std::sort(result.begin(), result.end());
+    return result;
+}
+
 }  // namespace engine

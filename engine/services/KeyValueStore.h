@@ -116,6 +116,8 @@ public:
     const StoreValues& values() const { return m_values; }
     // A hash of every key, type and value, independent of the order they were written in.
     uint64_t contentHash() const;
+    // Every key held, in byte order (a stable order for fingerprints and listings).
+    std::vector<std::string> keys() const;
 
 private:
     using OpenResult = StoreLayout::Verdict;

@@ -59,6 +59,8 @@ public:
     bool backupNow() { return m_store.backupNow(); }
     bool replaceAll(const engine::StoreValues& values) { return m_store.replaceAll(values); }
     bool isPersistent() const { return m_store.isPersistent(); }
+    // The store itself, for reading only (the state fingerprint walks every key).
+    const engine::KeyValueStore& store() const { return m_store; }
 
     PrefsStore(const PrefsStore&) = delete;
     PrefsStore& operator=(const PrefsStore&) = delete;

@@ -96,3 +96,20 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
 }
 
 }  // namespace
+
+TEST(CommandLine, RecordAndReplayTakeAFileEachButNotBoth) {
+    DesktopOptions o;
+    std::string error;
+    ASSERT_TRUE(parse({"--record", "s.rec"}, o, error)) << error;
+    EXPECT_EQ(o.recordPath, "s.rec");
+    EXPECT_FALSE(o.framesGiven);
+    DesktopOptions r;
+    ASSERT_TRUE(parse({"--replay", "s.rec", "--frames", "9"}, r, error)) << error;
+    EXPECT_EQ(r.replayPath, "s.rec");
+    EXPECT_TRUE(r.framesGiven);
+    DesktopOptions both;
+    EXPECT_FALSE(parse({"--record", "a.rec", "--replay", "b.rec"}, both, error));
+    EXPECT_NE(error.find("cannot be used together"), std::string::npos) << error;
+    DesktopOptions missing;
+    EXPECT_FALSE(parse({"--replay"}, missing, error));
+}

@@ -8,6 +8,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Director.h"
+#include "engine/input/InputReplayer.h"
 #include "engine/input/KeyDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/services/AudioEngine.h"
@@ -40,7 +41,7 @@ void SdlRunLoop::run() {
         const Uint64 now = SDL_GetPerformanceCounter();
         frame(static_cast<float>(static_cast<double>(now - last) / frequency));
         last = now;
-        if (director->isEndRequested()) {
+        if (director->isEndRequested() || (m_replay != nullptr && m_replay->isFinished())) {
             quit();
             break;
         }
@@ -61,6 +62,9 @@ void SdlRunLoop::runFrames(int frames) {
     Director* director = Director::getInstance();
     const float dt = static_cast<float>(director->getAnimationInterval());
     for (int i = 0; i < frames && !m_quitting; ++i) {
+        if (m_replay != nullptr && m_replay->isFinished()) {
+            break;
+        }
         pumpEvents();
         frame(dt);
         if (director->isEndRequested()) {
@@ -78,7 +82,11 @@ void SdlRunLoop::pumpEvents() {
 
 void SdlRunLoop::frame(float dt) {
     syncFrameSize();
-    Director::getInstance()->mainLoop(dt);
+    if (m_replay != nullptr) {
+        m_replay->runFrame();
+    } else {
+        Director::getInstance()->mainLoop(dt);
+    }
 }
 
 void SdlRunLoop::syncFrameSize() {
@@ -100,6 +108,10 @@ Vec2 SdlRunLoop::designPoint(int windowX, int windowY) const {
 void SdlRunLoop::handleEvent(const SDL_Event& event) {
     TouchDispatcher& touches = Director::getInstance()->getTouchDispatcher();
     KeyDispatcher& keys = Director::getInstance()->getKeyDispatcher();
+    if (m_replay != nullptr && event.type != SDL_QUIT && event.type != SDL_WINDOWEVENT &&
+        event.type != SDL_RENDER_DEVICE_RESET) {
+        return;  // the recording's fingers and keys play, not the player's
+    }
     switch (event.type) {
         case SDL_QUIT:
             quit();
@@ -182,9 +194,7 @@ void SdlRunLoop::handleKey(const SDL_Event& event) {
         case SDLK_KP_ENTER:
             // Done: the keyboard closes and the field hears it was closed from outside.
             if (!m_composing && !repeat && keys.attached() != nullptr) {
-                TextInputTarget* field = keys.attached();
-                keys.detach(field);
-                field->didDetachWithKeyboard();
+                keys.keyboardDone();
             }
             break;
         default:

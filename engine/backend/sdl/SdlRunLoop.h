@@ -12,6 +12,7 @@ typedef union SDL_Event SDL_Event;
 
 namespace engine {
 
+class InputReplayer;
 class SdlBackend;
 
 // The host's entry points as the loop calls them; an unset one does the engine's own part only.
@@ -33,6 +34,10 @@ public:
     void runFrames(int frames);
     // Runs the terminate hook (once) and stops the loop; run() and window closes call it too.
     void finish() { quit(); }
+    // Frames come from a recording instead of the clock and the player: its input and its frame
+    // seconds (paced in real time in a window); the player's own input is ignored, and run() ends
+    // when the recording does. Not owned; nullptr goes back to live play.
+    void setReplay(InputReplayer* replay) { m_replay = replay; }
     // Events waiting now, handled in order.
     void pumpEvents();
     void handleEvent(const SDL_Event& event);
@@ -54,6 +59,7 @@ private:
 
     SdlBackend& m_backend;
     SdlHostHooks m_hooks;
+    InputReplayer* m_replay = nullptr;
     bool m_fingerDown = false;
     bool m_composing = false;  // an IME composition is open: its keys are the IME's
     bool m_background = false;

@@ -131,3 +131,28 @@ TEST(Director, NotificationsReachObserversUntilTheirOwnerGoes) {
     Director::getInstance()->getNotificationCenter().postNotification("event_come_to_foreground");
     EXPECT_EQ(heard, 1);
 }
+
+TEST(Director, WithoutDrawingTheSceneIsStillWalkedButNothingIsPresented) {
+    testing_support::Harness h;
+    Scene* scene = Scene::create();
+    engine::Node* early = engine::Node::create();
+    engine::Node* late = engine::Node::create();
+    scene->addChild(late, 5);
+    scene->addChild(early, 1);
+    h.run(scene);
+    const uint64_t presented = h.backend().framesPresented();
+    Director::getInstance()->setDrawingEnabled(false);
+    engine::Node* front = engine::Node::create();
+    scene->addChild(front, 9);
+    engine::Node* back = engine::Node::create();
+    scene->addChild(back, -3);
+    h.step(2);
+    EXPECT_EQ(h.backend().framesPresented(), presented);
+    EXPECT_EQ(Director::getInstance()->getDrawList().size(), 0u);
+    // Children come in drawing order all the same: the game reads that order.
+    const std::vector<engine::Node*> order{back, early, late, front};
+    EXPECT_EQ(scene->getChildren(), order);
+    Director::getInstance()->setDrawingEnabled(true);
+    h.step();
+    EXPECT_EQ(h.backend().framesPresented(), presented + 1);
+}
