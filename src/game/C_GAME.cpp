@@ -16,6 +16,7 @@
 #include "game/GameHud.h"
 #include "game/GameNotices.h"
 #include "game/GamePanelSlide.h"
+#include "game/GameSaveNotice.h"
 #include "game/GameSecrets.h"
 #include "game/GameText.h"
 #include "game/GameTouch.h"
@@ -123,6 +124,7 @@ bool C_GAME::init() {
     m_dialogs = std::make_unique<GameDialogs>(*this);
     m_secrets = std::make_unique<GameSecrets>(*m_dialogs);
     m_touch = std::make_unique<GameTouch>(*this);
+    m_saveNotice = std::make_unique<GameSaveNotice>(m_pTopLayer, *m_dialogs);
 
     setBackground();
     setHullcraft();
@@ -233,6 +235,7 @@ void C_GAME::setUnit() {
 void C_GAME::update(float /*dt*/) {
     m_background->wrapIfDone();
     m_hud->refresh(m_bTurbo);
+    m_saveNotice->refresh();
 
     const bool full = dm().isWarehouseFull();
     m_hud->showWarehouseFull(full);

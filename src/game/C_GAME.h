@@ -26,6 +26,7 @@ class GameDialogs;
 class GameFleet;
 class GameHud;
 class GameNotices;
+class GameSaveNotice;
 class GamePanelSlide;
 class GameSecrets;
 class GameTouch;
@@ -182,6 +183,7 @@ private:
     std::unique_ptr<GameDialogs> m_dialogs;
     std::unique_ptr<GameSecrets> m_secrets;
     std::unique_ptr<GameTouch> m_touch;
+    std::unique_ptr<GameSaveNotice> m_saveNotice;
 };
 
 }  // namespace hullcraft

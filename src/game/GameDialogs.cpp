@@ -88,6 +88,11 @@ void GameDialogs::showSecret(int titleRow, int messageRow) {
     show(gameText(titleRow), gameText(messageRow), 0, 0, "sounds/success.mp3");
 }
 
+void GameDialogs::showSaveRestored() {
+    const GAME_TEXT& texts = C_STATIC_CLASS::getInstance()->gameText();
+    show(texts.datamanager[0], texts.datamanager[1], 0, 0, "sounds/success.mp3");
+}
+
 void GameDialogs::onClickPositiveButton(CustomPopup* popup, int index) {
     if (index == 0) {
         m_game.unschedule(kExplainTimer);

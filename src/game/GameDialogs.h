@@ -26,6 +26,8 @@ public:
     void setExplain(int currentSection);
     void showArrival();
     void showSecret(int titleRow, int messageRow);
+    // The saved game was damaged or lost and has been put back from its backups.
+    void showSaveRestored();
 
     void onClickPositiveButton(CustomPopup* popup, int index);
     void onClickNegativeButton(CustomPopup* popup, int index);
