@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/AppDelegate.h"
+#include "app/GameShutdown.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/core/Director.h"
@@ -65,20 +66,8 @@ Harness::Harness(const Options& options) : m_backend(std::make_unique<engine::He
 }
 
 Harness::~Harness() {
-    // Units the manager still lists give their pictures back while the backend is there.
-    hullcraft::C_UNITMGR::release();
-    engine::Director* director = engine::Director::getInstance();
-    director->reset();
-    director->setBackend(nullptr);
-    director->getTextureCache().setBackgroundLoading(true);
-    hullcraft::AppDelegate::getInstance().reset();
     // The game's singletons start fresh in the next test.
-    hullcraft::C_SOUND_MGR::release();
-    hullcraft::C_DATA_MANAGER::release();
-    hullcraft::C_STATIC_CLASS::release();
-    hullcraft::PrefsStore::release();
-    hullcraft::PrefsStore::setStorePath({});
-    engine::FileUtils::getInstance().setSearchPaths({});
+    hullcraft::GameShutdown::releaseAll();
     engine::Clock::unfix();
     hullcraft::HostActivity::install(nullptr);
 }

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "app/AppDelegate.h"
+#include "app/GameShutdown.h"
 #include "content/C_STATIC_CLASS.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/TextureCache.h"
@@ -89,18 +90,7 @@ HeadlessGame::HeadlessGame(const GameSetup& setup)
 }
 
 HeadlessGame::~HeadlessGame() {
-    hullcraft::C_UNITMGR::release();
-    engine::Director* director = engine::Director::getInstance();
-    director->reset();
-    director->setBackend(nullptr);
-    director->getTextureCache().setBackgroundLoading(true);
-    hullcraft::AppDelegate::getInstance().reset();
-    hullcraft::C_SOUND_MGR::release();
-    hullcraft::C_DATA_MANAGER::release();
-    hullcraft::C_STATIC_CLASS::release();
-    hullcraft::PrefsStore::release();
-    hullcraft::PrefsStore::setStorePath({});
-    engine::FileUtils::getInstance().setSearchPaths({});
+    hullcraft::GameShutdown::releaseAll();
     engine::DeviceLanguage::setOverride(-1);
     m_clock.stop();
     if (!m_tempDir.empty()) {
