@@ -151,8 +151,10 @@ void C_POP_SHOP::setTap2() {
 
         const engine::Size right = row.right->getContentSize();
         const int first = 23 + 3 * i;
-        addLabel(row.right, text(first), PopupWidgets::textFont(), 22.0f, {30.0f, right.height / 2.0f + 45.0f},
-                 {0.0f, 0.5f}, kCaptionColour);
+        engine::Label* title = addLabel(row.right, text(first), PopupWidgets::textFont(), 22.0f,
+                                        {30.0f, right.height / 2.0f + 45.0f}, {0.0f, 0.5f}, kCaptionColour);
+        // A longer title (Japanese) would run under the buy button, whose left edge is 55 points left of its centre.
+        CatalogueRow::fitToWidth(title, right.width / 2.0f + 110.0f - 55.0f - 30.0f - 6.0f);
         engine::Sprite* coin = engine::Sprite::createWithSpriteFrameName("r_20.png");
         coin->setScale(0.4f);
         coin->setPosition(44.0f, right.height / 2.0f);
