@@ -10,6 +10,7 @@
 #include "engine/backend/sdl/FontResolver.h"
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/Log.h"
+#include "engine/text/LineBreak.h"
 
 namespace engine {
 namespace {
@@ -112,7 +113,14 @@ SDL_Surface* LabelCache::rasterise(const std::string& text, const TextStyle& sty
                          ? std::max(1, static_cast<int>(std::floor(style.dimensions.width * scale)))
                          : 0;
     const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(ttf, text.c_str(), white, static_cast<Uint32>(wrap));
+    // Japanese lines are broken here, so that no line begins with a closing mark; the lines then
+    // fit the box and the renderer keeps them as they are.
+    const std::string lines = LineBreak::wrap(text, wrap, [ttf](const std::string& line) {
+        int w = 0;
+        int h = 0;
+        return TTF_SizeUTF8(ttf, line.c_str(), &w, &h) == 0 ? w : 0;
+    });
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(ttf, lines.c_str(), white, static_cast<Uint32>(wrap));
     if (surface == nullptr) {
         Log::warningOnce("labeltext:" + text.substr(0, 32), "label \"%s\" cannot be rasterised: %s",
                          text.substr(0, 32).c_str(), TTF_GetError());

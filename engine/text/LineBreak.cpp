@@ -1,0 +1,150 @@
+#include "engine/text/LineBreak.h"
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+// One code point and the bytes it was written with.
+struct Glyph {
+    char32_t codePoint = 0;
+    std::string bytes;
+};
+
+std::vector<Glyph> decode(std::string_view text) {
+    std::vector<Glyph> glyphs;
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        size_t length = 1;
+        char32_t cp = lead;
+        if (lead >= 0xF0 && lead < 0xF8) {
+            length = 4;
+            cp = lead & 0x07u;
+        } else if (lead >= 0xE0) {
+            length = 3;
+            cp = lead & 0x0Fu;
+        } else if (lead >= 0xC0) {
+            length = 2;
+            cp = lead & 0x1Fu;
+        }
+        if (length > 1 && i + length <= text.size()) {
+            for (size_t k = 1; k < length; ++k) {
+                cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
+            }
+        } else {
+            length = 1;
+            cp = lead;
+        }
+        glyphs.push_back({cp, std::string(text.substr(i, length))});
+        i += length;
+    }
+    return glyphs;
+}
+
+std::string join(const std::vector<Glyph>& glyphs, size_t from, size_t to) {
+    std::string out;
+    for (size_t i = from; i < to && i < glyphs.size(); ++i) {
+        out += glyphs[i].bytes;
+    }
+    return out;
+}
+
+bool isSpace(char32_t cp) { return cp == U' ' || cp == U'\u3000'; }
+
+// Greedy lines of one paragraph (no '\n' inside), appended to `out` with '\n' between them.
+void wrapParagraph(const std::vector<Glyph>& glyphs, int width, const LineBreak::Measure& measure, std::string& out) {
+    size_t start = 0;
+    while (start < glyphs.size()) {
+        // The longest run from `start` that fits (at least one character).
+        size_t end = start + 1;
+        while (end < glyphs.size() && measure(join(glyphs, start, end + 1)) <= width) {
+            ++end;
+        }
+        if (end < glyphs.size()) {
+            // The last place in the run where a line may end: after a space, or between two
+            // characters where either is ideographic; else the run is cut where it is full.
+            size_t cut = end;
+            for (size_t k = end; k > start + 1; --k) {
+                const char32_t before = glyphs[k - 1].codePoint;
+                const char32_t after = glyphs[k].codePoint;
+                if (isSpace(after) || isSpace(before) || LineBreak::isIdeographic(before) ||
+                    LineBreak::isIdeographic(after)) {
+                    cut = k;
+                    break;
+                }
+            }
+            // A closing mark takes the character in front of it along to the next line.
+            while (cut > start + 1 && LineBreak::isLineStartForbidden(glyphs[cut].codePoint)) {
+                --cut;
+            }
+            end = cut;
+        }
+        size_t last = end;
+        while (last > start && isSpace(glyphs[last - 1].codePoint)) {
+            --last;
+        }
+        out += join(glyphs, start, last);
+        start = end;
+        while (start < glyphs.size() && isSpace(glyphs[start].codePoint)) {
+            ++start;
+        }
+        if (start < glyphs.size()) {
+            out += '\n';
+        }
+    }
+}
+
+}  // namespace
+
+bool LineBreak::isIdeographic(char32_t cp) {
+    return (cp >= 0x3000 && cp <= 0x30FF) ||   // CJK punctuation, hiragana, katakana
+           (cp >= 0x3400 && cp <= 0x4DBF) ||   // CJK extension A
+           (cp >= 0x4E00 && cp <= 0x9FFF) ||   // CJK ideographs
+           (cp >= 0xF900 && cp <= 0xFAFF) ||   // compatibility ideographs
+           (cp >= 0xFF00 && cp <= 0xFF60) ||   // full-width forms
+           (cp >= 0x31F0 && cp <= 0x31FF);     // small katakana
+}
+
+bool LineBreak::isLineStartForbidden(char32_t cp) {
+    static constexpr std::u32string_view kMarks =
+        U"、。，．・：；？！ー）」』】〕〉》〙〗〟’”…‥〜ゝゞヽヾ々"
+        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
+        U"ㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ"
+        U"）］｝，．！？：；％"
+        U")]},.!?:;%";
+    return kMarks.find(cp) != std::u32string_view::npos;
+}
+
+std::string LineBreak::wrap(const std::string& text, int width, const Measure& measure) {
+    if (width <= 0 || !measure) {
+        return text;
+    }
+    const std::vector<Glyph> glyphs = decode(text);
+    bool ideographic = false;
+    for (const Glyph& g : glyphs) {
+        ideographic = ideographic || isIdeographic(g.codePoint);
+    }
+    if (!ideographic) {
+        return text;
+    }
+    std::string out;
+    std::vector<Glyph> paragraph;
+    for (size_t i = 0; i <= glyphs.size(); ++i) {
+        if (i == glyphs.size() || glyphs[i].codePoint == U'\n') {
+            wrapParagraph(paragraph, width, measure, out);
+            paragraph.clear();
+            if (i < glyphs.size()) {
+                out += '\n';
+            }
+        } else {
+            paragraph.push_back(glyphs[i]);
+        }
+    }
+    return out;
+}
+
+}  // namespace engine

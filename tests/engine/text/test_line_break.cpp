@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/text/LineBreak.h"
+
+namespace engine {
+namespace {
+
+// Every character one unit wide, whatever its script.
+int characters(const std::string& line) {
+    int count = 0;
+    for (const char c : line) {
+        count += (static_cast<unsigned char>(c) & 0xC0u) != 0x80u ? 1 : 0;
+    }
+    return count;
+}
+
+struct Case {
+    const char* name;
+    std::string text;
+    int width;
+    std::string expected;
+};
+
+class LineBreakTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(LineBreakTest, BreaksAsExpected) {
+    const Case& c = GetParam();
+    EXPECT_EQ(LineBreak::wrap(c.text, c.width, characters), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LineBreakTest,
+    ::testing::Values(
+        Case{"FitsOnOneLine", "素顔を隠す、鏡の月。", 20, "素顔を隠す、鏡の月。"},
+        Case{"BreaksBetweenIdeographs", "金色の空に金色の風", 5, "金色の空に\n金色の風"},
+        // "。" alone at the start of the second line would be wrong: "風" comes down with it.
+        Case{"FullStopTakesItsCharacterAlong", "金色の空に、金色の追い風。", 12, "金色の空に、金色の追い\n風。"},
+        Case{"SmallKanaNeverStartsALine", "アイテムゲット", 5, "アイテム\nゲット"},
+        Case{"KeepsItsOwnLineBreaks", "船長……\nやったね。", 20, "船長……\nやったね。"},
+        Case{"SpacesBreakAndAreDropped", "ワープ 10回", 4, "ワープ\n10回"},
+        Case{"LatinWordStaysWhole", "速度 boost です", 6, "速度\nboost\nです"},
+        Case{"EnglishLeftToTheRenderer", "A long English line.", 5, "A long English line."},
+        Case{"KoreanLeftToTheRenderer", "깊은 곳이 북적여요.", 4, "깊은 곳이 북적여요."},
+        Case{"NoWidthNoChange", "金色の空。", 0, "金色の空。"}),
+    [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
+
+TEST(LineBreak, EveryLineFitsTheBox) {
+    const std::string text = "炎火のように赤く光る巨星。ミラの笑顔が、少し大きくなった。「どこまでも」行こう！";
+    for (int width = 2; width <= 14; ++width) {
+        const std::string lines = LineBreak::wrap(text, width, characters);
+        size_t start = 0;
+        while (start <= lines.size()) {
+            size_t end = lines.find('\n', start);
+            end = end == std::string::npos ? lines.size() : end;
+            const std::string line = lines.substr(start, end - start);
+            EXPECT_LE(characters(line), width) << line;
+            EXPECT_FALSE(line.rfind("。", 0) == 0 || line.rfind("、", 0) == 0 || line.rfind("」", 0) == 0) << line;
+            start = end + 1;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine
