@@ -37,6 +37,7 @@ constexpr int kTextFont = 1;
 constexpr engine::Color3B kPink{255, 46, 180};
 constexpr engine::Color3B kCyan{0, 255, 218};
 constexpr engine::Color3B kKgColor{80, 130, 0};
+constexpr float kAmountGap = 4.0f;  // between a resource's name and its amount
 
 std::string printed(const char* format, double value) {
     char buffer[64];
@@ -254,10 +255,15 @@ void GameHud::buildResourcePanel() {
         icon->setScale(0.25f);
         icon->setPosition(10.0f, rb.height / 2.0f);
         row->addChild(icon);
-        addLabel(row, resources.name[r], kTextFont, 14.0f, {20.0f, rb.height / 2.0f}, {255, 255, 255}, {0.0f, 0.5f});
+        engine::Label* name =
+            addLabel(row, resources.name[r], kTextFont, 14.0f, {20.0f, rb.height / 2.0f}, {255, 255, 255}, {0.0f, 0.5f});
+        const float amountRight = rb.width / 2.0f + 58.0f;
         m_pResourceLabels[r] = addLabel(row, printedInt(C_DATA_MANAGER::getInstance()->getResource(i)), kDisplayFont,
-                                        12.0f, {rb.width / 2.0f + 58.0f, rb.height / 2.0f}, kWeightColor, {1.0f, 0.5f});
+                                        12.0f, {amountRight, rb.height / 2.0f}, kWeightColor, {1.0f, 0.5f});
         m_pResourceLabels[r]->setName("resource_amount_" + std::to_string(i));
+        // A big stock beside a long name (Japanese "コバルト") would run into the name.
+        m_resourceAmountRoom[r] = amountRight - (20.0f + name->getContentSize().width + kAmountGap);
+        fitResourceAmount(i);
         addLabel(row, "kg", kDisplayFont, 10.0f, {rb.width / 2.0f + 76.0f, rb.height / 2.0f}, kKgColor);
     }
     engine::ScrollView* view = engine::ScrollView::create({200.0f, 230.0f}, list);
@@ -267,6 +273,13 @@ void GameHud::buildResourcePanel() {
     // The panel's tap area lies over the list: a press may wander as far as a tap may.
     view->setDragThreshold(ScrollMenu::kDragDistance);
     m_pResourcePanel->addChild(view);
+}
+
+void GameHud::fitResourceAmount(int i) {
+    engine::Label* label = m_pResourceLabels[static_cast<std::size_t>(i)];
+    const float room = m_resourceAmountRoom[static_cast<std::size_t>(i)];
+    const float natural = label->getContentSize().width;
+    label->setScale(natural > room && natural > 0.0f && room > 0.0f ? room / natural : 1.0f);
 }
 
 void GameHud::buildSideButtons() {
@@ -443,6 +456,7 @@ void GameHud::refresh(bool turboOn) {
               m_strWarehouseFrame);
     for (int i = 0; i < NAMEINFO::kResourceCount; ++i) {
         m_pResourceLabels[static_cast<std::size_t>(i)]->setString(printedInt(dm->getResource(i)));
+        fitResourceAmount(i);
     }
     showFrame(m_pRankIcon,
               content.rankData().icon_dir[static_cast<std::size_t>(selected("selected_rank", RANK_DATA::kCapacity))],

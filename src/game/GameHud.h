@@ -82,6 +82,8 @@ private:
                             const engine::Vec2& anchor = {0.5f, 0.5f});
     void buildCargoPanel();
     void buildResourcePanel();
+    // Shrinks resource i's amount to the room beside its name, or restores it when it fits again.
+    void fitResourceAmount(int i);
     void buildSideButtons();
     // Sets the frame only when it differs from the one shown (frame look-ups are not free).
     static void showFrame(engine::Sprite* sprite, const std::string& frame, std::string& shown);
@@ -96,6 +98,7 @@ private:
     engine::Sprite* m_pWarehouseIcon = nullptr;
     engine::Label* m_pWeightLabel = nullptr;
     std::array<engine::Label*, NAMEINFO::kResourceCount> m_pResourceLabels{};
+    std::array<float, NAMEINFO::kResourceCount> m_resourceAmountRoom{};  // width an amount may take
     engine::Sprite* m_pRankIcon = nullptr;
     std::array<engine::Label*, 4> m_pGradeLabels{};  // ship, engine, booster, extractor
     engine::Label* m_pTurboLabel = nullptr;

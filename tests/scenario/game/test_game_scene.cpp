@@ -62,6 +62,33 @@ TEST_F(GameSceneTest, CountersAreGroupedByThousands) {
     EXPECT_EQ(text("resource_amount_0"), "1,000");
 }
 
+TEST_F(GameSceneTest, ABigStockShrinksBesideItsResourceNameAndGrowsBackWhenSold) {
+    start();
+    const C_STATIC_CLASS& content = *C_STATIC_CLASS::getInstance();
+    for (int i = 0; i < NAMEINFO::kResourceCount; ++i) {
+        dm().addResource(i, 999999999, false);
+    }
+    harness.step();
+    for (int i = 0; i < NAMEINFO::kResourceCount; ++i) {
+        auto* amount = dynamic_cast<engine::Label*>(harness.find("resource_amount_" + std::to_string(i)));
+        ASSERT_NE(amount, nullptr);
+        EXPECT_EQ(amount->getString(), "999,999,999");
+        const engine::Label* name = nullptr;
+        for (engine::Node* sibling : amount->getParent()->getChildren()) {
+            auto* label = dynamic_cast<engine::Label*>(sibling);
+            if (label != nullptr && label->getString() == content.resourceData().name[static_cast<std::size_t>(i)]) {
+                name = label;
+            }
+        }
+        ASSERT_NE(name, nullptr) << i;
+        EXPECT_GE(amount->getBoundingBox().getMinX(), name->getBoundingBox().getMaxX()) << amount->getString();
+    }
+    dm().minResource(0, dm().getResource(0) - 5);
+    harness.step();
+    EXPECT_EQ(text("resource_amount_0"), "5");
+    EXPECT_FLOAT_EQ(harness.find("resource_amount_0")->getScale(), 1.0f);
+}
+
 TEST_F(GameSceneTest, TheUpgradeButtonsShowTheSelectedGradesFromTheFirstFrame) {
     prefs().setIntegerForKey("selected_ship", 3);
     prefs().setIntegerForKey("selected_ship_backup", 3);
