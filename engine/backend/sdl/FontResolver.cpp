@@ -64,7 +64,7 @@ const char* FontResolver::languageTag(int language) {
 const char* FontResolver::preferredFamily(int language) {
     switch (language) {
         case DeviceLanguage::Korean: return "NanumGothic";
-        case DeviceLanguage::Japanese: return "IPAGothic";
+        case DeviceLanguage::Japanese: return "IPAPGothic";  // proportional: Latin words and figures in Japanese lines are not spaced like a typewriter
         default: return "DejaVu Sans";
     }
 }

@@ -26,7 +26,7 @@ public:
     // the machine has no usable font at all (logged once).
     std::string resolve(const std::string& fontName, int language, const std::string& text);
 
-    // The system font for a language: Korean → NanumGothic, Japanese → IPAGothic, else DejaVu Sans
+    // The system font for a language: Korean → NanumGothic, Japanese → IPAPGothic, else DejaVu Sans
     // (or whatever fontconfig offers in their place that supports the language).
     std::string systemFont(int language, bool bold);
 

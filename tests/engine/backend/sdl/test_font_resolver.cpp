@@ -111,7 +111,7 @@ TEST(FontResolverTags, LanguagesMapToFontconfigTags) {
         const char* family;
     };
     for (auto [language, tag, family] :
-         {Case{DeviceLanguage::Korean, "ko", "NanumGothic"}, Case{DeviceLanguage::Japanese, "ja", "IPAGothic"},
+         {Case{DeviceLanguage::Korean, "ko", "NanumGothic"}, Case{DeviceLanguage::Japanese, "ja", "IPAPGothic"},
           Case{DeviceLanguage::English, "en", "DejaVu Sans"}, Case{DeviceLanguage::Russian, "ru", "DejaVu Sans"},
           Case{99, "en", "DejaVu Sans"}}) {
         EXPECT_STREQ(FontResolver::languageTag(language), tag) << "language " << language;
