@@ -1,12 +1,19 @@
 #include "scenes/StoryScene.h"
 
 #include "content/C_STATIC_CLASS.h"
+#include "engine/core/LayerColor.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "scenes/SceneButton.h"
 #include "scenes/ScrollingBackground.h"
 
 namespace hullcraft {
+
+namespace {
+constexpr float kPlatePadding = 18.0f;
+constexpr unsigned char kPlateOpacity = 120;
+constexpr int kTextZ = 1;  // over the stage's pictures and the plate
+}  // namespace
 
 void StoryScene::build(const Story& story) {
     // Touches are taken so nothing under the story reacts; the story itself ignores them.
@@ -30,13 +37,13 @@ void StoryScene::build(const Story& story) {
         shadow->setOpacity(220);
         shadow->setPosition(w / 2 + 2, h / 2 - 2);
         shadow->setHorizontalAlignment(engine::TextHAlign::Left);
-        addChild(shadow);
+        addChild(shadow, kTextZ);
     }
     m_pTextLabel = engine::Label::create("", C_STATIC_CLASS::fontList[1], story.textSize);
     m_pTextLabel->setColor(story.textColor);
     m_pTextLabel->setPosition(w / 2, h / 2);
     m_pTextLabel->setHorizontalAlignment(engine::TextHAlign::Left);
-    addChild(m_pTextLabel);
+    addChild(m_pTextLabel, kTextZ);
 
     if (story.buttonAfterText) {
         m_writer.start(this, m_pTextLabel, story.text, story.letterSeconds, [this] { showButton(); });
@@ -45,7 +52,14 @@ void StoryScene::build(const Story& story) {
         showButton();
     }
     if (shadow != nullptr) {
-        shadow->setDimensions(m_pTextLabel->getDimensions());  // the box the writer fixed for the whole story
+        const engine::Size box = m_pTextLabel->getDimensions();  // the box the writer fixed for the whole story
+        // A dim plate under the lines, so that they stay readable where they cross the bright planet.
+        engine::LayerColor* plate = engine::LayerColor::create({8, 0, 16, kPlateOpacity}, box.width + 2 * kPlatePadding,
+                                                               box.height + 2 * kPlatePadding);
+        plate->setName(kTextPlateName);
+        plate->setPosition(w / 2 - box.width / 2 - kPlatePadding, h / 2 - box.height / 2 - kPlatePadding);
+        addChild(plate, kTextZ - 1);
+        shadow->setDimensions(box);
         shadow->setVerticalAlignment(engine::TextVAlign::Top);
         schedule([this, shadow](float) { shadow->setString(m_pTextLabel->getString()); }, 0.0f, "textShadow");
     }

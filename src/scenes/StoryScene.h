@@ -24,6 +24,7 @@ class StoryScene : public SceneLayer {
 public:
     static constexpr float kBackgroundSecondsPerScreen = 90.0f;
     static constexpr const char* kTextShadowName = "story_text_shadow";
+    static constexpr const char* kTextPlateName = "story_text_plate";
 
     // One typing step; the elapsed time is not used.
     void writeLetter(float dt);

@@ -81,6 +81,13 @@ TEST_F(StoryTest, TheEndingButtonComesOnlyAfterTheLastCharacter) {
     const engine::Rect shadowBox = Harness::worldBox(shadow);
     EXPECT_FLOAT_EQ(shadowBox.getMinX(), box.getMinX() + 2.0f);
     EXPECT_FLOAT_EQ(shadowBox.getMaxY(), box.getMaxY() - 2.0f);
+    const engine::Node* plate = h.find(C_ENDING::kTextPlateName);
+    ASSERT_NE(plate, nullptr);
+    const engine::Rect plateBox = Harness::worldBox(plate);
+    EXPECT_TRUE(plateBox.getMinX() < box.getMinX() && plateBox.getMaxX() > box.getMaxX() &&
+                plateBox.getMinY() < box.getMinY() && plateBox.getMaxY() > box.getMaxY())
+        << "the dim plate lies under the whole text";
+    EXPECT_LT(plate->getLocalZOrder(), ending->getTextLabel()->getLocalZOrder());
     EXPECT_TRUE(h.showsText("The End"));
     h.tap(centre(ending->getButtonMenu()->getChildren().front()));
     expectFadeTo(SceneId::Game, 0.5f);
