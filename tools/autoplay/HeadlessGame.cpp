@@ -6,7 +6,6 @@
 
 #include "app/AppDelegate.h"
 #include "app/GameShutdown.h"
-#include "content/C_STATIC_CLASS.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/core/Director.h"
@@ -17,10 +16,7 @@
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/Log.h"
 #include "engine/services/Random.h"
-#include "platform/C_SOUND_MGR.h"
-#include "state/C_DATA_MANAGER.h"
 #include "state/PrefsStore.h"
-#include "units/C_UNITMGR.h"
 
 namespace autoplay {
 namespace {
