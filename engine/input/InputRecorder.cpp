@@ -76,7 +76,6 @@ void InputRecorder::inputArrived(const InputEvent& event) {
     stamped.frame = m_frames;
     write(InputRecording::eventLine(stamped));
     std::fflush(m_file);
-    m_dirty = false;
 }
 
 void InputRecorder::frameWillRun(float dt) {
@@ -91,16 +90,12 @@ void InputRecorder::frameWillRun(float dt) {
     ++m_frames;
     if (m_frames % kFramesPerMark == 0) {
         write(InputRecording::framesLine(m_frames));
-    }
-    if (m_dirty && m_frames % kFramesPerMark == 0) {
         std::fflush(m_file);
-        m_dirty = false;
     }
 }
 
 void InputRecorder::write(const std::string& text) {
     std::fputs(text.c_str(), m_file);
-    m_dirty = true;
 }
 
 }  // namespace engine

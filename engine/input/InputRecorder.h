@@ -40,7 +40,6 @@ private:
     FrameClock m_clock;
     uint64_t m_frames = 0;
     float m_lastDt = -1.0f;
-    bool m_dirty = false;  // something written since the last flush
 };
 
 }  // namespace engine
