@@ -137,13 +137,13 @@ bool ScrollView::clipsPoint(const Node* node, const Vec2& worldPoint) {
 void ScrollView::onEnter() {
     Layer::onEnter();
     enableSingleTouch(m_priority, false);
-    scheduleUpdate();
 }
 
 void ScrollView::onExit() {
     disableTouch();
     endTouch();
     stopGlide();
+    stopClockWhenIdle();
     Layer::onExit();
 }
 
@@ -155,11 +155,12 @@ bool ScrollView::onTouchBegan(Touch* touch) {
     if (!getViewRectInWorld().containsPoint(at) || clipsPoint(this, at)) {
         return false;
     }
-    stopGlide();  // a finger on a gliding list catches it
     m_tracking = true;
+    stopGlide();  // a finger on a gliding list catches it
     m_dragging = false;
     m_touchId = touch->getId();
     m_samples.clear();
+    scheduleUpdate();  // the drag's samples and the glide run on the view's clock
     // The container may have been moved or resized behind the view's back.
     applyOffsetY(getContentOffset().y);
     return true;
@@ -201,6 +202,7 @@ void ScrollView::onTouchEnded(Touch* touch) {
             startGlide();
         }
         m_samples.clear();
+        stopClockWhenIdle();
     }
 }
 
@@ -208,6 +210,7 @@ void ScrollView::onTouchCancelled(Touch* touch) {
     if (m_tracking && touch->getId() == m_touchId) {
         endTouch();
         m_samples.clear();
+        stopClockWhenIdle();
     }
 }
 
@@ -232,9 +235,20 @@ void ScrollView::startGlide() {
 }
 
 void ScrollView::stopGlide() {
+    if (!m_gliding) {
+        return;
+    }
     m_gliding = false;
     m_homing = false;
     m_glideSpeed = 0.0f;
+    stopClockWhenIdle();
+}
+
+void ScrollView::stopClockWhenIdle() {
+    // A list at rest needs no frame of its own.
+    if (!m_tracking && !m_gliding) {
+        unscheduleUpdate();
+    }
 }
 
 void ScrollView::update(float dt) {

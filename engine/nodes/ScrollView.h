@@ -88,6 +88,7 @@ private:
     void endTouch();
     void startGlide();
     void stopGlide();
+    void stopClockWhenIdle();
     void glide(float dt);
 
     Size m_viewSize;
@@ -105,7 +106,7 @@ private:
         float offsetY;  // container position
     };
     std::vector<Sample> m_samples;  // the drag's recent positions, oldest first
-    float m_clock = 0.0f;           // seconds the view has been on screen
+    float m_clock = 0.0f;           // seconds it has been held or gliding
     bool m_gliding = false;
     bool m_homing = false;          // slowing down onto an end
     float m_glideSpeed = 0.0f;      // points per second, container units; + scrolls the content up
