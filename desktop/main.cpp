@@ -11,6 +11,7 @@
 #include "SaveCommand.h"
 #include "SessionTape.h"
 #include "app/AppDelegate.h"
+#include "app/GameShutdown.h"
 #include "app/NativeEntry.h"
 #include "app/SceneFlow.h"
 #include "engine/assets/FileUtils.h"
@@ -126,9 +127,7 @@ int main(int argc, char** argv) {
     }
 
     // Textures go back to the backend before it closes.
-    director->reset();
-    director->setBackend(nullptr);
-    PrefsStore::release();
+    hullcraft::GameShutdown::releaseAll();
     backend.shutdown();
     return status != 0 ? status : tape.status();
 }
