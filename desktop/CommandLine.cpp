@@ -4,6 +4,7 @@
 
 #include "app/SceneFlow.h"
 #include "engine/services/DeviceLanguage.h"
+#include "engine/services/OptionParser.h"
 
 namespace {
 
@@ -88,63 +89,56 @@ bool CommandLine::parseSize(const std::string& value, engine::Size& size) {
 }
 
 bool CommandLine::parse(int argc, const char* const* argv, DesktopOptions& options, std::string& error) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string option = argv[i];
-        if (option == "--help" || option == "-h") {
-            options.help = true;
-            continue;
-        }
-        const bool takesValue = option == "--lang" || option == "--store" || option == "--assets" ||
-                                option == "--window" || option == "--screenshot" || option == "--frames" ||
-                                option == "--scene" || option == "--export-save" || option == "--import-save" ||
-                                option == "--record" || option == "--replay";
-        if (!takesValue) {
-            error = "unknown option " + option;
+    engine::OptionParser parser;
+    const auto help = [&options] { options.help = true; };
+    parser.addFlag("--help", help);
+    parser.addFlag("-h", help);
+    const auto text = [&parser](const char* name, std::string& field) {
+        parser.addValue(name, [&field](const std::string& value, std::string&) {
+            field = value;
+            return true;
+        });
+    };
+    text("--store", options.storePath);
+    text("--assets", options.assetsDir);
+    text("--screenshot", options.screenshot);
+    text("--export-save", options.exportSave);
+    text("--import-save", options.importSave);
+    text("--record", options.recordPath);
+    text("--replay", options.replayPath);
+    parser.addValue("--lang", [&options](const std::string& value, std::string& why) {
+        options.language = parseLanguage(value);
+        if (options.language < 0) {
+            why = "--lang: unknown language " + value;
             return false;
         }
-        if (i + 1 >= argc) {
-            error = option + " needs a value";
+        return true;
+    });
+    parser.addValue("--window", [&options](const std::string& value, std::string& why) {
+        if (!parseSize(value, options.window)) {
+            why = "--window: expected WxH, got " + value;
             return false;
         }
-        const std::string value = argv[++i];
-        if (option == "--lang") {
-            options.language = parseLanguage(value);
-            if (options.language < 0) {
-                error = "--lang: unknown language " + value;
-                return false;
-            }
-        } else if (option == "--store") {
-            options.storePath = value;
-        } else if (option == "--assets") {
-            options.assetsDir = value;
-        } else if (option == "--window") {
-            if (!parseSize(value, options.window)) {
-                error = "--window: expected WxH, got " + value;
-                return false;
-            }
-        } else if (option == "--screenshot") {
-            options.screenshot = value;
-        } else if (option == "--scene") {
-            options.scene = parseScene(value);
-            if (options.scene < 0) {
-                error = "--scene: unknown scene " + value;
-                return false;
-            }
-        } else if (option == "--export-save") {
-            options.exportSave = value;
-        } else if (option == "--import-save") {
-            options.importSave = value;
-        } else if (option == "--record") {
-            options.recordPath = value;
-        } else if (option == "--replay") {
-            options.replayPath = value;
-        } else if (option == "--frames") {
-            options.framesGiven = true;
-            if (!parseInt(value, options.frames) || options.frames < 1 || options.frames > kMaxFrames) {
-                error = "--frames: expected 1.." + std::to_string(kMaxFrames) + ", got " + value;
-                return false;
-            }
+        return true;
+    });
+    parser.addValue("--scene", [&options](const std::string& value, std::string& why) {
+        options.scene = parseScene(value);
+        if (options.scene < 0) {
+            why = "--scene: unknown scene " + value;
+            return false;
         }
+        return true;
+    });
+    parser.addValue("--frames", [&options](const std::string& value, std::string& why) {
+        options.framesGiven = true;
+        if (!parseInt(value, options.frames) || options.frames < 1 || options.frames > kMaxFrames) {
+            why = "--frames: expected 1.." + std::to_string(kMaxFrames) + ", got " + value;
+            return false;
+        }
+        return true;
+    });
+    if (!parser.parse(argc, argv, error)) {
+        return false;
     }
     if (!options.exportSave.empty() && !options.importSave.empty()) {
         error = "--export-save and --import-save cannot be used together";

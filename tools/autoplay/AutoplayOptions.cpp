@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/services/OptionParser.h"
+
 namespace autoplay {
 namespace {
 
@@ -55,71 +57,64 @@ const char* AutoplayCommandLine::usage() {
 }
 
 bool AutoplayCommandLine::parse(int argc, const char* const* argv, AutoplayOptions& options, std::string& error) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string option = argv[i];
-        if (option == "--help" || option == "-h") {
-            options.help = true;
-            continue;
-        }
-        if (option == "--quiet") {
-            options.quiet = true;
-            continue;
-        }
-        if (option == "--trace") {
-            options.trace = true;
-            continue;
-        }
-        const bool takesValue = option == "--step" || option == "--hours" || option == "--seed" ||
-                                option == "--clock" || option == "--store" || option == "--csv" || option == "--plot" ||
-                                option == "--assets" || option == "--data-root" || option == "--stuck-hours";
-        if (!takesValue) {
-            error = "unknown option " + option;
-            return false;
-        }
-        if (i + 1 >= argc) {
-            error = option + " needs a value";
-            return false;
-        }
-        const std::string value = argv[++i];
+    engine::OptionParser parser;
+    const auto help = [&options] { options.help = true; };
+    parser.addFlag("--help", help);
+    parser.addFlag("-h", help);
+    parser.addFlag("--quiet", [&options] { options.quiet = true; });
+    parser.addFlag("--trace", [&options] { options.trace = true; });
+    const auto text = [&parser](const char* name, std::string& field) {
+        parser.addValue(name, [&field](const std::string& value, std::string&) {
+            field = value;
+            return true;
+        });
+    };
+    text("--store", options.storePath);
+    text("--csv", options.csvPath);
+    text("--plot", options.plotPath);
+    text("--assets", options.assetsDir);
+    text("--data-root", options.dataRoot);
+    parser.addValue("--step", [&options](const std::string& value, std::string& why) {
         double number = 0.0;
-        long long whole = 0;
-        if (option == "--step") {
-            if (!readNumber(value, number) || number <= 0.0 || number > kMaxStep) {
-                error = "--step: expected seconds above 0 and at most 0.1, got " + value;
-                return false;
-            }
-            options.step = static_cast<float>(number);
-        } else if (option == "--hours" || option == "--stuck-hours") {
-            if (!readNumber(value, number) || number <= 0.0 || number > kMaxHours) {
-                error = option + ": expected hours above 0 and at most 1000, got " + value;
-                return false;
-            }
-            (option == "--hours" ? options.hours : options.stuckHours) = number;
-        } else if (option == "--seed") {
-            if (!readInteger(value, 0, 0xffffffffLL, whole)) {
-                error = "--seed: expected 0..4294967295, got " + value;
-                return false;
-            }
-            options.seed = static_cast<uint32_t>(whole);
-        } else if (option == "--clock") {
-            if (!readInteger(value, 0, 1LL << 40, whole)) {
-                error = "--clock: expected seconds since 1970, got " + value;
-                return false;
-            }
-            options.clock = whole;
-        } else if (option == "--store") {
-            options.storePath = value;
-        } else if (option == "--csv") {
-            options.csvPath = value;
-        } else if (option == "--plot") {
-            options.plotPath = value;
-        } else if (option == "--assets") {
-            options.assetsDir = value;
-        } else if (option == "--data-root") {
-            options.dataRoot = value;
+        if (!readNumber(value, number) || number <= 0.0 || number > kMaxStep) {
+            why = "--step: expected seconds above 0 and at most 0.1, got " + value;
+            return false;
         }
-    }
-    return true;
+        options.step = static_cast<float>(number);
+        return true;
+    });
+    const auto hours = [&parser](const std::string& name, double& field) {
+        parser.addValue(name, [name, &field](const std::string& value, std::string& why) {
+            double number = 0.0;
+            if (!readNumber(value, number) || number <= 0.0 || number > kMaxHours) {
+                why = name + ": expected hours above 0 and at most 1000, got " + value;
+                return false;
+            }
+            field = number;
+            return true;
+        });
+    };
+    hours("--hours", options.hours);
+    hours("--stuck-hours", options.stuckHours);
+    parser.addValue("--seed", [&options](const std::string& value, std::string& why) {
+        long long whole = 0;
+        if (!readInteger(value, 0, 0xffffffffLL, whole)) {
+            why = "--seed: expected 0..4294967295, got " + value;
+            return false;
+        }
+        options.seed = static_cast<uint32_t>(whole);
+        return true;
+    });
+    parser.addValue("--clock", [&options](const std::string& value, std::string& why) {
+        long long whole = 0;
+        if (!readInteger(value, 0, 1LL << 40, whole)) {
+            why = "--clock: expected seconds since 1970, got " + value;
+            return false;
+        }
+        options.clock = whole;
+        return true;
+    });
+    return parser.parse(argc, argv, error);
 }
 
 }  // namespace autoplay
