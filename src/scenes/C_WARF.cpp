@@ -102,8 +102,7 @@ void C_WARF::build() {
 
 void C_WARF::setDistance() {
     const double base = WarpJump::rollBaseDistance();
-    PrefsStore::init();
-    PrefsStore& store = *PrefsStore::getInstance();
+    PrefsStore& store = PrefsStore::init();
     const int section = store.getIntegerForKey("now_section");
     const int ship = store.getIntegerForKey("selected_ship");
     const int engineGrade = store.getIntegerForKey("selected_engine");
