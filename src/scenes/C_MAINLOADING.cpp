@@ -1,7 +1,6 @@
 #include "scenes/C_MAINLOADING.h"
 
 #include <climits>
-#include <cstdio>
 
 #include "app/SceneFlow.h"
 #include "content/C_STATIC_CLASS.h"
@@ -29,6 +28,7 @@
 #include "engine/services/Random.h"
 #include "platform/C_SOUND_MGR.h"
 #include "popups/CustomPopup.h"
+#include "popups/PopupWidgets.h"
 #include "scenes/GuideFigure.h"
 #include "scenes/SceneButton.h"
 #include "scenes/ScrollingBackground.h"
@@ -76,9 +76,7 @@ C_MAINLOADING* C_MAINLOADING::create() {
 }
 
 std::string C_MAINLOADING::distanceLine(const std::string& caption, float kilometres) {
-    char number[64];
-    std::snprintf(number, sizeof number, "%.0f", static_cast<double>(kilometres));
-    return caption + " : " + C_STATIC_CLASS::insert_separator(number, ',', 3) + " km";
+    return caption + " : " + PopupWidgets::groupedReal(kilometres) + " km";
 }
 
 void C_MAINLOADING::build() {
