@@ -34,8 +34,7 @@ void C_INTRO::leave() {
     SceneFlow::go(FlowEvent::IntroFinished);
     C_SOUND_MGR::init();
     C_SOUND_MGR::getInstance()->playEfsound("sounds/button2.wav");
-    PrefsStore::init();
-    PrefsStore::getInstance()->setBoolForKey("intro", true);
+    PrefsStore::init().setBoolForKey("intro", true);
 }
 
 }  // namespace hullcraft

@@ -1,7 +1,6 @@
 #include "scenes/C_MAINLOADING.h"
 
 #include <climits>
-#include <cstdio>
 
 #include "app/SceneFlow.h"
 #include "content/C_STATIC_CLASS.h"
@@ -29,6 +28,7 @@
 #include "engine/services/Random.h"
 #include "platform/C_SOUND_MGR.h"
 #include "popups/CustomPopup.h"
+#include "popups/PopupWidgets.h"
 #include "scenes/GuideFigure.h"
 #include "scenes/SceneButton.h"
 #include "scenes/ScrollingBackground.h"
@@ -51,11 +51,6 @@ const char* const kEffects[] = {
 
 const std::string& mainloadingText(int row) {
     return C_STATIC_CLASS::getInstance()->gameText().mainloading[static_cast<std::size_t>(row)];
-}
-
-PrefsStore& prefs() {
-    PrefsStore::init();
-    return *PrefsStore::getInstance();
 }
 
 engine::Label* addLine(engine::Node* parent, const std::string& text, const std::string& font, float size,
@@ -81,9 +76,7 @@ C_MAINLOADING* C_MAINLOADING::create() {
 }
 
 std::string C_MAINLOADING::distanceLine(const std::string& caption, float kilometres) {
-    char number[64];
-    std::snprintf(number, sizeof number, "%.0f", static_cast<double>(kilometres));
-    return caption + " : " + C_STATIC_CLASS::insert_separator(number, ',', 3) + " km";
+    return caption + " : " + PopupWidgets::groupedReal(kilometres) + " km";
 }
 
 void C_MAINLOADING::build() {
@@ -92,7 +85,7 @@ void C_MAINLOADING::build() {
     setBackKeyEnabled(true);
     m_bStartPending = true;
     m_bAtlasLoaded = false;
-    m_bSetUp = prefs().getBoolForKey("first");
+    m_bSetUp = PrefsStore::init().getBoolForKey("first");
     m_bDefaultMusic = m_bDefaultEffects = m_bDefaultVibration = true;
 
     engine::Director::getInstance()->getTextureCache().addImageAsync(
@@ -139,7 +132,7 @@ void C_MAINLOADING::build() {
 
     schedule([this](float) { introText(); }, kGuideLineSeconds, "introText");
 
-    C_DATA_MANAGER::getInstance()->setScreenKeepOn(prefs().getBoolForKey("screen_keep_on") ? 0 : 1);
+    C_DATA_MANAGER::getInstance()->setScreenKeepOn(PrefsStore::init().getBoolForKey("screen_keep_on") ? 0 : 1);
     scheduleUpdate();
 }
 
@@ -156,10 +149,10 @@ void C_MAINLOADING::buildProgress() {
     const float w = m_winSize.width;
     const float h = m_winSize.height;
     const std::string& font = C_STATIC_CLASS::fontList[0];
-    addLine(this, distanceLine(mainloadingText(6), prefs().getFloatForKey("now_distance")), font, 26,
+    addLine(this, distanceLine(mainloadingText(6), PrefsStore::init().getFloatForKey("now_distance")), font, 26,
             {255, 46, 180}, w / 2, h / 2 + 60);
     const std::string time = mainloadingText(7) + " : " +
-                             C_STATIC_CLASS::intToTimeFormat1(prefs().getIntegerForKey("now_time"));
+                             C_STATIC_CLASS::intToTimeFormat1(PrefsStore::init().getIntegerForKey("now_time"));
     addLine(this, time, font, 20, {255, 255, 255}, w / 2, h / 2 + 20);
 }
 
@@ -189,7 +182,7 @@ void C_MAINLOADING::spritesLoaded(engine::Texture*) {
 
 void C_MAINLOADING::soundLoding() {
     if (!m_bSetUp) {
-        prefs().setBoolForKey("bgsound", m_bDefaultMusic);
+        PrefsStore::init().setBoolForKey("bgsound", m_bDefaultMusic);
     }
     C_SOUND_MGR* sound = C_SOUND_MGR::getInstance();
     sound->setIsSound();
@@ -201,7 +194,7 @@ void C_MAINLOADING::soundLoding() {
 }
 
 void C_MAINLOADING::saveData1() {
-    PrefsStore& store = prefs();
+    PrefsStore& store = PrefsStore::init();
     store.setBoolForKey("effectsound", m_bDefaultEffects);
     store.setBoolForKey("vibrate", m_bDefaultVibration);
     store.setBoolForKey("push", true);
@@ -213,12 +206,12 @@ void C_MAINLOADING::saveData1() {
 
 void C_MAINLOADING::saveData2() {
     m_bSetUp = true;
-    prefs().setBoolForKey("first", true);
+    PrefsStore::init().setBoolForKey("first", true);
     C_DATA_MANAGER::getInstance()->AdbrixFirstTimeExperienceLog("FirstloadingComplete");
 }
 
 void C_MAINLOADING::loadData() {
-    m_bSetUp = prefs().getBoolForKey("first");
+    m_bSetUp = PrefsStore::init().getBoolForKey("first");
 }
 
 void C_MAINLOADING::tick(float) {

@@ -6,8 +6,7 @@ namespace hullcraft {
 namespace {
 
 int storedSection() {
-    PrefsStore::init();
-    return PrefsStore::getInstance()->getIntegerForKey("now_section");
+    return PrefsStore::init().getIntegerForKey("now_section");
 }
 
 }  // namespace

@@ -11,9 +11,8 @@ engine::Scene* C_SECRET_PLANET::scene() {
 C_SECRET_PLANET* C_SECRET_PLANET::create() {
     auto* layer = new C_SECRET_PLANET();
     layer->autorelease();
-    PrefsStore::init();
     Visit visit;
-    visit.section = PrefsStore::getInstance()->getIntegerForKey("secret_select");
+    visit.section = PrefsStore::init().getIntegerForKey("secret_select");
     visit.previousTitleSize = 42.0f;
     visit.reachedTitleSize = 64.0f;
     visit.leaveEvent = FlowEvent::SecretPlanetLeft;

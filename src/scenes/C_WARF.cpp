@@ -1,7 +1,6 @@
 #include "scenes/C_WARF.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "app/SceneFlow.h"
@@ -15,6 +14,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "platform/C_SOUND_MGR.h"
+#include "popups/PopupWidgets.h"
 #include "scenes/ShakeAction.h"
 #include "scenes/WarpJump.h"
 #include "state/C_DATA_MANAGER.h"
@@ -47,10 +47,7 @@ C_WARF* C_WARF::create() {
 }
 
 std::string C_WARF::distanceText(double kilometres) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.0f km", kilometres);
-    // The " km" tail is left out of the grouping.
-    return C_STATIC_CLASS::insert_separator_float(text, ',', 3, 3);
+    return PopupWidgets::groupedReal(kilometres) + " km";
 }
 
 void C_WARF::build() {
@@ -102,8 +99,7 @@ void C_WARF::build() {
 
 void C_WARF::setDistance() {
     const double base = WarpJump::rollBaseDistance();
-    PrefsStore::init();
-    PrefsStore& store = *PrefsStore::getInstance();
+    PrefsStore& store = PrefsStore::init();
     const int section = store.getIntegerForKey("now_section");
     const int ship = store.getIntegerForKey("selected_ship");
     const int engineGrade = store.getIntegerForKey("selected_engine");
