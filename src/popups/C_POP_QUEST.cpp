@@ -45,6 +45,17 @@ void playSuccess() { PopupWidgets::playEffect(PopupWidgets::kSoundSuccess); }
 
 int rowCount(int count, int capacity) { return std::clamp(count, 0, capacity); }
 
+// Raises the achieved flag of every milestone `progress` has reached; a raised flag stays up.
+template <class Quests, class Goals>
+void raiseReached(const Quests& quests, int capacity, const Goals& goals, double progress) {
+    for (int i = 0; i < rowCount(quests.count, capacity); ++i) {
+        const auto r = static_cast<std::size_t>(i);
+        if (progress >= static_cast<double>(goals[r]) && !flag(quests.name[r])) {
+            setFlag(quests.name[r], true);
+        }
+    }
+}
+
 }  // namespace
 
 const std::array<C_POP_QUEST::SecretRoute, 10>& C_POP_QUEST::secretRoutes() {
@@ -101,24 +112,14 @@ void C_POP_QUEST::checkDistance() {
     // The journey in memory runs ahead of the last save; the store may be ahead after a warp.
     const double travelled = std::max(PrefsStore::getInstance()->getDoubleForKey("now_distance"),
                                       C_DATA_MANAGER::getInstance()->getNowDistance());
-    for (int i = 0; i < rowCount(quests.count, QUEST1_DATA::kCapacity); ++i) {
-        const std::string& key = quests.name[static_cast<std::size_t>(i)];
-        if (travelled >= quests.distance[static_cast<std::size_t>(i)] && !flag(key)) {
-            setFlag(key, true);
-        }
-    }
+    raiseReached(quests, QUEST1_DATA::kCapacity, quests.distance, travelled);
 }
 
 void C_POP_QUEST::checkTime() {
     const QUEST2_DATA& quests = content().quest2Data();
     const int played = std::max(PrefsStore::getInstance()->getIntegerForKey("now_time"),
                                 C_DATA_MANAGER::getInstance()->getNowTime());
-    for (int i = 0; i < rowCount(quests.count, QUEST2_DATA::kCapacity); ++i) {
-        const std::string& key = quests.name[static_cast<std::size_t>(i)];
-        if (played >= quests.second[static_cast<std::size_t>(i)] && !flag(key)) {
-            setFlag(key, true);
-        }
-    }
+    raiseReached(quests, QUEST2_DATA::kCapacity, quests.second, played);
 }
 
 void C_POP_QUEST::checkStone() {
