@@ -214,10 +214,6 @@ void C_POP_SHOP::onClickPositiveButton(CustomPopup* popup, int index) {
     ManagementPopup::onClickPositiveButton(popup, index);
 }
 
-void C_POP_SHOP::onClickNegativeButton(CustomPopup* popup, int index) {
-    ManagementPopup::onClickNegativeButton(popup, index);
-}
-
 // ---- Exchange ----
 
 void C_POP_SHOP::setTap3() {
