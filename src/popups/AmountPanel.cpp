@@ -75,17 +75,17 @@ void AmountPanel::build() {
 
     for (std::size_t i = 0; i < m_config.lines.size(); ++i) {
         const Line& line = m_config.lines[i];
-        engine::Label* label = PopupWidgets::addLabel(this, line.text, line.font.empty() ? captionFont : line.font,
-                                                      line.fontSize, centre + line.offset);
-        label->setName("amount_line_" + std::to_string(i));
-        m_lines.push_back(label);
+        PopupWidgets::addLabel(this, line.text, line.font.empty() ? captionFont : line.font, line.fontSize,
+                               centre + line.offset)
+            ->setName("amount_line_" + std::to_string(i));
     }
 
     engine::Sprite* keyboardFace = engine::Sprite::createWithSpriteFrameName("btn_mode.png");
-    m_pKeyboardButton = CustomMenuSprite::create(keyboardFace, [this](engine::MenuItemSprite*) { insertChangeResEa(); });
-    m_pKeyboardButton->setScale(1.4f);
-    m_pKeyboardButton->setName("amount_keyboard");
-    addChild(menuFor(m_pKeyboardButton, centre + engine::Vec2{-60.0f, 5.0f}));
+    CustomMenuSprite* keyboard =
+        CustomMenuSprite::create(keyboardFace, [this](engine::MenuItemSprite*) { insertChangeResEa(); });
+    keyboard->setScale(1.4f);
+    keyboard->setName("amount_keyboard");
+    addChild(menuFor(keyboard, centre + engine::Vec2{-60.0f, 5.0f}));
 
     const std::string& fieldFont = m_config.fieldFont.empty() ? PopupWidgets::displayFont() : m_config.fieldFont;
     m_pField = engine::TextField::create(m_config.placeholder, fieldFont, m_config.fieldFontSize, m_config.fieldBox,
@@ -97,11 +97,12 @@ void AmountPanel::build() {
     m_pField->setName("amount_field");
     addChild(m_pField);
 
-    m_pConfirmButton = CustomMenuSprite::create(PopupWidgets::captioned("btn_03.png", m_config.confirmCaption, captionFont, 24.0f),
-                                                [this](engine::MenuItemSprite*) { checkChangeResEa(); });
-    m_pConfirmButton->setTag(m_config.tag);
-    m_pConfirmButton->setName("amount_confirm");
-    addChild(menuFor(m_pConfirmButton, centre + engine::Vec2{120.0f, 5.0f}));
+    CustomMenuSprite* confirm =
+        CustomMenuSprite::create(PopupWidgets::captioned("btn_03.png", m_config.confirmCaption, captionFont, 24.0f),
+                                 [this](engine::MenuItemSprite*) { checkChangeResEa(); });
+    confirm->setTag(m_config.tag);
+    confirm->setName("amount_confirm");
+    addChild(menuFor(confirm, centre + engine::Vec2{120.0f, 5.0f}));
 
     m_pCloseButton = CustomMenuSprite::create(engine::Sprite::createWithSpriteFrameName("btn_close.png"),
                                               [this](engine::MenuItemSprite*) { close(); });
@@ -154,10 +155,7 @@ void AmountPanel::close() {
         m_onClosed(this);
     }
     removeAllChildrenWithCleanup(true);
-    m_lines.clear();
     m_pField = nullptr;
-    m_pKeyboardButton = nullptr;
-    m_pConfirmButton = nullptr;
     m_pCloseButton = nullptr;
     removeFromParentAndCleanup(true);
 }

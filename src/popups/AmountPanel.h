@@ -27,7 +27,6 @@
 #include "engine/core/LayerColor.h"
 
 namespace engine {
-class Label;
 class TextField;
 }  // namespace engine
 
@@ -78,10 +77,7 @@ public:
     int getTag() const { return m_config.tag; }
     int32_t getTypedAmount() const;
     engine::TextField* getTextField() const { return m_pField; }
-    CustomMenuSprite* getKeyboardButton() const { return m_pKeyboardButton; }
-    CustomMenuSprite* getConfirmButton() const { return m_pConfirmButton; }
     CustomMenuSprite* getCloseButton() const { return m_pCloseButton; }
-    const std::vector<engine::Label*>& getLines() const { return m_lines; }
 
     bool onTouchBegan(engine::Touch* touch) override;
     bool onBackKey() override;
@@ -96,10 +92,7 @@ private:
     Config m_config;
     ConfirmCallback m_onConfirm;
     ClosedCallback m_onClosed;
-    std::vector<engine::Label*> m_lines;               // children
     engine::TextField* m_pField = nullptr;             // child
-    CustomMenuSprite* m_pKeyboardButton = nullptr;     // in a menu on the panel
-    CustomMenuSprite* m_pConfirmButton = nullptr;
     CustomMenuSprite* m_pCloseButton = nullptr;
     bool m_bClosed = false;
 };

@@ -28,9 +28,7 @@ constexpr float kCaptionSize = 22.0f;
 constexpr float kButtonTextSize = 22.0f;
 
 // A flag named by a data field; a record without a key has no flag.
-bool flag(const std::string& key) {
-    return !key.empty() && PrefsStore::getInstance()->getBoolForKey(key.c_str());
-}
+using PopupWidgets::storedFlag;
 void setFlag(const std::string& key, bool value) {
     if (!key.empty()) {
         PrefsStore::getInstance()->setBoolForKey(key.c_str(), value);
@@ -44,6 +42,17 @@ using PopupWidgets::grouped;
 void playSuccess() { PopupWidgets::playEffect(PopupWidgets::kSoundSuccess); }
 
 int rowCount(int count, int capacity) { return std::clamp(count, 0, capacity); }
+
+// Raises the achieved flag of every milestone `progress` has reached; a raised flag stays up.
+template <class Quests, class Goals>
+void raiseReached(const Quests& quests, int capacity, const Goals& goals, double progress) {
+    for (int i = 0; i < rowCount(quests.count, capacity); ++i) {
+        const auto r = static_cast<std::size_t>(i);
+        if (progress >= static_cast<double>(goals[r]) && !storedFlag(quests.name[r])) {
+            setFlag(quests.name[r], true);
+        }
+    }
+}
 
 }  // namespace
 
@@ -101,24 +110,14 @@ void C_POP_QUEST::checkDistance() {
     // The journey in memory runs ahead of the last save; the store may be ahead after a warp.
     const double travelled = std::max(PrefsStore::getInstance()->getDoubleForKey("now_distance"),
                                       C_DATA_MANAGER::getInstance()->getNowDistance());
-    for (int i = 0; i < rowCount(quests.count, QUEST1_DATA::kCapacity); ++i) {
-        const std::string& key = quests.name[static_cast<std::size_t>(i)];
-        if (travelled >= quests.distance[static_cast<std::size_t>(i)] && !flag(key)) {
-            setFlag(key, true);
-        }
-    }
+    raiseReached(quests, QUEST1_DATA::kCapacity, quests.distance, travelled);
 }
 
 void C_POP_QUEST::checkTime() {
     const QUEST2_DATA& quests = content().quest2Data();
     const int played = std::max(PrefsStore::getInstance()->getIntegerForKey("now_time"),
                                 C_DATA_MANAGER::getInstance()->getNowTime());
-    for (int i = 0; i < rowCount(quests.count, QUEST2_DATA::kCapacity); ++i) {
-        const std::string& key = quests.name[static_cast<std::size_t>(i)];
-        if (played >= quests.second[static_cast<std::size_t>(i)] && !flag(key)) {
-            setFlag(key, true);
-        }
-    }
+    raiseReached(quests, QUEST2_DATA::kCapacity, quests.second, played);
 }
 
 void C_POP_QUEST::checkStone() {
@@ -237,7 +236,9 @@ void C_POP_QUEST::setQuest1() {
         panel->addChild(amount);
 
         addButtons(0, i, panel, row, 17, 18, 19);
-        show(row, flag(quests.is_present[r]) ? Shown::Received : flag(quests.name[r]) ? Shown::Reward : Shown::NotYet);
+        show(row, storedFlag(quests.is_present[r]) ? Shown::Received
+                  : storedFlag(quests.name[r])     ? Shown::Reward
+                                                   : Shown::NotYet);
     }
 }
 
@@ -276,7 +277,9 @@ void C_POP_QUEST::setQuest2() {
         engine::Node* panel = buildRow(1, i, y, {&quests.no[r], &quests.type[r], &quests.description[r], 38.0f, 20.0f});
         addAntimatterLine(panel, text(21), quests.present[r]);
         addButtons(1, i, panel, row, 22, 23, 24);
-        show(row, flag(quests.is_present[r]) ? Shown::Received : flag(quests.name[r]) ? Shown::Reward : Shown::NotYet);
+        show(row, storedFlag(quests.is_present[r]) ? Shown::Received
+                  : storedFlag(quests.name[r])     ? Shown::Reward
+                                                   : Shown::NotYet);
     }
 }
 
@@ -298,7 +301,7 @@ void C_POP_QUEST::setQuest3() {
         row.progress->setName("quest3_count_" + std::to_string(i));
         panel->addChild(row.progress);
         addButtons(2, i, panel, row, 28, 29, -1);
-        show(row, flag(quests.name[r]) ? Shown::Reward : Shown::NotYet);
+        show(row, storedFlag(quests.name[r]) ? Shown::Reward : Shown::NotYet);
     }
 }
 
@@ -317,7 +320,7 @@ void C_POP_QUEST::setQuest4() {
         hint->setPosition(30.0f, panel->getContentSize().height / 2.0f - 55.0f);
         panel->addChild(hint);
         addButtons(3, i, panel, row, 32, -1, 33);
-        show(row, flag(quests.is_present[r]) ? Shown::Received : Shown::Reward);
+        show(row, storedFlag(quests.is_present[r]) ? Shown::Received : Shown::Reward);
     }
 }
 
@@ -346,7 +349,7 @@ void C_POP_QUEST::getPresent1(engine::Node* sender) {
     const QUEST1_DATA& quests = content().quest1Data();
     const auto r = static_cast<std::size_t>(i);
     // A reward is paid once, and only for a goal reached.
-    if (!validRow(0, i) || !flag(quests.name[r]) || flag(quests.is_present[r])) {
+    if (!validRow(0, i) || !storedFlag(quests.name[r]) || storedFlag(quests.is_present[r])) {
         return;
     }
     setFlag(quests.is_present[r], true);
@@ -362,7 +365,7 @@ void C_POP_QUEST::getPresent2(engine::Node* sender) {
     const int i = sender != nullptr ? sender->getTag() : -1;
     const QUEST2_DATA& quests = content().quest2Data();
     const auto r = static_cast<std::size_t>(i);
-    if (!validRow(1, i) || !flag(quests.name[r]) || flag(quests.is_present[r])) {
+    if (!validRow(1, i) || !storedFlag(quests.name[r]) || storedFlag(quests.is_present[r])) {
         return;
     }
     setFlag(quests.is_present[r], true);

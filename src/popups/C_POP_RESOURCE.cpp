@@ -8,6 +8,7 @@
 #include "engine/nodes/ScrollView.h"
 #include "engine/nodes/Sprite.h"
 #include "popups/AmountPanel.h"
+#include "popups/CatalogueRow.h"
 #include "popups/CustomMenuSprite.h"
 #include "popups/CustomPopup.h"
 #include "popups/PopupWidgets.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr float kContainerHeight = 2000.0f;
 constexpr float kRowHeight = 100.0f;
-constexpr float kContainerWidth = 560.0f;
 constexpr float kListStartY = -1350.0f;  // the first rows in view when the popup opens
 constexpr engine::Color3B kAmountColour{156, 255, 0};
 constexpr engine::Color3B kUnitColour{80, 130, 0};
@@ -56,20 +56,7 @@ void C_POP_RESOURCE::addRow(int i) {
     const std::string& display = PopupWidgets::displayFont();
     const std::string& font = PopupWidgets::textFont();
     const float y = kContainerHeight - 45.0f - kRowHeight * static_cast<float>(i);
-    engine::Node* list = getListContainer();
-
-    engine::Sprite* left = engine::Sprite::createWithSpriteFrameName("popup_r_bar_01.png");
-    left->setPosition(kContainerWidth / 2.0f - 218.0f, y);
-    list->addChild(left);
-    if (!resources.dir[n].empty()) {
-        engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName(resources.dir[n]);
-        icon->setPosition(left->getContentSize().width / 2.0f, left->getContentSize().height / 2.0f);
-        left->addChild(icon);
-    }
-
-    engine::Sprite* right = engine::Sprite::createWithSpriteFrameName("popup_r_bar_02.png");
-    right->setPosition(kContainerWidth / 2.0f + 48.0f, y);
-    list->addChild(right);
+    engine::Sprite* right = CatalogueRow::addResourceBars(getListContainer(), y, resources.dir[n]).right;
     const float w = right->getContentSize().width;
     const float h = right->getContentSize().height;
     const std::string suffix = std::to_string(i);

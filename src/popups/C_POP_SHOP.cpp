@@ -214,10 +214,6 @@ void C_POP_SHOP::onClickPositiveButton(CustomPopup* popup, int index) {
     ManagementPopup::onClickPositiveButton(popup, index);
 }
 
-void C_POP_SHOP::onClickNegativeButton(CustomPopup* popup, int index) {
-    ManagementPopup::onClickNegativeButton(popup, index);
-}
-
 // ---- Exchange ----
 
 void C_POP_SHOP::setTap3() {
@@ -229,17 +225,7 @@ void C_POP_SHOP::setTap3() {
     for (int i = 0; i < kExchangeRows; ++i) {
         const auto r = static_cast<std::size_t>(i);
         const float y = height - kExchangeRowHeight / 2.0f - kExchangeRowHeight * static_cast<float>(i);
-        engine::Sprite* left = engine::Sprite::createWithSpriteFrameName("popup_r_bar_01.png");
-        left->setPosition(kListWidth / 2.0f - 218.0f, y);
-        page.container->addChild(left);
-        if (!data.dir[r].empty()) {
-            engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName(data.dir[r]);
-            icon->setPosition(left->getContentSize().width / 2.0f, left->getContentSize().height / 2.0f);
-            left->addChild(icon);
-        }
-        engine::Sprite* right = engine::Sprite::createWithSpriteFrameName("popup_r_bar_02.png");
-        right->setPosition(kListWidth / 2.0f + 48.0f, y);
-        page.container->addChild(right);
+        engine::Sprite* right = CatalogueRow::addResourceBars(page.container, y, data.dir[r]).right;
         const engine::Size w = right->getContentSize();
         engine::Sprite* coin = engine::Sprite::createWithSpriteFrameName("r_20.png");
         coin->setScale(0.4f);

@@ -59,7 +59,6 @@ public:
     void getFree(engine::Node* sender);
 
     void onClickPositiveButton(CustomPopup* popup, int index) override;
-    void onClickNegativeButton(CustomPopup* popup, int index) override;
 
     void onReturnQueryPoint(int requestId, int points) override;
     void onReturnPurchaseItem(int requestId, int pointsLeft, int purchaseId) override;

@@ -42,6 +42,22 @@ CatalogueRow CatalogueRow::add(engine::Node* container, float y) {
     return addPanels(container, container->getContentSize().width / 2.0f, y, {}, {});
 }
 
+CatalogueRow CatalogueRow::addResourceBars(engine::Node* container, float y, const std::string& icon) {
+    CatalogueRow row;
+    row.left = engine::Sprite::createWithSpriteFrameName("popup_r_bar_01.png");
+    row.left->setPosition(kWidth / 2.0f - 218.0f, y);
+    container->addChild(row.left);
+    if (!icon.empty()) {
+        engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(icon);
+        picture->setPosition(row.left->getContentSize().width / 2.0f, row.left->getContentSize().height / 2.0f);
+        row.left->addChild(picture);
+    }
+    row.right = engine::Sprite::createWithSpriteFrameName("popup_r_bar_02.png");
+    row.right->setPosition(kWidth / 2.0f + 48.0f, y);
+    container->addChild(row.right);
+    return row;
+}
+
 void CatalogueRow::fitToWidth(engine::Node* node, float width) {
     const float natural = node->getContentSize().width;
     if (natural > width && natural > 0.0f) {

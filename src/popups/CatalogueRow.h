@@ -36,6 +36,10 @@ struct CatalogueRow {
     static CatalogueRow add(engine::Node* container, int rows, int i);
     // Both panels added to `container` with their centres at height `y`, about its middle.
     static CatalogueRow add(engine::Node* container, float y);
+    // The slimmer row of a resource list (resources, shop exchange): a bar holding the resource's
+    // picture `icon` (none when empty) and a bar for its texts, centred at height `y` of a list
+    // kWidth wide.
+    static CatalogueRow addResourceBars(engine::Node* container, float y, const std::string& icon);
     // Shrinks `node` (a label) evenly until it is at most `width` wide; a narrower one is left alone.
     static void fitToWidth(engine::Node* node, float width);
     // Scrolls the list so that row `selection` is in view (the view keeps the offset within its ends).

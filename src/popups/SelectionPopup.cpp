@@ -34,7 +34,8 @@ SelectionPopup::SelectionPopup(const SelectionMember& member)
     : ManagementPopup(member.analyticsName, member.column), m_member(member) {}
 
 bool SelectionPopup::isAvailable(int i) const {
-    return i >= 0 && i < m_member.rows && PopupWidgets::storedFlag(m_member.entry(i).flagKey);
+    return i >= 0 && i < static_cast<int>(m_rows.size()) &&
+           PopupWidgets::storedFlag(m_rows[static_cast<std::size_t>(i)].flagKey);
 }
 
 void SelectionPopup::scrollmenu() {
@@ -131,6 +132,7 @@ void SelectionPopup::addRow(int i) {
 
     const engine::Vec2 place{w / 2.0f + 110.0f, h / 2.0f};
     RowWidgets& widgets = m_rows[static_cast<std::size_t>(i)];
+    widgets.flagKey = e.flagKey;
     const std::string suffix = std::to_string(i);
     if (m_member.availability == SelectionMember::Availability::Bought) {
         ScrollMenu* buy = addRowButton(right, PopupWidgets::captioned("btn_03.png", text(m_member.availabilityRow), font, 24.0f),

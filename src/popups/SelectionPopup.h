@@ -4,6 +4,7 @@
 // built), secrets when discovered in the game. C_POP_MATERIAL and the others name the member rows.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "popups/ManagementPopup.h"
@@ -36,6 +37,7 @@ private:
         engine::Node* availability = nullptr;  // buy button's menu or locked marker
         engine::Node* inUse = nullptr;
         engine::Node* select = nullptr;        // the select button's menu
+        std::string flagKey;                   // the stored availability flag, read every frame
     };
 
     void addHeader();

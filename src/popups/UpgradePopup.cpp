@@ -59,10 +59,8 @@ void UpgradePopup::markFirstItemOwned() {
 }
 
 bool UpgradePopup::isOwned(int i) const {
-    if (i < 0 || i >= m_member.rows) {
-        return false;
-    }
-    return PopupWidgets::storedFlag(m_member.entry(i).isBuy);
+    return i >= 0 && i < static_cast<int>(m_rows.size()) &&
+           PopupWidgets::storedFlag(m_rows[static_cast<std::size_t>(i)].ownedKey);
 }
 
 int UpgradePopup::selection() const {
@@ -130,6 +128,7 @@ void UpgradePopup::addRow(int i) {
 
     const engine::Vec2 place{w / 2.0f + 110.0f, h / 2.0f};
     RowWidgets& widgets = m_rows[static_cast<std::size_t>(i)];
+    widgets.ownedKey = e.isBuy;
     ScrollMenu* buy = addRowButton(right, PopupWidgets::captioned("btn_03.png", text(m_member.buyRow), font, 24.0f),
                                    [this](CustomMenuSprite* sender) { buyItem(sender); }, place);
     buy->getChildren().front()->setTag(i);

@@ -4,6 +4,7 @@
 // makes it one of the five; C_POP_SHIP and the others in UpgradePopups.h just name the rows.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "popups/ManagementPopup.h"
@@ -39,6 +40,7 @@ private:
         engine::Node* buy = nullptr;     // the buy button's menu
         engine::Node* owned = nullptr;   // owned marker (ships: in-use marker)
         engine::Node* select = nullptr;  // ships: the select button's menu
+        std::string ownedKey;            // the stored owned flag, read every frame
     };
 
     void addRow(int i);
