@@ -7,16 +7,14 @@
 //    with a finger that misses every unit (the whole walk). Target: under 10 us.
 #include <benchmark/benchmark.h>
 
-#include "content/C_STATIC_CLASS.h"
-#include "engine/assets/SpriteFrameCache.h"
 #include "engine/core/Director.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/services/DeviceLanguage.h"
 #include "engine/services/Log.h"
 #include "engine/services/Random.h"
-#include "platform/C_SOUND_MGR.h"
-#include "state/C_DATA_MANAGER.h"
+#include "game/GameBoot.h"
 #include "state/PrefsStore.h"
 #include "support/Harness.h"
 #include "units/BossKinds.h"
@@ -33,17 +31,13 @@ public:
     UnitBed() {
         engine::Log::setMinimumLevel(engine::LogLevel::Warning);
         m_harness.backend().setKeepFrames(false);
+        // The switches go in before the sound manager reads them.
         PrefsStore::init();
         PrefsStore::getInstance()->setBoolForKey("effectsound", true);
         PrefsStore::getInstance()->setBoolForKey("vibrate", true);
         PrefsStore::getInstance()->setIntegerForKey("now_section", 12);
-        C_STATIC_CLASS::init();
-        C_STATIC_CLASS::getInstance()->loadAll(0);
-        C_STATIC_CLASS::setFont(0, 0);
-        engine::Director::getInstance()->getSpriteFrameCache().addSpriteFramesWithFile("images/ui/hullcraft_ui.plist");
-        C_DATA_MANAGER::init();
-        C_DATA_MANAGER::getInstance()->initDataAll();
-        C_SOUND_MGR::init();
+        engine::DeviceLanguage::setOverride(engine::DeviceLanguage::English);
+        GameBoot::prepare();
         engine::Random::seed(777);
         C_UNITMGR::init();
         scene = engine::Scene::create();
@@ -54,6 +48,7 @@ public:
     }
     ~UnitBed() {
         C_UNITMGR::release();
+        engine::DeviceLanguage::setOverride(-1);
         engine::Log::setMinimumLevel(engine::LogLevel::Debug);
     }
 
