@@ -19,6 +19,7 @@
 #include "support/Harness.h"
 #include "units/BossKinds.h"
 #include "units/C_UNITMGR.h"
+#include "units/UnitFactory.h"
 #include "units/UnitSchedule.h"
 
 using namespace hullcraft;
@@ -72,24 +73,28 @@ private:
 // The monster six, with the draw that ends its burst fixed at its largest: K = 198 and M = 1 make
 // n run from 0 to 198, the 199 fragments of its best case. One hit point, so the timed tap is the
 // one that destroys it; everything else is the monster's own row.
-const BossKind kLargestBurst{"sadou06", "images/armature/sadou06/sadou060.png",
-                             "images/armature/sadou06/sadou060.plist", "images/armature/sadou06/sadou06.ExportJson",
-                             {1, 0}, 300000, 50, {0, 20}, {{{16, 10}, {17, 9}, {18, 8}, {19, 5}}}, 500, 1, 198,
-                             200, 200, 200, 200, BossKind::Fragments::Sadou, 6, false};
+BossKind largestBurst() {
+    BossKind kind = static_cast<BossUnit*>(UnitFactory::sadou(6))->kind();
+    kind.hp = {1, 0};
+    kind.burstM = 1;
+    kind.burstK = 198;
+    return kind;
+}
 
 class LargestBurstSadou final : public BossUnit {
 public:
-    LargestBurstSadou() : BossUnit(kLargestBurst) {}
+    explicit LargestBurstSadou(const BossKind& kind) : BossUnit(kind) {}
 };
 
 void BM_BossBurst(benchmark::State& state) {
     UnitBed bed;
+    const BossKind kind = largestBurst();
     const engine::Vec2 at{320.0f, 700.0f};
     size_t fragments = 0;
     for (auto _ : state) {
         state.PauseTiming();
         bed.clear();
-        auto* boss = new LargestBurstSadou();
+        auto* boss = new LargestBurstSadou(kind);
         boss->autorelease();
         boss->setUnit();
         boss->getSprite()->stopAllActions();
