@@ -94,13 +94,17 @@ bool C_UNIT::takeHit(int damage) {
     return false;
 }
 
+void C_UNIT::addBurst(const char* particle, float scale, engine::Vec2 at, int zOrder) {
+    engine::ParticleSystem* burst = UnitEffects::particle(particle);
+    burst->setAutoRemoveOnFinish(true);
+    burst->setScale(scale);
+    burst->setPosition(at);
+    addChild(burst, zOrder);
+}
+
 void C_UNIT::playHitEffect(engine::Vec2 at, float particleScale) {
     sound().playEfsound(kHitSound);
-    engine::ParticleSystem* burst = UnitEffects::particle(kHitParticle);
-    burst->setAutoRemoveOnFinish(true);
-    burst->setScale(particleScale);
-    burst->setPosition(at);
-    addChild(burst);
+    addBurst(kHitParticle, particleScale, at, 0);
 }
 
 void C_UNIT::buildRewardDisplay() {
@@ -130,11 +134,7 @@ void C_UNIT::playDeath(const DeathLook& look) {
     m_pSprite->setVisible(false);
     const engine::Vec2 at = m_pSprite->getPosition();
 
-    engine::ParticleSystem* burst = UnitEffects::particle(look.particle);
-    burst->setAutoRemoveOnFinish(true);
-    burst->setScale(m_fScale + look.particleAddend);
-    burst->setPosition(at);
-    addChild(burst, look.particleBehind ? kLowestZ : 0);
+    addBurst(look.particle, m_fScale + look.particleAddend, at, look.particleBehind ? kLowestZ : 0);
 
     if (m_pResSprite) {
         m_pResSprite->setPosition(at);

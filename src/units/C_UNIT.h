@@ -107,6 +107,8 @@ protected:
     engine::Label* m_pResLabel = nullptr;  // reward text, child of the reward icon
 
 private:
+    // A particle burst at `at` in this node that removes itself when it is over.
+    void addBurst(const char* particle, float scale, engine::Vec2 at, int zOrder);
     // After the reward animation the remains leave the unit layer once their last effect is done.
     void leaveWhenEffectsEnd();
 };
