@@ -15,6 +15,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
 #include "engine/core/Director.h"
+#include "engine/nodes/Armature.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "platform/C_SOUND_MGR.h"
 #include "state/C_DATA_MANAGER.h"
@@ -124,6 +125,15 @@ void C_UNIT::buildRewardDisplay() {
     const engine::Size icon = m_pResSprite->getContentSize();
     m_pResLabel->setPosition(icon.width * 0.5f, icon.height * 0.5f - kRewardTextBelowCentre);
     m_pResSprite->addChild(m_pResLabel);
+}
+
+engine::Armature* C_UNIT::attachArmature(const char* name, const char* picture, const char* atlas,
+                                         const char* description) {
+    engine::Armature* animation = UnitEffects::armature(name, picture, atlas, description);
+    const engine::Size box = m_pSprite->getContentSize();
+    animation->setPosition(box.width * 0.5f, box.height * 0.5f);
+    m_pSprite->addChild(animation);
+    return animation;
 }
 
 void C_UNIT::playDeath(const DeathLook& look) {
