@@ -7,20 +7,19 @@
 //    with a finger that misses every unit (the whole walk). Target: under 10 us.
 #include <benchmark/benchmark.h>
 
-#include "content/C_STATIC_CLASS.h"
-#include "engine/assets/SpriteFrameCache.h"
 #include "engine/core/Director.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/services/DeviceLanguage.h"
 #include "engine/services/Log.h"
 #include "engine/services/Random.h"
-#include "platform/C_SOUND_MGR.h"
-#include "state/C_DATA_MANAGER.h"
+#include "game/GameBoot.h"
 #include "state/PrefsStore.h"
 #include "support/Harness.h"
 #include "units/BossKinds.h"
 #include "units/C_UNITMGR.h"
+#include "units/UnitFactory.h"
 #include "units/UnitSchedule.h"
 
 using namespace hullcraft;
@@ -33,17 +32,13 @@ public:
     UnitBed() {
         engine::Log::setMinimumLevel(engine::LogLevel::Warning);
         m_harness.backend().setKeepFrames(false);
+        // The switches go in before the sound manager reads them.
         PrefsStore::init();
         PrefsStore::getInstance()->setBoolForKey("effectsound", true);
         PrefsStore::getInstance()->setBoolForKey("vibrate", true);
         PrefsStore::getInstance()->setIntegerForKey("now_section", 12);
-        C_STATIC_CLASS::init();
-        C_STATIC_CLASS::getInstance()->loadAll(0);
-        C_STATIC_CLASS::setFont(0, 0);
-        engine::Director::getInstance()->getSpriteFrameCache().addSpriteFramesWithFile("images/ui/hullcraft_ui.plist");
-        C_DATA_MANAGER::init();
-        C_DATA_MANAGER::getInstance()->initDataAll();
-        C_SOUND_MGR::init();
+        engine::DeviceLanguage::setOverride(engine::DeviceLanguage::English);
+        GameBoot::prepare();
         engine::Random::seed(777);
         C_UNITMGR::init();
         scene = engine::Scene::create();
@@ -54,6 +49,7 @@ public:
     }
     ~UnitBed() {
         C_UNITMGR::release();
+        engine::DeviceLanguage::setOverride(-1);
         engine::Log::setMinimumLevel(engine::LogLevel::Debug);
     }
 
@@ -77,24 +73,28 @@ private:
 // The monster six, with the draw that ends its burst fixed at its largest: K = 198 and M = 1 make
 // n run from 0 to 198, the 199 fragments of its best case. One hit point, so the timed tap is the
 // one that destroys it; everything else is the monster's own row.
-const BossKind kLargestBurst{"sadou06", "images/armature/sadou06/sadou060.png",
-                             "images/armature/sadou06/sadou060.plist", "images/armature/sadou06/sadou06.ExportJson",
-                             {1, 0}, 300000, 50, {0, 20}, {{{16, 10}, {17, 9}, {18, 8}, {19, 5}}}, 500, 1, 198,
-                             200, 200, 200, 200, BossKind::Fragments::Sadou, 6, false};
+BossKind largestBurst() {
+    BossKind kind = static_cast<BossUnit*>(UnitFactory::sadou(6))->kind();
+    kind.hp = {1, 0};
+    kind.burstM = 1;
+    kind.burstK = 198;
+    return kind;
+}
 
 class LargestBurstSadou final : public BossUnit {
 public:
-    LargestBurstSadou() : BossUnit(kLargestBurst) {}
+    explicit LargestBurstSadou(const BossKind& kind) : BossUnit(kind) {}
 };
 
 void BM_BossBurst(benchmark::State& state) {
     UnitBed bed;
+    const BossKind kind = largestBurst();
     const engine::Vec2 at{320.0f, 700.0f};
     size_t fragments = 0;
     for (auto _ : state) {
         state.PauseTiming();
         bed.clear();
-        auto* boss = new LargestBurstSadou();
+        auto* boss = new LargestBurstSadou(kind);
         boss->autorelease();
         boss->setUnit();
         boss->getSprite()->stopAllActions();

@@ -5,7 +5,6 @@
 #include "engine/actions/MoveTo.h"
 #include "platform/C_SOUND_MGR.h"
 #include "units/C_UNITMGR.h"
-#include "units/UnitEffects.h"
 
 namespace hullcraft {
 
@@ -77,10 +76,7 @@ void BossUnit::setUnit() {
     m_pSprite->setPosition(static_cast<float>(m_nStartX), static_cast<float>(m_nStartY));
     addChild(m_pSprite.get());
 
-    m_pArmature = UnitEffects::armature(k.armature, k.picture, k.atlas, k.description);
-    const engine::Size box = m_pSprite->getContentSize();
-    m_pArmature->setPosition(box.width * 0.5f, box.height * 0.5f);
-    m_pSprite->addChild(m_pArmature);
+    m_pArmature = attachArmature(k.armature, k.picture, k.atlas, k.description);
 
     const float exitX = static_cast<float>(UnitRandom::mod(width));
     m_pSprite->runAction(engine::MoveTo::create(m_fMoveTime, {exitX, -500.0f}));

@@ -15,6 +15,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
 #include "engine/core/Director.h"
+#include "engine/nodes/Armature.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "platform/C_SOUND_MGR.h"
 #include "state/C_DATA_MANAGER.h"
@@ -94,13 +95,17 @@ bool C_UNIT::takeHit(int damage) {
     return false;
 }
 
+void C_UNIT::addBurst(const char* particle, float scale, engine::Vec2 at, int zOrder) {
+    engine::ParticleSystem* burst = UnitEffects::particle(particle);
+    burst->setAutoRemoveOnFinish(true);
+    burst->setScale(scale);
+    burst->setPosition(at);
+    addChild(burst, zOrder);
+}
+
 void C_UNIT::playHitEffect(engine::Vec2 at, float particleScale) {
     sound().playEfsound(kHitSound);
-    engine::ParticleSystem* burst = UnitEffects::particle(kHitParticle);
-    burst->setAutoRemoveOnFinish(true);
-    burst->setScale(particleScale);
-    burst->setPosition(at);
-    addChild(burst);
+    addBurst(kHitParticle, particleScale, at, 0);
 }
 
 void C_UNIT::buildRewardDisplay() {
@@ -122,6 +127,15 @@ void C_UNIT::buildRewardDisplay() {
     m_pResSprite->addChild(m_pResLabel);
 }
 
+engine::Armature* C_UNIT::attachArmature(const char* name, const char* picture, const char* atlas,
+                                         const char* description) {
+    engine::Armature* animation = UnitEffects::armature(name, picture, atlas, description);
+    const engine::Size box = m_pSprite->getContentSize();
+    animation->setPosition(box.width * 0.5f, box.height * 0.5f);
+    m_pSprite->addChild(animation);
+    return animation;
+}
+
 void C_UNIT::playDeath(const DeathLook& look) {
     sound().playEfsound(look.sound);
     sound().vibrate(look.vibrationMs);
@@ -130,11 +144,7 @@ void C_UNIT::playDeath(const DeathLook& look) {
     m_pSprite->setVisible(false);
     const engine::Vec2 at = m_pSprite->getPosition();
 
-    engine::ParticleSystem* burst = UnitEffects::particle(look.particle);
-    burst->setAutoRemoveOnFinish(true);
-    burst->setScale(m_fScale + look.particleAddend);
-    burst->setPosition(at);
-    addChild(burst, look.particleBehind ? kLowestZ : 0);
+    addBurst(look.particle, m_fScale + look.particleAddend, at, look.particleBehind ? kLowestZ : 0);
 
     if (m_pResSprite) {
         m_pResSprite->setPosition(at);

@@ -15,6 +15,10 @@
 #include "engine/nodes/Sprite.h"
 #include "units/UnitRandom.h"
 
+namespace engine {
+class Armature;
+}
+
 namespace hullcraft {
 
 class C_UNIT : public engine::Node {
@@ -77,6 +81,9 @@ protected:
     void drawResource(int s, DrawnInt resource, const std::array<RareAmount, 4>& rare);
     // The reward icon at the start position (scale 0) and its "%s : +%d" text; end of every setUnit.
     void buildRewardDisplay();
+    // The skeletal animation `name` (from its three files) playing at the centre of the main sprite,
+    // as its child.
+    engine::Armature* attachArmature(const char* name, const char* picture, const char* atlas, const char* description);
 
     // The stored current section ("now_section", held to 0 to kLastSection) and the drop multiplier,
     // read at creation.
@@ -107,6 +114,8 @@ protected:
     engine::Label* m_pResLabel = nullptr;  // reward text, child of the reward icon
 
 private:
+    // A particle burst at `at` in this node that removes itself when it is over.
+    void addBurst(const char* particle, float scale, engine::Vec2 at, int zOrder);
     // After the reward animation the remains leave the unit layer once their last effect is done.
     void leaveWhenEffectsEnd();
 };

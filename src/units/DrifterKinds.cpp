@@ -1,7 +1,6 @@
 #include "units/DrifterKinds.h"
 
 #include "state/NAMEINFO.h"
-#include "units/UnitEffects.h"
 
 namespace hullcraft {
 
@@ -101,11 +100,8 @@ C_FIRESTAR::C_FIRESTAR() : OrdinaryUnit(kFireStar) {}
 
 void C_FIRESTAR::setUnit() {
     OrdinaryUnit::setUnit();
-    m_pArmature = UnitEffects::armature("bonus", "images/armature/bonus/bonus0.png", "images/armature/bonus/bonus0.plist",
-                                        "images/armature/bonus/bonus.ExportJson");
-    const engine::Size picture = m_pSprite->getContentSize();
-    m_pArmature->setPosition(picture.width * 0.5f, picture.height * 0.5f);
-    m_pSprite->addChild(m_pArmature);
+    m_pArmature = attachArmature("bonus", "images/armature/bonus/bonus0.png", "images/armature/bonus/bonus0.plist",
+                                 "images/armature/bonus/bonus.ExportJson");
 }
 
 }  // namespace hullcraft

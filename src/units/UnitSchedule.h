@@ -20,13 +20,9 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Node;
-}
+#include "units/C_UNIT.h"
 
 namespace hullcraft {
-
-class C_UNIT;
 
 class UnitSchedule {
 public:
@@ -34,7 +30,7 @@ public:
     static constexpr int kSpawnerCount = 33;
     static constexpr float kRemovalPeriod = 0.5f;  // seconds between off-screen checks
     static constexpr const char* kRemovalKey = "setAutoDeleteUnit";
-    static constexpr int kLowestZ = -2147483647 - 1;
+    static constexpr int kLowestZ = C_UNIT::kLowestZ;
     static constexpr int kBehindShipZ = kLowestZ + 10;  // planets and bosses
 
     // Which create operation of C_UNITMGR a spawner calls.

@@ -9,13 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "content/C_STATIC_CLASS.h"
-#include "engine/assets/SpriteFrameCache.h"
-#include "engine/core/Director.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
+#include "engine/services/DeviceLanguage.h"
 #include "engine/services/Random.h"
-#include "platform/C_SOUND_MGR.h"
+#include "game/GameBoot.h"
 #include "state/C_DATA_MANAGER.h"
 #include "state/PrefsStore.h"
 #include "support/Harness.h"
@@ -30,16 +28,12 @@ using namespace hullcraft;
 class UnitsTest : public testing::Test {
 protected:
     void SetUp() override {
+        // The switches go in before the sound manager reads them.
         PrefsStore::init();
         prefs().setBoolForKey("effectsound", true);
         prefs().setBoolForKey("vibrate", true);
-        C_STATIC_CLASS::init();
-        C_STATIC_CLASS::getInstance()->loadAll(0);
-        C_STATIC_CLASS::setFont(0, 0);
-        engine::Director::getInstance()->getSpriteFrameCache().addSpriteFramesWithFile("images/ui/hullcraft_ui.plist");
-        C_DATA_MANAGER::init();
-        C_DATA_MANAGER::getInstance()->initDataAll();
-        C_SOUND_MGR::init();
+        engine::DeviceLanguage::setOverride(engine::DeviceLanguage::English);
+        GameBoot::prepare();
         engine::Random::seed(4242);
 
         C_UNITMGR::init();
@@ -54,6 +48,7 @@ protected:
     void TearDown() override {
         C_UNITMGR::release();
         UnitEffects::clear();
+        engine::DeviceLanguage::setOverride(-1);
     }
 
     static C_UNITMGR& mgr() { return *C_UNITMGR::getInstance(); }

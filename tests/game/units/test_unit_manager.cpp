@@ -1,5 +1,6 @@
 #include "UnitsFixture.h"
 
+#include "content/C_STATIC_CLASS.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "units/AsteroidKinds.h"
 #include "units/BossKinds.h"
