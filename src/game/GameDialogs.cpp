@@ -15,12 +15,6 @@ namespace hullcraft {
 
 namespace {
 
-void playSound(const char* path) {
-    if (C_SOUND_MGR* sound = C_SOUND_MGR::getInstance()) {
-        sound->playEfsound(path);
-    }
-}
-
 void setPopupFlag(bool open) {
     C_DATA_MANAGER::getInstance()->setPopup(open);
 }
@@ -36,7 +30,7 @@ CustomPopup* GameDialogs::show(const std::string& title, const std::string& mess
     CustomPopup* popup = CustomPopup::showMessage(title, message, index, type, &m_game);
     std::erase_if(m_flagsFound, [popup](const auto& entry) { return entry.first == popup; });  // a stale address
     m_flagsFound.emplace_back(popup, found);
-    playSound(sound);
+    C_SOUND_MGR::playEfsoundIfReady(sound);
     return popup;
 }
 
@@ -114,7 +108,7 @@ void GameDialogs::onClickPositiveButton(CustomPopup* popup, int index) {
             dm->saveDataAll();
             PrefsStore::getInstance()->setBoolForKey("is_turbo", false);
             SceneFlow::go(FlowEvent::WarpConfirmed);
-            playSound("sounds/warf.mp3");
+            C_SOUND_MGR::playEfsoundIfReady("sounds/warf.mp3");
             setPopupFlag(false);
         }
     }
