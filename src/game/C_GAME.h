@@ -112,13 +112,7 @@ public:
     void openCloseWare();
     void openCloseRes();
 
-    // ---- Secrets ----
-    void openSecret04();
-    void openSecret05();
-    void openSecret06();
-    void openSecret08();
-    void openSecret09();
-    void openSecret10();
+    // ---- Secrets (opened by GameSecrets) ----
     void checkDark();
     void checkWarfCout();
 
