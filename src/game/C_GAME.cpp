@@ -1,7 +1,5 @@
 #include "game/C_GAME.h"
 
-#include <algorithm>
-
 #include "content/C_STATIC_CLASS.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"

@@ -13,10 +13,8 @@
 
 namespace engine {
 class Armature;
-class Label;
 class Node;
 class Scene;
-class Sprite;
 }  // namespace engine
 
 namespace hullcraft {
