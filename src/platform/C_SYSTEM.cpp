@@ -1,5 +1,6 @@
 #include "platform/C_SYSTEM.h"
 
+#include <cstdint>
 #include <string>
 
 #include "content/C_STATIC_CLASS.h"
@@ -47,19 +48,18 @@ C_SYSTEM::C_SYSTEM() {
 
 bool C_SYSTEM::init() {
     m_bExitDialogOpen = false;
-    m_winSize = engine::Director::getInstance()->getWinSize();
     setBackKeyEnabled(true);
     C_STATIC_CLASS::init();
     PrefsStore::init();
-    m_nNow = engine::Clock::nowSeconds();
+    const int64_t now = engine::Clock::nowSeconds();
 
     if (!prefs().getBoolForKey("issns")) {
         prefs().setBoolForKey("issns", true);
-        prefs().setIntegerForKey("snstime", static_cast<int32_t>(m_nNow));
+        prefs().setIntegerForKey("snstime", static_cast<int32_t>(now));
     }
-    if (m_nNow - prefs().getIntegerForKey("snstime") > kInviteAfterSeconds && !prefs().getBoolForKey("isfirstsns")) {
+    if (now - prefs().getIntegerForKey("snstime") > kInviteAfterSeconds && !prefs().getBoolForKey("isfirstsns")) {
         prefs().setBoolForKey("isfirstsns", true);
-        prefs().setIntegerForKey("snstime", static_cast<int32_t>(m_nNow));
+        prefs().setIntegerForKey("snstime", static_cast<int32_t>(now));
         scheduleOnce([this](float) { snsInvite(); }, kPromptDelaySeconds, "snsInvite");
     }
     scheduleOnce([this](float) { checkComment(); }, kPromptDelaySeconds, "checkComment");
