@@ -88,29 +88,24 @@ void GameDialogs::showSaveRestored() {
 }
 
 void GameDialogs::onClickPositiveButton(CustomPopup* popup, int index) {
-    if (index == 0) {
-        m_game.unschedule(kExplainTimer);
-        const int type = popup->getType();
-        popup->dismiss();
-        setPopupFlag(takeFlagFound(popup));
-        if (type == kTypeArrival) {
-            C_DATA_MANAGER::getInstance()->saveDataAll();
-            SceneFlow::go(FlowEvent::PlanetNoticeAcknowledged);
-        }
-    } else if (index == 1) {
-        m_game.unschedule(kExplainTimer);
-        const int type = popup->getType();
-        popup->dismiss();
-        setPopupFlag(takeFlagFound(popup));
-        if (type == 0) {
-            C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
-            dm->minWarfEa(1);
-            dm->saveDataAll();
-            PrefsStore::getInstance()->setBoolForKey("is_turbo", false);
-            SceneFlow::go(FlowEvent::WarpConfirmed);
-            C_SOUND_MGR::playEfsoundIfReady("sounds/warf.mp3");
-            setPopupFlag(false);
-        }
+    if (index != 0 && index != 1) {
+        return;
+    }
+    m_game.unschedule(kExplainTimer);
+    const int type = popup->getType();
+    popup->dismiss();
+    setPopupFlag(takeFlagFound(popup));
+    if (index == 0 && type == kTypeArrival) {
+        C_DATA_MANAGER::getInstance()->saveDataAll();
+        SceneFlow::go(FlowEvent::PlanetNoticeAcknowledged);
+    } else if (index == 1 && type == 0) {
+        C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+        dm->minWarfEa(1);
+        dm->saveDataAll();
+        PrefsStore::getInstance()->setBoolForKey("is_turbo", false);
+        SceneFlow::go(FlowEvent::WarpConfirmed);
+        C_SOUND_MGR::playEfsoundIfReady("sounds/warf.mp3");
+        setPopupFlag(false);
     }
 }
 
