@@ -1,7 +1,5 @@
 #include "game/C_GAME.h"
 
-#include <algorithm>
-
 #include "content/C_STATIC_CLASS.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -481,25 +479,6 @@ void C_GAME::openCloseRes() {
 }
 
 // ---- Secrets ------------------------------------------------------------------------------------
-
-void C_GAME::openSecret04() {
-    m_secrets->openSecret04();
-}
-void C_GAME::openSecret05() {
-    m_secrets->openSecret05();
-}
-void C_GAME::openSecret06() {
-    m_secrets->openSecret06();
-}
-void C_GAME::openSecret08() {
-    m_secrets->openSecret08();
-}
-void C_GAME::openSecret09() {
-    m_secrets->openSecret09();
-}
-void C_GAME::openSecret10() {
-    m_secrets->openSecret10();
-}
 
 void C_GAME::checkDark() {
     if (m_secrets->checkDark()) {

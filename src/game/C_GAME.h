@@ -13,10 +13,8 @@
 
 namespace engine {
 class Armature;
-class Label;
 class Node;
 class Scene;
-class Sprite;
 }  // namespace engine
 
 namespace hullcraft {
@@ -112,13 +110,7 @@ public:
     void openCloseWare();
     void openCloseRes();
 
-    // ---- Secrets ----
-    void openSecret04();
-    void openSecret05();
-    void openSecret06();
-    void openSecret08();
-    void openSecret09();
-    void openSecret10();
+    // ---- Secrets (opened by GameSecrets) ----
     void checkDark();
     void checkWarfCout();
 

@@ -15,12 +15,6 @@ namespace hullcraft {
 
 namespace {
 
-void playSound(const char* path) {
-    if (C_SOUND_MGR* sound = C_SOUND_MGR::getInstance()) {
-        sound->playEfsound(path);
-    }
-}
-
 void setPopupFlag(bool open) {
     C_DATA_MANAGER::getInstance()->setPopup(open);
 }
@@ -36,7 +30,7 @@ CustomPopup* GameDialogs::show(const std::string& title, const std::string& mess
     CustomPopup* popup = CustomPopup::showMessage(title, message, index, type, &m_game);
     std::erase_if(m_flagsFound, [popup](const auto& entry) { return entry.first == popup; });  // a stale address
     m_flagsFound.emplace_back(popup, found);
-    playSound(sound);
+    C_SOUND_MGR::playEfsoundIfReady(sound);
     return popup;
 }
 
@@ -94,29 +88,24 @@ void GameDialogs::showSaveRestored() {
 }
 
 void GameDialogs::onClickPositiveButton(CustomPopup* popup, int index) {
-    if (index == 0) {
-        m_game.unschedule(kExplainTimer);
-        const int type = popup->getType();
-        popup->dismiss();
-        setPopupFlag(takeFlagFound(popup));
-        if (type == kTypeArrival) {
-            C_DATA_MANAGER::getInstance()->saveDataAll();
-            SceneFlow::go(FlowEvent::PlanetNoticeAcknowledged);
-        }
-    } else if (index == 1) {
-        m_game.unschedule(kExplainTimer);
-        const int type = popup->getType();
-        popup->dismiss();
-        setPopupFlag(takeFlagFound(popup));
-        if (type == 0) {
-            C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
-            dm->minWarfEa(1);
-            dm->saveDataAll();
-            PrefsStore::getInstance()->setBoolForKey("is_turbo", false);
-            SceneFlow::go(FlowEvent::WarpConfirmed);
-            playSound("sounds/warf.mp3");
-            setPopupFlag(false);
-        }
+    if (index != 0 && index != 1) {
+        return;
+    }
+    m_game.unschedule(kExplainTimer);
+    const int type = popup->getType();
+    popup->dismiss();
+    setPopupFlag(takeFlagFound(popup));
+    if (index == 0 && type == kTypeArrival) {
+        C_DATA_MANAGER::getInstance()->saveDataAll();
+        SceneFlow::go(FlowEvent::PlanetNoticeAcknowledged);
+    } else if (index == 1 && type == 0) {
+        C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+        dm->minWarfEa(1);
+        dm->saveDataAll();
+        PrefsStore::getInstance()->setBoolForKey("is_turbo", false);
+        SceneFlow::go(FlowEvent::WarpConfirmed);
+        C_SOUND_MGR::playEfsoundIfReady("sounds/warf.mp3");
+        setPopupFlag(false);
     }
 }
 

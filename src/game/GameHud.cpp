@@ -49,18 +49,24 @@ std::string printedInt(int value) {
     return C_STATIC_CLASS::insert_separator(std::to_string(value), ',', 3);
 }
 
-int selected(const char* key, int capacity) {
-    return SpeedRules::selection(key, capacity);
+// The record of `table` the player has chosen under `key`, kept inside the table.
+template <class Table>
+std::size_t selectedRecord(const Table& /*table*/, const char* key) {
+    return static_cast<std::size_t>(SpeedRules::selection(key, Table::kCapacity));
+}
+
+template <class Table>
+const std::string& selectedIcon(const Table& table, const char* key) {
+    return table.icon_dir[selectedRecord(table, key)];
 }
 
 // The grades of the selected ship, engine, booster and extractor, as the upgrade buttons show them.
 std::array<int, 4> selectedGrades() {
     const C_STATIC_CLASS& content = *C_STATIC_CLASS::getInstance();
-    return {content.shipData().grade[static_cast<std::size_t>(selected("selected_ship", SHIP_DATA::kCapacity))],
-            content.engineData().grade[static_cast<std::size_t>(selected("selected_engine", ENGINE_DATA::kCapacity))],
-            content.boosterData().grade[static_cast<std::size_t>(selected("selected_boost", BOOSTER_DATA::kCapacity))],
-            content.extractData()
-                .grade[static_cast<std::size_t>(selected("selected_extract", EXTRACT_DATA::kCapacity))]};
+    return {content.shipData().grade[selectedRecord(content.shipData(), "selected_ship")],
+            content.engineData().grade[selectedRecord(content.engineData(), "selected_engine")],
+            content.boosterData().grade[selectedRecord(content.boosterData(), "selected_boost")],
+            content.extractData().grade[selectedRecord(content.extractData(), "selected_extract")]};
 }
 
 }  // namespace
@@ -207,9 +213,7 @@ void GameHud::buildCargoPanel() {
 
     addTapArea(m_pCargoPanel, 162.0f, &C_GAME::popupWarehouse, "cargo_area");
 
-    const WAREHOUSE_DATA& warehouses = C_STATIC_CLASS::getInstance()->warehouseData();
-    m_strWarehouseFrame =
-        warehouses.icon_dir[static_cast<std::size_t>(selected("selected_warehouse", WAREHOUSE_DATA::kCapacity))];
+    m_strWarehouseFrame = selectedIcon(C_STATIC_CLASS::getInstance()->warehouseData(), "selected_warehouse");
     m_pWarehouseIcon = engine::Sprite::createWithSpriteFrameName(m_strWarehouseFrame);
     m_pWarehouseIcon->setScale(0.5f);
     m_pWarehouseIcon->setPosition(30.0f, p.height / 2.0f + 25.0f);
@@ -289,8 +293,7 @@ void GameHud::buildSideButtons() {
     CustomMenuSprite* rank =
         addButton(middle, languageFrame("btn_rank"), {42.0f, 580.0f}, &C_GAME::popupRank, "btn_rank");
     const engine::Size rs = rank->getContentSize();
-    m_strRankFrame =
-        content.rankData().icon_dir[static_cast<std::size_t>(selected("selected_rank", RANK_DATA::kCapacity))];
+    m_strRankFrame = selectedIcon(content.rankData(), "selected_rank");
     m_pRankIcon = engine::Sprite::createWithSpriteFrameName(m_strRankFrame);
     // The button's word runs along its bottom quarter: the badge, a little smaller than in the
     // rank board, sits in the dark space above it.
@@ -340,13 +343,9 @@ void GameHud::buildSideButtons() {
         std::string* frame;
         const char* name;
     };
-    m_strSecretFrame =
-        content.secretData().icon_dir[static_cast<std::size_t>(selected("selected_secret", SECRET_DATA::kCapacity))];
-    m_strPlanetFrame =
-        content.planetData().icon_dir[static_cast<std::size_t>(selected("selected_planet", PLANET_DATA::kCapacity))];
-    m_strMaterialFrame =
-        content.materialData()
-            .icon_dir[static_cast<std::size_t>(selected("selected_material", MATERIAL_DATA::kCapacity))];
+    m_strSecretFrame = selectedIcon(content.secretData(), "selected_secret");
+    m_strPlanetFrame = selectedIcon(content.planetData(), "selected_planet");
+    m_strMaterialFrame = selectedIcon(content.materialData(), "selected_material");
     const Choice choices[3] = {
         {"btn_secret", 430.0f, &C_GAME::popupSecret, 0.3f, &m_pSecretIcon, &m_strSecretFrame, "btn_secret"},
         {"btn_planet", 355.0f, &C_GAME::popupPlanet, 0.3f, &m_pPlanetIcon, &m_strPlanetFrame, "btn_planet"},
@@ -450,17 +449,12 @@ void GameHud::refresh(bool turboOn) {
     m_pSpeedLabel->setString(printed("%.2f", static_cast<double>(dm->getSpeed())));
     m_pWeightLabel->setString(printedInt(dm->getResSum()));
 
-    showFrame(m_pWarehouseIcon,
-              content.warehouseData()
-                  .icon_dir[static_cast<std::size_t>(selected("selected_warehouse", WAREHOUSE_DATA::kCapacity))],
-              m_strWarehouseFrame);
+    showFrame(m_pWarehouseIcon, selectedIcon(content.warehouseData(), "selected_warehouse"), m_strWarehouseFrame);
     for (int i = 0; i < NAMEINFO::kResourceCount; ++i) {
         m_pResourceLabels[static_cast<std::size_t>(i)]->setString(printedInt(dm->getResource(i)));
         fitResourceAmount(i);
     }
-    showFrame(m_pRankIcon,
-              content.rankData().icon_dir[static_cast<std::size_t>(selected("selected_rank", RANK_DATA::kCapacity))],
-              m_strRankFrame);
+    showFrame(m_pRankIcon, selectedIcon(content.rankData(), "selected_rank"), m_strRankFrame);
     const std::array<int, 4> grades = selectedGrades();
     for (std::size_t i = 0; i < 4; ++i) {
         m_pGradeLabels[i]->setString(std::to_string(grades[i]));
@@ -468,18 +462,9 @@ void GameHud::refresh(bool turboOn) {
 
     m_pTurboLabel->setString(turboOn ? "ON" : "OFF");
     m_pWarfLabel->setString(std::to_string(dm->getWarfEa()));
-    showFrame(
-        m_pSecretIcon,
-        content.secretData().icon_dir[static_cast<std::size_t>(selected("selected_secret", SECRET_DATA::kCapacity))],
-        m_strSecretFrame);
-    showFrame(
-        m_pPlanetIcon,
-        content.planetData().icon_dir[static_cast<std::size_t>(selected("selected_planet", PLANET_DATA::kCapacity))],
-        m_strPlanetFrame);
-    showFrame(m_pMaterialIcon,
-              content.materialData()
-                  .icon_dir[static_cast<std::size_t>(selected("selected_material", MATERIAL_DATA::kCapacity))],
-              m_strMaterialFrame);
+    showFrame(m_pSecretIcon, selectedIcon(content.secretData(), "selected_secret"), m_strSecretFrame);
+    showFrame(m_pPlanetIcon, selectedIcon(content.planetData(), "selected_planet"), m_strPlanetFrame);
+    showFrame(m_pMaterialIcon, selectedIcon(content.materialData(), "selected_material"), m_strMaterialFrame);
 
     const double km = dm->getNowDistance();
     m_pPositionLabel->setString(positionText());

@@ -19,12 +19,6 @@ namespace hullcraft {
 
 namespace {
 
-void playSound(const char* path) {
-    if (C_SOUND_MGR* sound = C_SOUND_MGR::getInstance()) {
-        sound->playEfsound(path);
-    }
-}
-
 // Pops up from nothing, rises 10 points, stays `duration` seconds, then goes.
 engine::Action* popUpAndLeave(int x, int y, float duration, float delay) {
     engine::FiniteTimeAction* appear =
@@ -61,7 +55,7 @@ engine::Sprite* GameNotices::autoDeleteTextbox(const std::string& text, int x, i
     bubble->addChild(label);
     m_pMiddleLayer->addChild(bubble);
     bubble->runAction(popUpAndLeave(x, y, duration, 0.5f));
-    playSound("sounds/success.mp3");
+    C_SOUND_MGR::playEfsoundIfReady("sounds/success.mp3");
     return bubble;
 }
 
@@ -76,7 +70,7 @@ engine::Label* GameNotices::autoDeleteTextboxCenter(const std::string& text, int
     label->setPosition(static_cast<float>(x), static_cast<float>(y));
     m_pMiddleLayer->addChild(label);
     label->runAction(popUpAndLeave(x, y, duration, 0.0f));
-    playSound("sounds/success.mp3");
+    C_SOUND_MGR::playEfsoundIfReady("sounds/success.mp3");
     return label;
 }
 
@@ -93,7 +87,7 @@ engine::Label* GameNotices::setUnitTitle(const std::string& text) {
         {engine::Spawn::create({engine::FadeIn::create(0.3f),
                                 engine::EaseBackInOut::create(engine::MoveBy::create(1.0f, {0.0f, 30.0f}))}),
          engine::DelayTime::create(2.0f), engine::FadeOut::create(1.0f), engine::RemoveSelf::create()}));
-    playSound("sounds/planet.mp3");
+    C_SOUND_MGR::playEfsoundIfReady("sounds/planet.mp3");
     return title;
 }
 

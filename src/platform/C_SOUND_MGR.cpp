@@ -27,6 +27,12 @@ void C_SOUND_MGR::release() {
     s_pInstance = nullptr;
 }
 
+void C_SOUND_MGR::playEfsoundIfReady(const std::string& path) {
+    if (s_pInstance != nullptr) {
+        s_pInstance->playEfsound(path);
+    }
+}
+
 C_SOUND_MGR::C_SOUND_MGR() {
     PrefsStore::init();
     setIsSound();

@@ -15,6 +15,9 @@ public:
     // The singleton, or nullptr before init() and after release().
     static C_SOUND_MGR* getInstance();
     static void release();
+    // Plays an effect once through the singleton; silent while there is none (a screen built on its
+    // own, before the sound manager started).
+    static void playEfsoundIfReady(const std::string& path);
 
     C_SOUND_MGR(const C_SOUND_MGR&) = delete;
     C_SOUND_MGR& operator=(const C_SOUND_MGR&) = delete;

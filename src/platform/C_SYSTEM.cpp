@@ -1,5 +1,6 @@
 #include "platform/C_SYSTEM.h"
 
+#include <cstdint>
 #include <string>
 
 #include "content/C_STATIC_CLASS.h"
@@ -32,12 +33,6 @@ const std::string& settingText(int row) {
     return C_STATIC_CLASS::getInstance()->gameText().setting[static_cast<std::size_t>(row)];
 }
 
-void playSound(const char* path) {
-    if (C_SOUND_MGR* sound = C_SOUND_MGR::getInstance()) {
-        sound->playEfsound(path);
-    }
-}
-
 }  // namespace
 
 C_SYSTEM* C_SYSTEM::getLayer() {
@@ -53,19 +48,18 @@ C_SYSTEM::C_SYSTEM() {
 
 bool C_SYSTEM::init() {
     m_bExitDialogOpen = false;
-    m_winSize = engine::Director::getInstance()->getWinSize();
     setBackKeyEnabled(true);
     C_STATIC_CLASS::init();
     PrefsStore::init();
-    m_nNow = engine::Clock::nowSeconds();
+    const int64_t now = engine::Clock::nowSeconds();
 
     if (!prefs().getBoolForKey("issns")) {
         prefs().setBoolForKey("issns", true);
-        prefs().setIntegerForKey("snstime", static_cast<int32_t>(m_nNow));
+        prefs().setIntegerForKey("snstime", static_cast<int32_t>(now));
     }
-    if (m_nNow - prefs().getIntegerForKey("snstime") > kInviteAfterSeconds && !prefs().getBoolForKey("isfirstsns")) {
+    if (now - prefs().getIntegerForKey("snstime") > kInviteAfterSeconds && !prefs().getBoolForKey("isfirstsns")) {
         prefs().setBoolForKey("isfirstsns", true);
-        prefs().setIntegerForKey("snstime", static_cast<int32_t>(m_nNow));
+        prefs().setIntegerForKey("snstime", static_cast<int32_t>(now));
         scheduleOnce([this](float) { snsInvite(); }, kPromptDelaySeconds, "snsInvite");
     }
     scheduleOnce([this](float) { checkComment(); }, kPromptDelaySeconds, "checkComment");
@@ -103,7 +97,7 @@ void C_SYSTEM::checkComment() {
     if (prefs().getBoolForKey("comment") || !(prefs().getDoubleForKey("money") > kRichMoney)) {
         return;
     }
-    playSound("sounds/success.mp3");
+    C_SOUND_MGR::playEfsoundIfReady("sounds/success.mp3");
     prefs().setBoolForKey("comment", true);
     showDialog(settingText(10), settingText(11), kTypeRating);
 }
@@ -115,7 +109,7 @@ void C_SYSTEM::gameCloseCallBack() {
     showDialog(settingText(8), settingText(9), kTypeQuit);
     engine::audio().pauseMusic();
     m_bExitDialogOpen = true;
-    playSound("sounds/fail.mp3");
+    C_SOUND_MGR::playEfsoundIfReady("sounds/fail.mp3");
     if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) {
         dm->setEndSession();
     }
@@ -135,7 +129,7 @@ void C_SYSTEM::onClickPositiveButton(CustomPopup* popup, int index) {
         case kTypeInvite: {
             prefs().setBoolForKey("iskakaotalk", true);
             C_DATA_MANAGER::getInstance()->addResource(NAMEINFO::RES_ANTIMATTER, kInviteReward, true);
-            playSound("sounds/success.mp3");
+            C_SOUND_MGR::playEfsoundIfReady("sounds/success.mp3");
             closeDialog(popup);
             engine::systemServices().openUrl(kakaoLink());
             break;

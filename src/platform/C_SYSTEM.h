@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
 
 #include "engine/core/Layer.h"
@@ -48,8 +47,6 @@ private:
     // A dialog of this layer sets the popup-open flag; its answer puts back what was there before.
     void closeDialog(CustomPopup* popup);
 
-    engine::Size m_winSize;
-    int64_t m_nNow = 0;  // seconds since the epoch, read once
     bool m_bExitDialogOpen = false;
     // The popup-open flag as it was before each kind of dialog opened (the invitation and the
     // rating request can open in the same frame, one over the other).

@@ -12,9 +12,7 @@
 namespace hullcraft::PopupWidgets {
 
 void playEffect(const char* path) {
-    if (C_SOUND_MGR* sound = C_SOUND_MGR::getInstance()) {
-        sound->playEfsound(path);
-    }
+    C_SOUND_MGR::playEfsoundIfReady(path);
 }
 
 bool storedFlag(const std::string& key) {

@@ -145,9 +145,7 @@ void C_TUTORIAL::onTouchEnded(engine::Touch* /*touch*/) {
         return;
     }
     engine::RefPtr<C_TUTORIAL> keep(this);  // the last page closes the tutorial from inside this call
-    if (C_SOUND_MGR* sound = C_SOUND_MGR::getInstance()) {
-        sound->playEfsound("sounds/button2.wav");
-    }
+    C_SOUND_MGR::playEfsoundIfReady("sounds/button2.wav");
     nextTutorial();
 }
 
