@@ -32,9 +32,7 @@ void CustomMenuSprite::selected() {
         m_fRestScale = getScale();
     }
     scaleTo(m_fRestScale * kPressScale);
-    if (C_SOUND_MGR* sound = C_SOUND_MGR::getInstance()) {
-        sound->playEfsound(kClickSound);
-    }
+    C_SOUND_MGR::playEfsoundIfReady(kClickSound);
 }
 
 void CustomMenuSprite::unselected() {
