@@ -19,13 +19,14 @@
 #include "game/GameText.h"
 #include "game/GameTouch.h"
 #include "game/SectionBands.h"
-#include "game/StandingPlace.h"
-#include "platform/C_SYSTEM.h"
 #include "platform/HostActivity.h"
-#include "scenes/GuideFigure.h"
+#include "popups/C_SYSTEM.h"
 #include "scenes/C_TUTORIAL.h"
+#include "scenes/GuideFigure.h"
+#include "scenes/StandingPlace.h"
 #include "state/C_DATA_MANAGER.h"
 #include "state/PrefsStore.h"
+#include "state/SecretFlags.h"
 #include "units/C_UNITMGR.h"
 #include "units/UnitSchedule.h"
 
@@ -140,10 +141,10 @@ bool C_GAME::init() {
     } else {
         addChild(C_TUTORIAL::create(), kPopupZ, kPopupTag);
     }
-    if (!GameSecrets::isOpen(5)) {
+    if (!SecretFlags::isOpen(5)) {
         schedule([this](float) { checkDark(); }, kSecretCheckSeconds, GameSecrets::kDarkTimer);
     }
-    if (!GameSecrets::isOpen(9)) {
+    if (!SecretFlags::isOpen(9)) {
         schedule([this](float) { checkWarfCout(); }, kSecretCheckSeconds, GameSecrets::kWarpTimer);
     }
     addChild(C_SYSTEM::getLayer());
@@ -218,7 +219,7 @@ void C_GAME::initAnimation() {
         m_pGuide->play(0);
     }
     const int r = engine::Random::next();
-    const std::string line = GameSecrets::isOpen(3)
+    const std::string line = SecretFlags::isOpen(3)
                                  ? C_STATIC_CLASS::getInstance()->textboxData().text[static_cast<std::size_t>(r % 10)]
                                  : gameText(39 + r % 5);
     autoDeleteTextbox(line, static_cast<int>(m_winSize.width / 2.0f + 60.0f), 230, 2.5f, 16.0f, 255, 255, 255);

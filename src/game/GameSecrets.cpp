@@ -1,9 +1,8 @@
 #include "game/GameSecrets.h"
 
-#include "content/C_STATIC_CLASS.h"
 #include "game/GameDialogs.h"
 #include "state/C_DATA_MANAGER.h"
-#include "state/PrefsStore.h"
+#include "state/SecretFlags.h"
 
 namespace hullcraft {
 
@@ -11,37 +10,12 @@ namespace {
 
 enum SecretRecord { kGuide = 3, kFire = 4, kDark = 5, kUFO = 7, kBlackHole = 8, kWarp = 9 };
 
-const std::string& openKey(int record) {
-    return C_STATIC_CLASS::getInstance()->secretData().is_open[static_cast<std::size_t>(record)];
-}
-
 }  // namespace
 
 GameSecrets::GameSecrets(GameDialogs& dialogs) : m_dialogs(dialogs) {}
 
-bool GameSecrets::isOpen(int record) {
-    if (record < 0 || record >= SECRET_DATA::kCapacity) {
-        return false;
-    }
-    const std::string& key = openKey(record);
-    return !key.empty() && PrefsStore::getInstance()->getBoolForKey(key.c_str());
-}
-
-void GameSecrets::markOpen(int record) {
-    PrefsStore& prefs = PrefsStore::init();
-    const std::string& key = openKey(record);
-    if (!key.empty()) {
-        prefs.setBoolForKey(key.c_str(), true);
-    }
-    const std::string& present =
-        C_STATIC_CLASS::getInstance()->quest4Data().is_present[static_cast<std::size_t>(record)];
-    if (!present.empty()) {
-        prefs.setBoolForKey(present.c_str(), true);
-    }
-}
-
 void GameSecrets::open(int record, int titleRow, int messageRow) {
-    markOpen(record);
+    SecretFlags::markOpen(record);
     m_dialogs.showSecret(titleRow, messageRow);
 }
 
@@ -66,19 +40,19 @@ void GameSecrets::openSecret10() {
 
 void GameSecrets::checkTouchCounters() {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
-    if (!isOpen(kFire) && dm->getFireCount() >= kKillsNeeded) {
+    if (!SecretFlags::isOpen(kFire) && dm->getFireCount() >= kKillsNeeded) {
         openSecret05();
     }
-    if (!isOpen(kUFO) && dm->getUFOCount() >= kKillsNeeded) {
+    if (!SecretFlags::isOpen(kUFO) && dm->getUFOCount() >= kKillsNeeded) {
         openSecret08();
     }
-    if (!isOpen(kBlackHole) && dm->getBlackHoleCount() >= kKillsNeeded) {
+    if (!SecretFlags::isOpen(kBlackHole) && dm->getBlackHoleCount() >= kKillsNeeded) {
         openSecret09();
     }
 }
 
 void GameSecrets::countGuideTap() {
-    if (isOpen(kGuide)) {
+    if (SecretFlags::isOpen(kGuide)) {
         return;
     }
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
@@ -89,7 +63,7 @@ void GameSecrets::countGuideTap() {
 }
 
 bool GameSecrets::checkDark() {
-    if (isOpen(kDark)) {
+    if (SecretFlags::isOpen(kDark)) {
         return true;
     }
     if (C_DATA_MANAGER::getInstance()->getDarkSum() > kDarkSumNeeded) {
@@ -100,7 +74,7 @@ bool GameSecrets::checkDark() {
 }
 
 bool GameSecrets::checkWarfCout() {
-    if (isOpen(kWarp)) {
+    if (SecretFlags::isOpen(kWarp)) {
         return true;
     }
     if (C_DATA_MANAGER::getInstance()->getWarfCount() > kWarpsNeeded) {

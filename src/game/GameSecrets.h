@@ -18,11 +18,6 @@ public:
 
     explicit GameSecrets(GameDialogs& dialogs);
 
-    // Secret record k (0-9): stored open?
-    static bool isOpen(int record);
-    // Stores secret record k as open and its quest reward as present (the planet screen's secrets too).
-    static void markOpen(int record);
-
     void openSecret04();
     void openSecret05();
     void openSecret06();

@@ -12,10 +12,10 @@
 #include "engine/nodes/Armature.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
-#include "game/StandingPlace.h"
 #include "platform/C_SOUND_MGR.h"
 #include "popups/TouchBands.h"
 #include "scenes/GuideFigure.h"
+#include "scenes/StandingPlace.h"
 #include "state/C_DATA_MANAGER.h"
 #include "state/PrefsStore.h"
 

@@ -16,13 +16,13 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/TextField.h"
 #include "engine/services/Random.h"
-#include "game/GameSecrets.h"
 #include "platform/C_SOUND_MGR.h"
 #include "platform/HostActivity.h"
 #include "popups/CustomPopup.h"
 #include "scenes/SceneButton.h"
 #include "scenes/ScrollingBackground.h"
 #include "state/C_DATA_MANAGER.h"
+#include "state/SecretFlags.h"
 
 namespace hullcraft {
 namespace {
@@ -67,7 +67,7 @@ void PlanetArrival::build(const Visit& visit) {
 
     C_SOUND_MGR::init();
     C_DATA_MANAGER::init();
-    C_SOUND_MGR::getInstance()->playEfsound("sounds/planet.mp3");
+    C_SOUND_MGR::playEfsoundIfReady("sounds/planet.mp3");
 
     const int record = sectionRecord();
     const SECTION_DATA& table = sections();
@@ -192,7 +192,7 @@ void PlanetArrival::setMoonBack() {
 }
 
 void PlanetArrival::openSecret(int secret, int titleRow, int messageRow) {
-    GameSecrets::markOpen(secret);
+    SecretFlags::markOpen(secret);
     showDialog(findText(titleRow), findText(messageRow), "sounds/success.mp3");
 }
 
@@ -210,7 +210,7 @@ void PlanetArrival::openSecret07() {
 
 void PlanetArrival::showDialog(const std::string& title, const std::string& message, const char* sound) {
     CustomPopup::showMessage(title, message, 0, 0, this);
-    C_SOUND_MGR::getInstance()->playEfsound(sound);
+    C_SOUND_MGR::playEfsoundIfReady(sound);
 }
 
 void PlanetArrival::onClickPositiveButton(CustomPopup* popup, int) {
@@ -222,7 +222,7 @@ void PlanetArrival::onClickNegativeButton(CustomPopup* popup, int) {
 }
 
 void PlanetArrival::popInsertText() {
-    C_SOUND_MGR::getInstance()->playEfsound("sounds/success.mp3");
+    C_SOUND_MGR::playEfsoundIfReady("sounds/success.mp3");
     m_bCodeEntryShown = true;
     const float w = m_winSize.width;
     const float h = m_winSize.height;
@@ -287,7 +287,7 @@ void PlanetArrival::setMoonOpecity(float amount, const engine::Vec2& point) {
     sparkle->setScale(0.5f + static_cast<float>(engine::Random::next() % 50) * 0.01f);
     sparkle->setPosition(convertToNodeSpace(point));
     addChild(sparkle);
-    C_SOUND_MGR::getInstance()->playEfsound("sounds/warf3.mp3");
+    C_SOUND_MGR::playEfsoundIfReady("sounds/warf3.mp3");
     m_fSparkleCountdown = 0.01f + static_cast<float>(engine::Random::next() % 10) * 0.01f;
 }
 

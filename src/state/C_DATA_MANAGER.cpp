@@ -9,7 +9,7 @@
 #include "engine/services/Clock.h"
 #include "engine/services/Log.h"
 #include "engine/services/Random.h"
-#include "platform/HostActivity.h"
+#include "state/PlayerHost.h"
 #include "state/PrefsStore.h"
 #include "state/SaturatingCount.h"
 #include "state/SpeedRules.h"
@@ -425,35 +425,35 @@ void C_DATA_MANAGER::updateNowTime(float) {
 }
 
 void C_DATA_MANAGER::AdbrixFirstTimeExperienceLog(const std::string& name) {
-    HostActivity::get().igawAdbrixFTE(name);
+    PlayerHost::get().igawAdbrixFTE(name);
 }
 
 void C_DATA_MANAGER::AdbrixRetentionLog(const std::string& name) {
-    HostActivity::get().igawAdbrixRT(name);
+    PlayerHost::get().igawAdbrixRT(name);
 }
 
 void C_DATA_MANAGER::setPush(int flag) {
-    HostActivity::get().setPush(flag);
+    PlayerHost::get().setPush(flag);
 }
 
 void C_DATA_MANAGER::setClientPush() {
-    HostActivity::get().setClientPush();
+    PlayerHost::get().setClientPush();
 }
 
 void C_DATA_MANAGER::setStartSession() {
-    HostActivity::get().igawStartSession();
+    PlayerHost::get().igawStartSession();
 }
 
 void C_DATA_MANAGER::setEndSession() {
-    HostActivity::get().igawEndSession();
+    PlayerHost::get().igawEndSession();
 }
 
 void C_DATA_MANAGER::setScreenKeepOn(int value) {
-    HostActivity::get().setScreenKeepOn(value);
+    PlayerHost::get().setScreenKeepOn(value);
 }
 
 void C_DATA_MANAGER::share(const std::string& text) {
-    HostActivity::get().share(text);
+    PlayerHost::get().share(text);
 }
 
 }  // namespace hullcraft

@@ -9,6 +9,7 @@
 #include "game/GameSecrets.h"
 #include "game/GameText.h"
 #include "game/GameTouch.h"
+#include "state/SecretFlags.h"
 #include "units/C_UNIT.h"
 
 namespace game_scenario {
@@ -26,7 +27,7 @@ protected:
         harness.step();
         return unit;
     }
-    static bool secretOpen(int record) { return GameSecrets::isOpen(record); }
+    static bool secretOpen(int record) { return SecretFlags::isOpen(record); }
     static const std::string& secretKey(int record) {
         return C_STATIC_CLASS::getInstance()->secretData().is_open[static_cast<std::size_t>(record)];
     }

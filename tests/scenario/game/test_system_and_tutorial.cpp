@@ -8,8 +8,8 @@
 #include "engine/services/Clock.h"
 #include "game/GameText.h"
 #include "game/GameTouch.h"
-#include "platform/C_SYSTEM.h"
 #include "platform/GameLinks.h"
+#include "popups/C_SYSTEM.h"
 #include "scenes/C_TUTORIAL.h"
 #include "state/NAMEINFO.h"
 

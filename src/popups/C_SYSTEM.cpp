@@ -1,4 +1,4 @@
-#include "platform/C_SYSTEM.h"
+#include "popups/C_SYSTEM.h"
 
 #include <cstdint>
 #include <string>

@@ -1,0 +1,1 @@
+#include "game/C_GAME.h"

@@ -1,0 +1,1 @@
+#include "units/C_UNIT.h"
