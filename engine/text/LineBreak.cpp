@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/text/Utf8.h"
+
 namespace engine {
 
 namespace {
@@ -16,31 +18,10 @@ struct Glyph {
 
 std::vector<Glyph> decode(std::string_view text) {
     std::vector<Glyph> glyphs;
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        size_t length = 1;
-        char32_t cp = lead;
-        if (lead >= 0xF0 && lead < 0xF8) {
-            length = 4;
-            cp = lead & 0x07u;
-        } else if (lead >= 0xE0) {
-            length = 3;
-            cp = lead & 0x0Fu;
-        } else if (lead >= 0xC0) {
-            length = 2;
-            cp = lead & 0x1Fu;
-        }
-        if (length > 1 && i + length <= text.size()) {
-            for (size_t k = 1; k < length; ++k) {
-                cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
-            }
-        } else {
-            length = 1;
-            cp = lead;
-        }
-        glyphs.push_back({cp, std::string(text.substr(i, length))});
-        i += length;
+    for (size_t i = 0; i < text.size();) {
+        const Utf8::Step read = Utf8::step(text, i);
+        glyphs.push_back({read.codePoint, std::string(text.substr(i, read.length))});
+        i += read.length;
     }
     return glyphs;
 }

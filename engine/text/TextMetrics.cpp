@@ -3,25 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/text/Utf8.h"
+
 namespace engine {
-namespace {
-
-// Decodes the next UTF-8 code point; a malformed byte counts as one character.
-char32_t nextCodePoint(const std::string& text, size_t& i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
-    if (i + length > text.size()) {
-        length = 1;
-    }
-    char32_t cp = length == 1 ? lead : (lead & (0x7F >> length));
-    for (size_t k = 1; k < length; ++k) {
-        cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    }
-    i += length;
-    return cp;
-}
-
-}  // namespace
 
 float TextMetrics::advance(char32_t cp) {
     const bool wide = (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x2E80 && cp <= 0xA4CF) ||
@@ -37,7 +21,9 @@ Size TextMetrics::estimate(const std::string& text, const TextStyle& style) {
     float line = 0.0f;
     int lines = 1;
     for (size_t i = 0; i < text.size();) {
-        const char32_t cp = nextCodePoint(text, i);
+        const Utf8::Step read = Utf8::step(text, i);
+        const char32_t cp = read.codePoint;
+        i += read.length;
         if (cp == U'\n') {
             widest = std::max(widest, line);
             line = 0.0f;

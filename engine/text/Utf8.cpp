@@ -3,48 +3,7 @@
 namespace engine {
 namespace {
 
-constexpr char32_t kInvalid = 0xFFFFFFFF;
 constexpr char32_t kZeroWidthJoiner = 0x200D;
-
-// Decodes one well-formed code point at `i` and advances; kInvalid (advancing one byte) otherwise.
-char32_t decode(std::string_view s, size_t& i) {
-    const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char lead = byte(i);
-    size_t length = 0;
-    char32_t cp = 0;
-    char32_t lowest = 0;
-    if (lead < 0x80) {
-        ++i;
-        return lead;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, cp = lead & 0x1F, lowest = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, cp = lead & 0x0F, lowest = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, cp = lead & 0x07, lowest = 0x10000;
-    } else {
-        ++i;
-        return kInvalid;
-    }
-    if (i + length > s.size()) {
-        ++i;
-        return kInvalid;
-    }
-    for (size_t k = 1; k < length; ++k) {
-        const unsigned char next = byte(i + k);
-        if ((next & 0xC0) != 0x80) {
-            ++i;
-            return kInvalid;
-        }
-        cp = (cp << 6) | (next & 0x3F);
-    }
-    if (cp < lowest || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        ++i;
-        return kInvalid;
-    }
-    i += length;
-    return cp;
-}
 
 bool isControl(char32_t cp) {
     return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029 || cp == 0xFFFE ||
@@ -70,15 +29,60 @@ bool isRegionalIndicator(char32_t cp) {
 
 }  // namespace
 
+Utf8::Step Utf8::step(std::string_view text, size_t at) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    const Step malformed{kReplacement, 1, false};
+    const unsigned char lead = byte(at);
+    size_t length = 0;
+    char32_t cp = 0;
+    char32_t lowest = 0;
+    if (lead < 0x80) {
+        return {lead, 1, true};
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, cp = lead & 0x1F, lowest = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, cp = lead & 0x0F, lowest = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, cp = lead & 0x07, lowest = 0x10000;
+    } else {
+        return malformed;
+    }
+    if (at + length > text.size()) {
+        return malformed;
+    }
+    for (size_t k = 1; k < length; ++k) {
+        const unsigned char next = byte(at + k);
+        if ((next & 0xC0) != 0x80) {
+            return malformed;
+        }
+        cp = (cp << 6) | (next & 0x3F);
+    }
+    if (cp < lowest || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        return malformed;
+    }
+    return {cp, length, true};
+}
+
+std::u32string Utf8::codePoints(std::string_view text) {
+    std::u32string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const Step read = step(text, i);
+        out.push_back(read.codePoint);
+        i += read.length;
+    }
+    return out;
+}
+
 std::string Utf8::sanitize(std::string_view bytes) {
     std::string clean;
     clean.reserve(bytes.size());
     for (size_t i = 0; i < bytes.size();) {
-        const size_t start = i;
-        const char32_t cp = decode(bytes, i);
-        if (cp != kInvalid && !isControl(cp)) {
-            clean.append(bytes.substr(start, i - start));
+        const Step read = step(bytes, i);
+        if (read.wellFormed && !isControl(read.codePoint)) {
+            clean.append(bytes.substr(i, read.length));
         }
+        i += read.length;
     }
     return clean;
 }
@@ -89,7 +93,9 @@ std::vector<size_t> Utf8::characterStarts(std::string_view text) {
     int regionalRun = 0;  // regional indicators in the current character: two make one flag
     for (size_t i = 0; i < text.size();) {
         const size_t start = i;
-        const char32_t cp = decode(text, i);
+        const Step read = step(text, i);
+        const char32_t cp = read.codePoint;
+        i += read.length;
         const bool joins = !starts.empty() && (attachesToPrevious(cp) || previous == kZeroWidthJoiner ||
                                                (isRegionalIndicator(cp) && regionalRun == 1));
         if (!joins) {

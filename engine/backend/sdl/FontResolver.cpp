@@ -8,9 +8,9 @@
 #include <limits>
 
 #include "engine/assets/FileUtils.h"
-#include "engine/backend/sdl/CodePoints.h"
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/Log.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 namespace {
@@ -89,7 +89,7 @@ TTF_Font* FontResolver::probe(const std::string& path) {
 }
 
 size_t FontResolver::missingGlyphs(const std::string& path, const std::string& text) {
-    const std::u32string codePoints = CodePoints::decode(text);
+    const std::u32string codePoints = Utf8::codePoints(text);
     TTF_Font* font = probe(path);
     size_t missing = 0;
     for (char32_t cp : codePoints) {

@@ -33,3 +33,23 @@ TEST(Utf8, CharactersKeepWhatAttachesToThem) {
     EXPECT_EQ(Utf8::withoutLastCharacter("x" + flag), "x");
     EXPECT_EQ(Utf8::withoutLastCharacter(""), "");
 }
+
+TEST(Utf8, StepReadsBadBytesAsOneReplacementEach) {
+    struct Case { const char* what; std::string in; std::u32string want; };
+    const char32_t bad = Utf8::kReplacement;
+    for (const Case& c : {Case{"ascii", "ab", U"ab"},
+                          Case{"two-byte", "\xC3\xA9", U"\u00E9"},
+                          Case{"four-byte", "\xF0\x9F\x9A\x80", U"\U0001F680"},
+                          Case{"stray continuation", "a\x80" "b", {U'a', bad, U'b'}},
+                          Case{"invalid lead", "\xFF" "a", {bad, U'a'}},
+                          Case{"cut short at the end", "a\xE2\x82", {U'a', bad, bad}},
+                          Case{"broken by a new character", "\xE2" "ab", {bad, U'a', U'b'}},
+                          Case{"overlong", "\xC0\xAF", {bad, bad}},
+                          Case{"surrogate", "\xED\xA0\x80", {bad, bad, bad}},
+                          Case{"past U+10FFFF", "\xF4\x90\x80\x80", {bad, bad, bad, bad}},
+                          Case{"a real U+FFFD stays", "\xEF\xBF\xBD", {bad}}}) {
+        EXPECT_EQ(Utf8::codePoints(c.in), c.want) << c.what;
+    }
+    EXPECT_FALSE(Utf8::step("\x80", 0).wellFormed);
+    EXPECT_TRUE(Utf8::step("\xEF\xBF\xBD", 0).wellFormed) << "U+FFFD written out is text, not a fault";
+}
