@@ -47,7 +47,7 @@ void SceneFlow::go(FlowEvent event, int section) {
     const FlowStep step = next(event, section);
     if (event == FlowEvent::StartTapped) {
         C_SOUND_MGR::init();
-        C_SOUND_MGR::getInstance()->playEfsound("sounds/button2.wav");
+        C_SOUND_MGR::playEfsoundIfReady("sounds/button2.wav");
     }
     engine::Scene* scene = create(step.to);
     if (scene == nullptr) {

@@ -39,7 +39,7 @@ const C_STATIC_CLASS& content() { return *C_STATIC_CLASS::getInstance(); }
 
 using PopupWidgets::grouped;
 
-void playSuccess() { PopupWidgets::playEffect(PopupWidgets::kSoundSuccess); }
+void playSuccess() { C_SOUND_MGR::playEfsoundIfReady(PopupWidgets::kSoundSuccess); }
 
 int rowCount(int count, int capacity) { return std::clamp(count, 0, capacity); }
 

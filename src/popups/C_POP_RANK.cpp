@@ -7,6 +7,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/services/Random.h"
+#include "platform/C_SOUND_MGR.h"
 #include "popups/CatalogueRow.h"
 #include "popups/CustomMenuSprite.h"
 #include "popups/PopupWidgets.h"
@@ -109,7 +110,7 @@ void C_POP_RANK::refresh(float /*dt*/) {
 void C_POP_RANK::showDialog(Dialog dialog) {
     const TextRows rows = rowsOf(dialog);
     showMessage(text(rows.title), text(rows.message));
-    PopupWidgets::playEffect(dialog == Dialog::Promoted ? PopupWidgets::kSoundSuccess : PopupWidgets::kSoundRefused);
+    C_SOUND_MGR::playEfsoundIfReady(dialog == Dialog::Promoted ? PopupWidgets::kSoundSuccess : PopupWidgets::kSoundRefused);
 }
 
 void C_POP_RANK::buyItem(engine::Node* sender) {

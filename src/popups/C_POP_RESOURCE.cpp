@@ -7,6 +7,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ScrollView.h"
 #include "engine/nodes/Sprite.h"
+#include "platform/C_SOUND_MGR.h"
 #include "popups/AmountPanel.h"
 #include "popups/CatalogueRow.h"
 #include "popups/CustomMenuSprite.h"
@@ -107,22 +108,22 @@ void C_POP_RESOURCE::sellResource(int i) {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
     if (dm->getResource(i) <= 0) {
         showMessage(text(17), text(18));
-        PopupWidgets::playEffect(PopupWidgets::kSoundRefused);
+        C_SOUND_MGR::playEfsoundIfReady(PopupWidgets::kSoundRefused);
         return;
     }
     if (i == kAntimatter) {
         showMessage(text(19), text(20), kConfirmIndex, kConfirmType);
-        PopupWidgets::playEffect(PopupWidgets::kSoundRefused);
+        C_SOUND_MGR::playEfsoundIfReady(PopupWidgets::kSoundRefused);
         return;
     }
     dm->sellResourceAll(i);
-    PopupWidgets::playEffect(PopupWidgets::kSoundMoney);
+    C_SOUND_MGR::playEfsoundIfReady(PopupWidgets::kSoundMoney);
 }
 
 void C_POP_RESOURCE::onClickPositiveButton(CustomPopup* popup, int index) {
     if (index == kConfirmIndex && popup->getType() == kConfirmType) {
         C_DATA_MANAGER::getInstance()->sellResourceAll(kAntimatter);
-        PopupWidgets::playEffect(PopupWidgets::kSoundMoney);
+        C_SOUND_MGR::playEfsoundIfReady(PopupWidgets::kSoundMoney);
     }
     ManagementPopup::onClickPositiveButton(popup, index);
 }
@@ -139,7 +140,7 @@ void C_POP_RESOURCE::setChangeRes(int i) {
     }
     if (C_DATA_MANAGER::getInstance()->getResource(i) <= 0) {
         showMessage(text(4), text(5));
-        PopupWidgets::playEffect(PopupWidgets::kSoundRefused);
+        C_SOUND_MGR::playEfsoundIfReady(PopupWidgets::kSoundRefused);
         return;
     }
     setChangeResBg();
@@ -155,7 +156,7 @@ void C_POP_RESOURCE::setChangeResEa(int resource) {
     if (resource < 0 || resource >= kRows) {
         return;
     }
-    PopupWidgets::playEffect(PopupWidgets::kSoundSuccess);
+    C_SOUND_MGR::playEfsoundIfReady(PopupWidgets::kSoundSuccess);
     const std::string& name = C_STATIC_CLASS::getInstance()->resourceData().name[static_cast<std::size_t>(resource)];
     const int held = C_DATA_MANAGER::getInstance()->getResource(resource);
     const std::string& font = PopupWidgets::textFont();
@@ -200,16 +201,16 @@ void C_POP_RESOURCE::sellAmount(int resource, int amount) {
     const std::string& name = C_STATIC_CLASS::getInstance()->resourceData().name[static_cast<std::size_t>(resource)];
     if (amount <= 0) {
         showMessage(text(10), text(11));
-        PopupWidgets::playEffect(PopupWidgets::kSoundRefused);
+        C_SOUND_MGR::playEfsoundIfReady(PopupWidgets::kSoundRefused);
         return;
     }
     if (amount > dm->getResource(resource)) {
         showMessage(text(12), name + " " + text(13));
-        PopupWidgets::playEffect(PopupWidgets::kSoundRefused);
+        C_SOUND_MGR::playEfsoundIfReady(PopupWidgets::kSoundRefused);
         return;
     }
     showMessage(text(14), name + " " + text(15) + "\n" + PopupWidgets::grouped(amount) + "kg\n" + text(16));
-    PopupWidgets::playEffect(PopupWidgets::kSoundSuccess);
+    C_SOUND_MGR::playEfsoundIfReady(PopupWidgets::kSoundSuccess);
     dm->sellResource(resource, amount);
     deleteChangeResBg(nullptr);
 }

@@ -110,7 +110,7 @@ void C_POP_SETTING::setOn(engine::Node* sender) {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
     switch (i) {
         case 0: sound->playBgsound(kMusic, true); break;
-        case 1: sound->playEfsound(kEffectSample); break;
+        case 1: C_SOUND_MGR::playEfsoundIfReady(kEffectSample); break;
         case 2: sound->vibrate(kVibrateMs); break;
         case 3: dm->setPush(1); break;
         case 4: dm->setScreenKeepOn(0); break;  // the host's value is inverted: 0 keeps it awake

@@ -9,6 +9,7 @@
 #include "engine/nodes/ScrollView.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/services/Log.h"
+#include "platform/C_SOUND_MGR.h"
 #include "platform/HostActivity.h"
 #include "platform/OfferwallKit.h"
 #include "platform/OfferwallPayback.h"
@@ -180,13 +181,13 @@ void C_POP_SHOP::setBuyWarf(engine::Node* sender) {
     const WarpPack& pack = warpPacks()[static_cast<std::size_t>(i)];
     if (C_DATA_MANAGER::getInstance()->getWarfEa() > pack.maxHeld) {
         showMessage(text(pack.firstText), text(pack.firstText + 1));
-        PopupWidgets::playEffect(PopupWidgets::kSoundRefused);
+        C_SOUND_MGR::playEfsoundIfReady(PopupWidgets::kSoundRefused);
     } else if (antimatterHeld() < pack.price) {
         showMessage(text(pack.firstText + 2), text(pack.firstText + 3));
-        PopupWidgets::playEffect(PopupWidgets::kSoundRefused);
+        C_SOUND_MGR::playEfsoundIfReady(PopupWidgets::kSoundRefused);
     } else {
         showMessage(text(pack.firstText + 4), text(pack.firstText + 5), kConfirmIndex, i);
-        PopupWidgets::playEffect(PopupWidgets::kSoundSuccess);
+        C_SOUND_MGR::playEfsoundIfReady(PopupWidgets::kSoundSuccess);
     }
 }
 
@@ -207,7 +208,7 @@ void C_POP_SHOP::onClickPositiveButton(CustomPopup* popup, int index) {
         dm->addWarfEa(pack.items);
         dm->saveWarfEa();
         showMessage(text(pack.doneText), text(pack.doneText + 1));
-        PopupWidgets::playEffect(kWarpSound);
+        C_SOUND_MGR::playEfsoundIfReady(kWarpSound);
         dm->AdbrixRetentionLog(pack.analytics);
         return;
     }
@@ -251,12 +252,12 @@ void C_POP_SHOP::setChangeRes(engine::Node* sender) {
     }
     if (PrefsStore::getInstance()->getIntegerForKey("selected_rank") < kExchangeRank) {
         showMessage(text(72), text(73));
-        PopupWidgets::playEffect(PopupWidgets::kSoundRefused);
+        C_SOUND_MGR::playEfsoundIfReady(PopupWidgets::kSoundRefused);
         return;
     }
     if (antimatterHeld() <= 0) {
         showMessage(text(74), text(75));
-        PopupWidgets::playEffect(PopupWidgets::kSoundRefused);
+        C_SOUND_MGR::playEfsoundIfReady(PopupWidgets::kSoundRefused);
         return;
     }
     if (resources().change[static_cast<std::size_t>(i)] <= 0) {
@@ -275,7 +276,7 @@ void C_POP_SHOP::setChangeResBg() {
 
 void C_POP_SHOP::setChangeResEa(int resource) {
     const auto r = static_cast<std::size_t>(resource);
-    PopupWidgets::playEffect(PopupWidgets::kSoundSuccess);
+    C_SOUND_MGR::playEfsoundIfReady(PopupWidgets::kSoundSuccess);
     const std::string& name = resources().name[r];
     AmountPanel::Config config;
     config.lines = {
@@ -320,16 +321,16 @@ void C_POP_SHOP::exchange(int resource, int32_t n) {
     }
     if (n <= 0) {
         showMessage(text(82), text(83));
-        PopupWidgets::playEffect(PopupWidgets::kSoundRefused);
+        C_SOUND_MGR::playEfsoundIfReady(PopupWidgets::kSoundRefused);
         return;
     }
     if (antimatterHeld() < n) {
         showMessage(text(84), text(85));
-        PopupWidgets::playEffect(PopupWidgets::kSoundRefused);
+        C_SOUND_MGR::playEfsoundIfReady(PopupWidgets::kSoundRefused);
         return;
     }
     showMessage(text(86), text(87));
-    PopupWidgets::playEffect(PopupWidgets::kSoundSuccess);
+    C_SOUND_MGR::playEfsoundIfReady(PopupWidgets::kSoundSuccess);
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
     dm->minResource(NAMEINFO::RES_ANTIMATTER, n);
     dm->addResource(resource, exchangeYield(n, resources().change[static_cast<std::size_t>(resource)]), true);

@@ -6,14 +6,9 @@
 #include "content/C_STATIC_CLASS.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
-#include "platform/C_SOUND_MGR.h"
 #include "state/PrefsStore.h"
 
 namespace hullcraft::PopupWidgets {
-
-void playEffect(const char* path) {
-    C_SOUND_MGR::playEfsoundIfReady(path);
-}
 
 bool storedFlag(const std::string& key) {
     return !key.empty() && PrefsStore::init().getBoolForKey(key.c_str());

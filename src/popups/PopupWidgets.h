@@ -18,9 +18,6 @@ inline constexpr const char* kSoundSuccess = "sounds/success.mp3";
 inline constexpr const char* kSoundRefused = "sounds/miracle.mp3";
 inline constexpr const char* kSoundMoney = "sounds/getmoney.mp3";
 
-// Plays a sound effect through the sound manager (under the player's switch).
-void playEffect(const char* path);
-
 // The stored flag under a content key; a record without a key text is never set.
 bool storedFlag(const std::string& key);
 

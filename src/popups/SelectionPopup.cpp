@@ -6,6 +6,7 @@
 #include "content/C_STATIC_CLASS.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "platform/C_SOUND_MGR.h"
 #include "popups/CatalogueRow.h"
 #include "popups/CustomMenuSprite.h"
 #include "popups/PopupWidgets.h"
@@ -200,11 +201,11 @@ void SelectionPopup::buyItem(int i) {
     const SelectionEntry e = m_member.entry(i);
     if (static_cast<long long>(dm->getResource(kAntimatter)) - e.price < 0) {
         showMessage(text(m_member.shortDialog.title), text(m_member.shortDialog.message));
-        PopupWidgets::playEffect(PopupWidgets::kSoundRefused);
+        C_SOUND_MGR::playEfsoundIfReady(PopupWidgets::kSoundRefused);
         return;
     }
     showMessage(text(m_member.boughtDialog.title), text(m_member.boughtDialog.message));
-    PopupWidgets::playEffect(PopupWidgets::kSoundSuccess);
+    C_SOUND_MGR::playEfsoundIfReady(PopupWidgets::kSoundSuccess);
     dm->minResource(kAntimatter, e.price);
     PrefsStore* store = PrefsStore::getInstance();
     if (!e.flagKey.empty()) {
@@ -229,7 +230,7 @@ void SelectionPopup::selectItem(int i) {
         return;
     }
     showMessage(text(m_member.selectDialog.title), text(m_member.selectDialog.message));
-    PopupWidgets::playEffect(PopupWidgets::kSoundSuccess);
+    C_SOUND_MGR::playEfsoundIfReady(PopupWidgets::kSoundSuccess);
     PrefsStore::getInstance()->setIntegerForKey(m_member.selectionKey, i);
     recompute();
 }

@@ -5,6 +5,7 @@
 #include "content/C_STATIC_CLASS.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "platform/C_SOUND_MGR.h"
 #include "popups/CatalogueRow.h"
 #include "popups/CustomMenuSprite.h"
 #include "popups/PopupWidgets.h"
@@ -170,7 +171,7 @@ void UpgradePopup::refresh(float /*dt*/) {
 void UpgradePopup::showDialog(UpgradeDialog dialog) {
     const UpgradeMember::TextRows rows = m_member.dialogs[static_cast<std::size_t>(dialog)];
     showMessage(text(rows.title), text(rows.message));
-    PopupWidgets::playEffect(dialog == UpgradeDialog::Bought ? PopupWidgets::kSoundSuccess : PopupWidgets::kSoundRefused);
+    C_SOUND_MGR::playEfsoundIfReady(dialog == UpgradeDialog::Bought ? PopupWidgets::kSoundSuccess : PopupWidgets::kSoundRefused);
 }
 
 void UpgradePopup::buyItem(engine::Node* sender) {
@@ -225,7 +226,7 @@ void UpgradePopup::selectItem(int i) {
         return;
     }
     showMessage(text(m_member.selectDialog.title), text(m_member.selectDialog.message));
-    PopupWidgets::playEffect(PopupWidgets::kSoundSuccess);
+    C_SOUND_MGR::playEfsoundIfReady(PopupWidgets::kSoundSuccess);
     PrefsStore::getInstance()->setIntegerForKey(m_member.selectionKey, i);
     C_DATA_MANAGER::getInstance()->initSpeed();
 }

@@ -57,7 +57,7 @@ void C_ENDING::leave() {
     sound->preloadBgsound("sounds/mainbgsound.mp3");
     // The scene flow starts the main music again with the new game scene.
     SceneFlow::go(FlowEvent::EndingFinished);
-    sound->playEfsound("sounds/button2.wav");
+    C_SOUND_MGR::playEfsoundIfReady("sounds/button2.wav");
 }
 
 }  // namespace hullcraft

@@ -33,7 +33,7 @@ void C_INTRO::leave() {
     C_DATA_MANAGER::getInstance()->AdbrixFirstTimeExperienceLog("Paid_IntroComplete");
     SceneFlow::go(FlowEvent::IntroFinished);
     C_SOUND_MGR::init();
-    C_SOUND_MGR::getInstance()->playEfsound("sounds/button2.wav");
+    C_SOUND_MGR::playEfsoundIfReady("sounds/button2.wav");
     PrefsStore::init().setBoolForKey("intro", true);
 }
 

@@ -282,7 +282,7 @@ void C_MAINLOADING::autoDeleteTextbox(const std::string& text, int x, int y, flo
         engine::DelayTime::create(duration),
         engine::RemoveSelf::create(),
     }));
-    C_SOUND_MGR::getInstance()->playEfsound("sounds/success.mp3");
+    C_SOUND_MGR::playEfsoundIfReady("sounds/success.mp3");
 }
 
 bool C_MAINLOADING::onBackKey() {
@@ -297,7 +297,7 @@ void C_MAINLOADING::gameCloseCallBack() {
     CustomPopup::showMessage(mainloadingText(8), mainloadingText(9), 1, 0, this);
     engine::audio().pauseMusic();
     m_bExitDialogOpen = true;
-    C_SOUND_MGR::getInstance()->playEfsound("sounds/fail.mp3");
+    C_SOUND_MGR::playEfsoundIfReady("sounds/fail.mp3");
     C_DATA_MANAGER::getInstance()->setEndSession();
 }
 

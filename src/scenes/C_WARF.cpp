@@ -126,17 +126,17 @@ void C_WARF::update(float) {
 
 void C_WARF::warfSound1() {
     C_SOUND_MGR::getInstance()->vibrate(100);
-    C_SOUND_MGR::getInstance()->playEfsound("sounds/warf1.mp3");
+    C_SOUND_MGR::playEfsoundIfReady("sounds/warf1.mp3");
 }
 
 void C_WARF::warfSound2() {
     C_SOUND_MGR::getInstance()->vibrate(200);
-    C_SOUND_MGR::getInstance()->playEfsound("sounds/warf2.mp3");
+    C_SOUND_MGR::playEfsoundIfReady("sounds/warf2.mp3");
 }
 
 void C_WARF::warfSound3() {
     C_SOUND_MGR::getInstance()->vibrate(300);
-    C_SOUND_MGR::getInstance()->playEfsound("sounds/warf3.mp3");
+    C_SOUND_MGR::playEfsoundIfReady("sounds/warf3.mp3");
 }
 
 void C_WARF::endWarf() {

@@ -95,7 +95,7 @@ void BossUnit::setDie() {
     burst();
     if (m_kind.warpSoundAfterBurst) {
         C_SOUND_MGR::init();
-        C_SOUND_MGR::getInstance()->playEfsound("sounds/warf1.mp3");
+        C_SOUND_MGR::playEfsoundIfReady("sounds/warf1.mp3");
     }
 }
 

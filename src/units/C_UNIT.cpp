@@ -104,7 +104,7 @@ void C_UNIT::addBurst(const char* particle, float scale, engine::Vec2 at, int zO
 }
 
 void C_UNIT::playHitEffect(engine::Vec2 at, float particleScale) {
-    sound().playEfsound(kHitSound);
+    C_SOUND_MGR::playEfsoundIfReady(kHitSound);
     addBurst(kHitParticle, particleScale, at, 0);
 }
 
@@ -137,7 +137,7 @@ engine::Armature* C_UNIT::attachArmature(const char* name, const char* picture, 
 }
 
 void C_UNIT::playDeath(const DeathLook& look) {
-    sound().playEfsound(look.sound);
+    C_SOUND_MGR::playEfsoundIfReady(look.sound);
     sound().vibrate(look.vibrationMs);
 
     // The drift goes on unseen; the remains leave the layer once their effects are over.
@@ -168,7 +168,7 @@ void C_UNIT::playDeath(const DeathLook& look) {
     }
 
     if (m_nResType == NAMEINFO::RES_ANTIMATTER) {
-        sound().playEfsound(kAntimatterSound);
+        C_SOUND_MGR::playEfsoundIfReady(kAntimatterSound);
     }
 
     if (C_DATA_MANAGER* data = C_DATA_MANAGER::getInstance()) {
