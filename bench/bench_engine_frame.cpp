@@ -21,7 +21,9 @@ void BM_Frame300MovingSprites(benchmark::State& state) {
     std::vector<engine::Sprite*> sprites;
     for (int i = 0; i < 300; ++i) {
         engine::Sprite* s = engine::Sprite::create("images/white-100x100.png");
-        s->setPosition(static_cast<float>(i % 20) * 30.0f, static_cast<float>(i / 20) * 70.0f);
+        const int column = i % 20;
+        const int row = i / 20;
+        s->setPosition(static_cast<float>(column) * 30.0f, static_cast<float>(row) * 70.0f);
         s->setScale(0.3f);
         s->runAction(engine::RepeatForever::create(engine::MoveBy::create(5.0f, {0, -100})));
         s->runAction(engine::RepeatForever::create(engine::RotateBy::create(3.0f, 360)));

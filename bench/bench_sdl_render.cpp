@@ -105,7 +105,9 @@ PlayScreen build(engine::Scene* scene, int units, int bursts) {
         const bool ticks = i < 4;
         engine::Label* label = engine::Label::create(ticks ? "0" : "RES " + std::to_string(i) + ": 1,234",
                                                      i % 3 == 0 ? "" : kDisplayFont, i % 2 == 0 ? 18.0f : 24.0f);
-        label->setPosition(80.0f + static_cast<float>(i % 4) * 160.0f, 1000.0f - static_cast<float>(i / 4) * 28.0f);
+        const int column = i % 4;
+        const int row = i / 4;
+        label->setPosition(80.0f + static_cast<float>(column) * 160.0f, 1000.0f - static_cast<float>(row) * 28.0f);
         scene->addChild(label, 12);
         if (ticks) {
             screen.ticking.push_back(label);

@@ -147,7 +147,9 @@ void BM_TouchTest400Units(benchmark::State& state) {
     for (int i = 0; i < 400; ++i) {
         C_UNIT* unit = manager->createStone(1 + i % 8);
         unit->getSprite()->stopAllActions();
-        unit->getSprite()->setPosition(static_cast<float>(40 + (i % 20) * 30), static_cast<float>(200 + (i / 20) * 40));
+        const int column = i % 20;
+        const int row = i / 20;
+        unit->getSprite()->setPosition(static_cast<float>(40 + column * 30), static_cast<float>(200 + row * 40));
         bed.layer->addChild(unit, 0);
     }
     // Every other entry emptied by a tap; the fragments of nothing, as asteroids do not burst.

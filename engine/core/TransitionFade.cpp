@@ -1,6 +1,7 @@
 #include "engine/core/TransitionFade.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
@@ -96,7 +97,7 @@ void TransitionFade::visit(VisitContext& context, const AffineTransform& parentT
         DrawCommand& command = context.drawList->add(DrawKind::SolidRect);
         command.transform = parentTransform;
         command.size = Director::getInstance()->getWinSize();
-        command.color = {m_color.r, m_color.g, m_color.b, static_cast<uint8_t>(cover * 255.0f + 0.5f)};
+        command.color = {m_color.r, m_color.g, m_color.b, static_cast<uint8_t>(std::lround(cover * 255.0f))};
         command.node = this;
     }
 }

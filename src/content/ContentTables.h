@@ -25,6 +25,7 @@ using DoubleColumn = std::array<double, N>;
 // the loader binds its fields from it, so a column cannot be declared and left unread. A member
 // name ending in an underscore stands for a data element that is a C++ keyword (`export_` reads
 // `export`).
+// NOLINTNEXTLINE(bugprone-macro-parentheses): a declaration, where parentheses cannot go
 #define HULLCRAFT_CONTENT_COLUMN(type, member) type##Column<kCapacity> member{};
 #define HULLCRAFT_CONTENT_VISIT(type, member) visit(#member, table.member);
 #define HULLCRAFT_CONTENT_FIELDS(FIELDS)                    \

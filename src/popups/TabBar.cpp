@@ -13,7 +13,7 @@
 namespace hullcraft {
 
 TabBar* TabBar::create(float boardHeight, const std::vector<Tab>& tabs,
-                       std::function<void(CustomMenuSprite* sender)> onTap) {
+                       const std::function<void(CustomMenuSprite* sender)>& onTap) {
     auto* bar = new TabBar();
     bar->autorelease();
     bar->setName("tab_bar");
@@ -80,6 +80,7 @@ void TabBar::setPage(int slot, std::vector<engine::Node*> nodes) {
             for (engine::Node* node : entry.page) {
                 node->setVisible(slot == m_nSelected);
             }
+            return;
         }
     }
 }

@@ -44,7 +44,7 @@ public:
     // Tabs for a board of height `boardHeight`; a tap calls `onTap` with the tab's button (tag = slot).
     // Nothing is chosen until select().
     static TabBar* create(float boardHeight, const std::vector<Tab>& tabs,
-                          std::function<void(CustomMenuSprite* sender)> onTap);
+                          const std::function<void(CustomMenuSprite* sender)>& onTap);
 
     // A list `contentHeight` tall in a scroll view at the board's list corner, scrolled to its top.
     static Page makePage(engine::Node* board, float width, float contentHeight);

@@ -111,7 +111,7 @@ std::vector<int> UnitSchedule::spawnersIn(int section) {
     return running;
 }
 
-void UnitSchedule::install(engine::Node* target, int section, TitleDisplay showTitle) {
+void UnitSchedule::install(engine::Node* target, int section, const TitleDisplay& showTitle) {
     if (target == nullptr) {
         return;
     }

@@ -55,7 +55,7 @@ public:
     // The spawners that run in `section`, in table order.
     static std::vector<int> spawnersIn(int section);
 
-    static void install(engine::Node* target, int section, TitleDisplay showTitle);
+    static void install(engine::Node* target, int section, const TitleDisplay& showTitle);
     // One run of a spawner: the chance draw and, when it wins, the unit (nullptr when it loses).
     static C_UNIT* runSpawner(int spawner, const TitleDisplay& showTitle);
 };

@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -140,8 +141,8 @@ int main(int argc, char** argv) {
     const float offsetX = (static_cast<float>(w) - designW * scale) / 2.0f;
     const float offsetY = (static_cast<float>(h) - designH * scale) / 2.0f;
     auto toPixels = [&](float x, float y, float rw, float rh) {
-        return Box{static_cast<int>(offsetX + x * scale + 0.5f), static_cast<int>(offsetY + (designH - y - rh) * scale + 0.5f),
-                   static_cast<int>(offsetX + (x + rw) * scale + 0.5f), static_cast<int>(offsetY + (designH - y) * scale + 0.5f)};
+        return Box{static_cast<int>(std::lround(offsetX + x * scale)), static_cast<int>(std::lround(offsetY + (designH - y - rh) * scale)),
+                   static_cast<int>(std::lround(offsetX + (x + rw) * scale)), static_cast<int>(std::lround(offsetY + (designH - y) * scale))};
     };
     const Box design = toPixels(0.0f, 0.0f, designW, designH);
 

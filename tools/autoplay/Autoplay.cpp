@@ -18,14 +18,15 @@ double cpuNow() {
 
 }  // namespace
 
-Autoplay::Autoplay(const AutoplayOptions& options, std::string defaultAssets, std::string defaultDataRoot)
+Autoplay::Autoplay(const AutoplayOptions& options, const std::string& defaultAssets,
+                   const std::string& defaultDataRoot)
     : m_options(options) {
     GameSetup setup;
     setup.seed = options.seed;
     setup.clock = options.clock;
     setup.storePath = options.storePath;
-    setup.assetsDir = options.assetsDir.empty() ? std::move(defaultAssets) : options.assetsDir;
-    setup.dataRoot = options.dataRoot.empty() ? std::move(defaultDataRoot) : options.dataRoot;
+    setup.assetsDir = options.assetsDir.empty() ? defaultAssets : options.assetsDir;
+    setup.dataRoot = options.dataRoot.empty() ? defaultDataRoot : options.dataRoot;
     m_game = std::make_unique<HeadlessGame>(setup);
     m_player = std::make_unique<SteadyPlayer>(*m_game);
     m_player->setTrace(options.trace);

@@ -32,7 +32,7 @@ struct RunResult {
 class Autoplay {
 public:
     // Where the build keeps its assets and the source tree its data (the program's defaults).
-    Autoplay(const AutoplayOptions& options, std::string defaultAssets, std::string defaultDataRoot);
+    Autoplay(const AutoplayOptions& options, const std::string& defaultAssets, const std::string& defaultDataRoot);
     ~Autoplay();
     Autoplay(const Autoplay&) = delete;
     Autoplay& operator=(const Autoplay&) = delete;

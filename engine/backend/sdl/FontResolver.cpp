@@ -200,7 +200,7 @@ std::string FontResolver::resolve(const std::string& fontName, int language, con
             return named;
         }
     }
-    const std::string primary = systemFont(language, bold);
+    std::string primary = systemFont(language, bold);
     if (named.empty() && !primary.empty() && missingGlyphs(primary, text) == 0) {
         return primary;
     }

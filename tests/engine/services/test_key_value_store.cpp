@@ -317,7 +317,7 @@ struct DamagedCase {
 
 TEST_F(KeyValueStoreTest, DamagedOrForeignFileIsMovedAsideIntactAndAFreshStoreOpens) {
     const std::vector<DamagedCase> cases = {
-        {"garbage bytes", std::string("\x01\x02garbage, not a database\xff\xfe", 28) + std::string(4000, 'z'), nullptr},
+        {"garbage bytes", std::string("\x01\x02garbage, not a database\xff\xfe") + std::string(4000, 'z'), nullptr},
         {"sqlite header then garbage", std::string("SQLite format 3\0", 16) + std::string(4080, '\x7f'), nullptr},
         {"another program's table", "", "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('ann', 7);"},
         {"another program's id", "", "PRAGMA application_id = 7; CREATE TABLE kv(key TEXT PRIMARY KEY, type INTEGER, value);"},

@@ -230,7 +230,7 @@ void picture(const Canvas& c, Pic pic, int index, double x, double y, double s) 
         case Pic::Material: IconPainter::material(box, b, b, index); break;
         case Pic::Secret: IconPainter::secret(box, b, b, index); break;
         case Pic::Quest: IconPainter::secret(box, b, b, 1); break;
-        case Pic::Shop: IconPainter::antimatter(box, b, b); break;
+        case Pic::Shop:
         case Pic::Antimatter: IconPainter::antimatter(box, b, b); break;
     }
     cairo_set_source_surface(cr, box.surface(), 0, 0);

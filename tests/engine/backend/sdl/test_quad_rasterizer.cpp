@@ -14,9 +14,9 @@ constexpr uint32_t kRed = 0xFFFF0000u, kGreen = 0xFF00FF00u, kBlue = 0xFF0000FFu
 constexpr uint32_t kBackground = 0xFF202020u;
 
 struct Target {
-    explicit Target(int w, int h) : pixels(static_cast<size_t>(w * h), kBackground), width(w), height(h) {}
+    explicit Target(int w, int h) : pixels(static_cast<size_t>(w) * static_cast<size_t>(h), kBackground), width(w), height(h) {}
     QuadRasterizer::Picture picture() { return {pixels.data(), width, width, height}; }
-    uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y * width + x)]; }
+    uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]; }
     std::vector<uint32_t> pixels;
     int width;
     int height;
@@ -140,7 +140,7 @@ TEST(QuadRasterizer, SmoothingNeverReachesOutsideTheSourceRectangle) {
     std::vector<uint32_t> atlas(12 * 4, 0xFFFFFFFFu);
     for (int y = 0; y < 4; ++y) {
         for (int x = 4; x < 8; ++x) {
-            atlas[static_cast<size_t>(y * 12 + x)] = 0xFF404040u;
+            atlas[static_cast<size_t>(y) * 12 + static_cast<size_t>(x)] = 0xFF404040u;
         }
     }
     const Texture texture(12, 4, atlas);
