@@ -1,4 +1,5 @@
-// Catches the engine's log lines for the life of a test scope, then puts the old output back.
+// Catches the engine's log lines (all of them, or those at a level and above) for the life of a
+// test scope, then puts the old output back.
 #pragma once
 
 #include <string>
@@ -11,10 +12,12 @@ namespace testing_support {
 
 class LogCapture {
 public:
-    LogCapture() {
-        m_previous = engine::Log::setSink([this](engine::LogLevel level, const std::string& line) {
-            lines.push_back(line);
-            levels.push_back(level);
+    explicit LogCapture(engine::LogLevel least = engine::LogLevel::Debug) {
+        m_previous = engine::Log::setSink([this, least](engine::LogLevel level, const std::string& line) {
+            if (level >= least) {
+                lines.push_back(line);
+                levels.push_back(level);
+            }
         });
     }
     ~LogCapture() { engine::Log::setSink(m_previous); }
@@ -27,6 +30,15 @@ public:
             n += line.find(part) != std::string::npos ? 1 : 0;
         }
         return n;
+    }
+    bool contains(const std::string& part) const { return countContaining(part) > 0; }
+    bool hasLine(const std::string& whole) const {
+        for (const std::string& line : lines) {
+            if (line == whole) {
+                return true;
+            }
+        }
+        return false;
     }
     // The lines so far, forgetting them.
     std::vector<std::string> take() {

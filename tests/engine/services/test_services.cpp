@@ -7,6 +7,7 @@
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/Log.h"
 #include "engine/services/Random.h"
+#include "support/LogCapture.h"
 
 using engine::DeviceLanguage;
 
@@ -65,13 +66,15 @@ TEST(Clock, FixedClockAdvancesOnlyWhenTold) {
 
 TEST(Log, WarningOnceLogsASingleLinePerKey) {
     std::vector<std::string> lines;
-    auto previous = engine::Log::setSink([&](engine::LogLevel, const std::string& l) { lines.push_back(l); });
-    engine::Log::resetOnce();
-    for (int i = 0; i < 3; ++i) {
-        engine::Log::warningOnce("missing:a.png", "missing picture %s", "a.png");
+    {
+        testing_support::LogCapture log;
+        engine::Log::resetOnce();
+        for (int i = 0; i < 3; ++i) {
+            engine::Log::warningOnce("missing:a.png", "missing picture %s", "a.png");
+        }
+        engine::Log::warningOnce("missing:b.png", "missing picture %s", "b.png");
+        lines = log.take();
     }
-    engine::Log::warningOnce("missing:b.png", "missing picture %s", "b.png");
-    engine::Log::setSink(previous);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "missing picture a.png");
 }

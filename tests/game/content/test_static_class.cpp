@@ -14,6 +14,7 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/Log.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 using hullcraft::C_STATIC_CLASS;
@@ -121,24 +122,18 @@ protected:
     void SetUp() override {
         m_savedPaths = engine::FileUtils::getInstance().getSearchPaths();
         engine::FileUtils::getInstance().setSearchPaths({m_dir.path()});
-        m_savedSink = engine::Log::setSink([this](engine::LogLevel level, const std::string& line) {
-            if (level >= engine::LogLevel::Warning) {
-                m_warnings.push_back(line);
-            }
-        });
         fresh();
     }
 
     void TearDown() override {
         C_STATIC_CLASS::release();
-        engine::Log::setSink(m_savedSink);
         engine::FileUtils::getInstance().setSearchPaths(m_savedPaths);
     }
 
     C_STATIC_CLASS& fresh() {
         C_STATIC_CLASS::release();
         C_STATIC_CLASS::init();
-        m_warnings.clear();
+        m_warnings.take();
         return *C_STATIC_CLASS::getInstance();
     }
 
@@ -146,11 +141,10 @@ protected:
     void write(const std::string& name, const std::string& bytes) { m_dir.write(name, bytes); }
 
     testing_support::TempDir m_dir;
-    std::vector<std::string> m_warnings;
+    testing_support::LogCapture m_warnings{engine::LogLevel::Warning};
 
 private:
     std::vector<std::string> m_savedPaths;
-    engine::Log::Sink m_savedSink;
 };
 
 }  // namespace
@@ -291,7 +285,7 @@ TEST_F(ContentLoading, AnElementNoFieldReadsIsReportedOncePerFile) {
         EXPECT_EQ(issues[i].record, wants[i].record) << wants[i].field;
         EXPECT_EQ(issues[i].field, wants[i].field);
     }
-    EXPECT_EQ(m_warnings.size(), wants.size());
+    EXPECT_EQ(m_warnings.lines.size(), wants.size());
 }
 
 TEST_F(ContentLoading, FieldsAreReadAsTextOrByTheirLeadingNumber) {
@@ -374,13 +368,13 @@ TEST_F(ContentLoading, MoreRecordsThanTheTableHoldsAreCutWithOneLogLine) {
     EXPECT_EQ(secret.count, 10);
     EXPECT_EQ(secret.no[9], "9");
     EXPECT_EQ(secret.grade[9], 9);
-    EXPECT_EQ(m_warnings.size(), 1u);
+    EXPECT_EQ(m_warnings.lines.size(), 1u);
     ASSERT_EQ(content().report().issues().size(), 1u);
     const auto& issue = content().report().issues()[0];
     EXPECT_EQ(issue.problem, ContentProblem::OverCapacity);
     EXPECT_EQ(issue.file, "data/en/secret_en.xml");
     EXPECT_EQ(issue.record, 10);
-    EXPECT_NE(m_warnings[0].find("13 records"), std::string::npos) << m_warnings[0];
+    EXPECT_NE(m_warnings.lines[0].find("13 records"), std::string::npos) << m_warnings.lines[0];
 }
 
 TEST_F(ContentLoading, NumbersBeyondTheirFieldAreClampedAndReported) {
@@ -398,7 +392,7 @@ TEST_F(ContentLoading, NumbersBeyondTheirFieldAreClampedAndReported) {
     EXPECT_EQ(booster.price[1], 0.0);
     EXPECT_EQ(content().report().count(ContentProblem::Clamped), 5);
     EXPECT_EQ(content().report().count(ContentProblem::BadNumber), 1);
-    EXPECT_EQ(m_warnings.size(), 6u);
+    EXPECT_EQ(m_warnings.lines.size(), 6u);
 }
 
 TEST_F(ContentLoading, MissingOrMalformedFileLeavesTheTableEmpty) {
@@ -426,7 +420,7 @@ TEST_F(ContentLoading, MissingOrMalformedFileLeavesTheTableEmpty) {
         EXPECT_EQ(content.shipData().name[0], "") << c.name;
         EXPECT_EQ(content.shipData().name[1], "") << c.name;
         EXPECT_EQ(content.shipData().price[0], 0.0) << c.name;
-        EXPECT_EQ(m_warnings.size(), 1u) << c.name;
+        EXPECT_EQ(m_warnings.lines.size(), 1u) << c.name;
         ASSERT_EQ(content.report().issues().size(), 1u) << c.name;
         EXPECT_EQ(content.report().issues()[0].problem, c.problem) << c.name;
         EXPECT_EQ(content.report().issues()[0].file, "data/en/ship_en.xml") << c.name;

@@ -15,6 +15,7 @@
 #include "engine/services/Log.h"
 #include "state/C_DATA_MANAGER.h"
 #include "state/PrefsStore.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace state_test {
@@ -63,9 +64,7 @@ protected:
         PrefsStore::setStorePath(m_dir.file("prefs.db"));
         m_savedPaths = engine::FileUtils::getInstance().getSearchPaths();
         engine::FileUtils::getInstance().setSearchPaths({m_dir.path()});
-        m_savedSink = engine::Log::setSink([this](engine::LogLevel level, const std::string& line) {
-            m_log.push_back({level, line});
-        });
+        m_log.take();
         engine::Log::resetOnce();
         m_content = defaultContent();
     }
@@ -74,7 +73,6 @@ protected:
         releaseAll();
         PrefsStore::setStorePath("");
         engine::FileUtils::getInstance().setSearchPaths(m_savedPaths);
-        engine::Log::setSink(m_savedSink);
         engine::Log::resetOnce();
     }
 
@@ -135,22 +133,14 @@ protected:
         PrefsStore::init();
     }
 
-    bool logged(const std::string& line) const {
-        for (const auto& [level, text] : m_log) {
-            if (text == line) {
-                return true;
-            }
-        }
-        return false;
-    }
+    bool logged(const std::string& line) const { return m_log.hasLine(line); }
 
     testing_support::TempDir m_dir;
     std::map<std::string, TableFile> m_content;
-    std::vector<std::pair<engine::LogLevel, std::string>> m_log;
+    testing_support::LogCapture m_log;
 
 private:
     std::vector<std::string> m_savedPaths;
-    engine::Log::Sink m_savedSink;
 };
 
 }  // namespace state_test

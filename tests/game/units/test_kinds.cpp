@@ -1,7 +1,9 @@
 #include "UnitsFixture.h"
 
+#include <cctype>
 #include <functional>
 #include <set>
+#include <string>
 
 #include "engine/nodes/ParticleSystem.h"
 #include "support/LogCapture.h"
@@ -68,57 +70,67 @@ std::vector<KindCase> everyKind() {
     return kinds;
 }
 
-TEST_F(UnitsTest, EveryKindIsCreatedByItsNumberDriftsAndPaysExactlyItsRewardWhenDestroyed) {
+// One test per kind, so one kind's failure hides no other and the kinds run side by side.
+class EveryKind : public UnitsTest, public testing::WithParamInterface<KindCase> {};
+
+TEST_P(EveryKind, IsCreatedByItsNumberDriftsAndPaysExactlyItsRewardWhenDestroyed) {
+    const KindCase& k = GetParam();
     setSection(5);
     testing_support::LogCapture log;
-    for (const KindCase& k : everyKind()) {
-        SCOPED_TRACE(k.name);
-        mgr().deleteAll();
-        mgr().setUnitLayer(m_layer);
-        C_UNIT* unit = k.create();
-        ASSERT_NE(unit, nullptr);
-        EXPECT_EQ(unit->getParent(), nullptr) << "a create operation adds to no layer";
-        EXPECT_EQ(mgr().checkTouchUnit(unit->getSprite()->getPosition()), unit);
-        EXPECT_FALSE(unit->getSprite()->isPlaceholder());
-        EXPECT_FALSE(unit->getResSprite()->isPlaceholder());
-        if (auto* boss = dynamic_cast<BossUnit*>(unit)) {
-            EXPECT_TRUE(boss->getArmature()->isLoaded());
-        }
-        if (auto* star = dynamic_cast<C_FIRESTAR*>(unit)) {
-            EXPECT_TRUE(star->getArmature()->isLoaded());
-        }
-        spawn(unit);
-        const engine::Vec2 start = unit->getSprite()->getPosition();
-        m_h.stepSeconds(3.5f);  // fragments wait up to 3 s before they fly
-        const engine::Vec2 now = unit->getSprite()->getPosition();
-        EXPECT_TRUE(now.x != start.x || now.y != start.y) << "it drifts";
-
-        pin(unit, kSpot);
-        const double money = dm().getMoney();
-        const int items = dm().getResource(unit->getResType());
-        const int stones = k.stone >= 0 ? dm().getStone(k.stone) : 0;
-        const int hp = unit->getHp();
-        EXPECT_GE(hp, 1);
-        int taps = 0;
-        while (!unit->isDie() && taps < 500) {
-            mgr().attackUnit(unit, kSpot);
-            ++taps;
-        }
-        EXPECT_EQ(taps, hp);
-        EXPECT_DOUBLE_EQ(dm().getMoney() - money, unit->getMoney());
-        EXPECT_EQ(dm().getResource(unit->getResType()) - items, unit->getResEa());
-        if (k.stone >= 0) {
-            EXPECT_EQ(dm().getStone(k.stone) - stones, 1);
-        }
-        ASSERT_FALSE(m_h.vibrations().empty());
-        EXPECT_EQ(m_h.vibrations().back(), k.vibrationMs);
-        EXPECT_GE(count(k.deathSound), 1);
-        m_h.stepSeconds(3.0f);
+    mgr().deleteAll();
+    mgr().setUnitLayer(m_layer);
+    C_UNIT* unit = k.create();
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->getParent(), nullptr) << "a create operation adds to no layer";
+    EXPECT_EQ(mgr().checkTouchUnit(unit->getSprite()->getPosition()), unit);
+    EXPECT_FALSE(unit->getSprite()->isPlaceholder());
+    EXPECT_FALSE(unit->getResSprite()->isPlaceholder());
+    if (auto* boss = dynamic_cast<BossUnit*>(unit)) {
+        EXPECT_TRUE(boss->getArmature()->isLoaded());
     }
+    if (auto* star = dynamic_cast<C_FIRESTAR*>(unit)) {
+        EXPECT_TRUE(star->getArmature()->isLoaded());
+    }
+    spawn(unit);
+    const engine::Vec2 start = unit->getSprite()->getPosition();
+    m_h.stepSeconds(3.5f);  // fragments wait up to 3 s before they fly
+    const engine::Vec2 now = unit->getSprite()->getPosition();
+    EXPECT_TRUE(now.x != start.x || now.y != start.y) << "it drifts";
+
+    pin(unit, kSpot);
+    const double money = dm().getMoney();
+    const int items = dm().getResource(unit->getResType());
+    const int stones = k.stone >= 0 ? dm().getStone(k.stone) : 0;
+    const int hp = unit->getHp();
+    EXPECT_GE(hp, 1);
+    int taps = 0;
+    while (!unit->isDie() && taps < 500) {
+        mgr().attackUnit(unit, kSpot);
+        ++taps;
+    }
+    EXPECT_EQ(taps, hp);
+    EXPECT_DOUBLE_EQ(dm().getMoney() - money, unit->getMoney());
+    EXPECT_EQ(dm().getResource(unit->getResType()) - items, unit->getResEa());
+    if (k.stone >= 0) {
+        EXPECT_EQ(dm().getStone(k.stone) - stones, 1);
+    }
+    ASSERT_FALSE(m_h.vibrations().empty());
+    EXPECT_EQ(m_h.vibrations().back(), k.vibrationMs);
+    EXPECT_GE(count(k.deathSound), 1);
+    m_h.stepSeconds(3.0f);
     for (size_t i = 0; i < log.lines.size(); ++i) {
         EXPECT_LT(log.levels[i], engine::LogLevel::Warning) << log.lines[i];
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Units, EveryKind, testing::ValuesIn(everyKind()),
+                         [](const testing::TestParamInfo<KindCase>& kind) {
+                             std::string name = std::to_string(kind.index) + "_" + kind.param.name;
+                             for (char& c : name) {
+                                 c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             }
+                             return name;
+                         });
 
 // Draws many units of one kind and checks each with `check`.
 void drawMany(int n, const std::function<C_UNIT*()>& create, const std::function<void(C_UNIT*)>& check) {

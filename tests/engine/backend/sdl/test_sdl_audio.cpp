@@ -10,6 +10,7 @@
 #include "SoftwareCanvas.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/services/Log.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -23,11 +24,7 @@ protected:
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         engine::FileUtils::getInstance().setSearchPaths({m_dir.path()});
         engine::Log::resetOnce();
-        m_previousSink = engine::Log::setSink([this](engine::LogLevel level, const std::string& line) {
-            if (level == engine::LogLevel::Warning) {
-                m_warnings.push_back(line);
-            }
-        });
+        m_warnings.take();
         // The game names its PCM WAV files ".mp3" as often as ".wav".
         m_dir.write("sounds/mainbgsound.mp3", sdl_test::wavBytes(400));
         m_dir.write("sounds/button1.wav", sdl_test::wavBytes(80));
@@ -36,21 +33,13 @@ protected:
     }
     void TearDown() override {
         m_audio.close();
-        engine::Log::setSink(m_previousSink);
         engine::FileUtils::getInstance().setSearchPaths({});
     }
-    size_t warningsAbout(const std::string& path) const {
-        size_t n = 0;
-        for (const std::string& line : m_warnings) {
-            n += line.find(path) != std::string::npos ? 1 : 0;
-        }
-        return n;
-    }
+    size_t warningsAbout(const std::string& path) const { return m_warnings.countContaining(path); }
 
     testing_support::TempDir m_dir;
     SdlAudio m_audio;
-    std::vector<std::string> m_warnings;
-    engine::Log::Sink m_previousSink;
+    testing_support::LogCapture m_warnings{engine::LogLevel::Warning};
 };
 
 TEST_F(SdlAudioTest, MusicNamedMp3HoldingWavPlaysPausesResumesAndStops) {
@@ -69,7 +58,7 @@ TEST_F(SdlAudioTest, MusicNamedMp3HoldingWavPlaysPausesResumesAndStops) {
     m_audio.playMusic("sounds/mainbgsound.mp3", false);
     m_audio.stopMusic(true);
     EXPECT_EQ(m_audio.loadedMusicCount(), 0u) << "released";
-    EXPECT_TRUE(m_warnings.empty());
+    EXPECT_TRUE(m_warnings.lines.empty());
 }
 
 TEST_F(SdlAudioTest, EffectsByContentWhateverTheirExtension) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/services/Log.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -32,8 +33,7 @@ TEST(SdlSystem, OnlyWebLinksLeaveTheGame) {
 }
 
 TEST(SdlSystem, OffscreenRunsOnlyLog) {
-    std::vector<std::string> lines;
-    auto previous = engine::Log::setSink([&lines](engine::LogLevel, const std::string& line) { lines.push_back(line); });
+    testing_support::LogCapture log;
     {
         SdlSystem system(false);
         EXPECT_TRUE(system.openUrl("https://example.com/"));
@@ -41,15 +41,7 @@ TEST(SdlSystem, OffscreenRunsOnlyLog) {
         system.messageBox("Saved", "Your journey is saved.");
         system.vibrate(200);
     }
-    engine::Log::setSink(previous);
-    auto logged = [&lines](const std::string& part) {
-        for (const std::string& line : lines) {
-            if (line.find(part) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    };
+    auto logged = [&log](const std::string& part) { return log.contains(part); };
     EXPECT_TRUE(logged("https://example.com/"));
     EXPECT_TRUE(logged("Your journey is saved."));
     EXPECT_TRUE(logged("vibrate 200 ms"));
