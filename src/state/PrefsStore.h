@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/services/KeyValueStore.h"
+#include "engine/store/KeyValueStore.h"
 #include "state/StoreHealth.h"
 
 namespace hullcraft {

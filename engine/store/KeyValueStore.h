@@ -12,9 +12,9 @@
 #include <variant>
 #include <vector>
 
-#include "engine/services/StoreBackups.h"
-#include "engine/services/StoreLayout.h"
-#include "engine/services/StoreRow.h"
+#include "engine/store/StoreBackups.h"
+#include "engine/store/StoreLayout.h"
+#include "engine/store/StoreRow.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

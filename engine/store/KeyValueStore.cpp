@@ -1,4 +1,4 @@
-#include "engine/services/KeyValueStore.h"
+#include "engine/store/KeyValueStore.h"
 
 #include <sqlite3.h>
 
@@ -20,9 +20,9 @@
 
 #include "engine/services/Clock.h"
 #include "engine/services/Log.h"
-#include "engine/services/StoreJournal.h"
-#include "engine/services/StoreLayout.h"
-#include "engine/services/StoreRecovery.h"
+#include "engine/store/StoreJournal.h"
+#include "engine/store/StoreLayout.h"
+#include "engine/store/StoreRecovery.h"
 
 namespace engine {
 namespace fs = std::filesystem;

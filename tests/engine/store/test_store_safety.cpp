@@ -14,8 +14,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "engine/services/KeyValueStore.h"
 #include "engine/services/Log.h"
+#include "engine/store/KeyValueStore.h"
 #include "support/TempDir.h"
 #include "support/Unprivileged.h"
 
