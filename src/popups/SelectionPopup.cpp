@@ -205,6 +205,7 @@ void SelectionPopup::buyItem(int i) {
     }
     showMessage(text(m_member.boughtDialog.title), text(m_member.boughtDialog.message));
     PopupWidgets::playEffect(PopupWidgets::kSoundSuccess);
+    const auto batch = PrefsStore::init().batch();
     dm->minResource(kAntimatter, e.price);
     PrefsStore* store = PrefsStore::getInstance();
     if (!e.flagKey.empty()) {
