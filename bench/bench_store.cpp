@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/services/KeyValueStore.h"
 #include "engine/services/Log.h"
+#include "engine/store/KeyValueStore.h"
 #include "support/TempDir.h"
 
 

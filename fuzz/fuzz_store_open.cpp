@@ -7,8 +7,8 @@
 #include <string>
 
 #include "FuzzScratch.h"
-#include "engine/services/KeyValueStore.h"
 #include "engine/services/Log.h"
+#include "engine/store/KeyValueStore.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzzing::quietLog();

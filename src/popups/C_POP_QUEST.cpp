@@ -352,9 +352,12 @@ void C_POP_QUEST::getPresent1(engine::Node* sender) {
     if (!validRow(0, i) || !storedFlag(quests.name[r]) || storedFlag(quests.is_present[r])) {
         return;
     }
-    setFlag(quests.is_present[r], true);
     const double amount = quests.present[r];
-    C_DATA_MANAGER::getInstance()->addMoney(amount, true);
+    {
+        const auto batch = PrefsStore::init().batch();
+        setFlag(quests.is_present[r], true);
+        C_DATA_MANAGER::getInstance()->addMoney(amount, true);
+    }
     show(m_rows[0][r], Shown::Received);
     showMessage(text(54), text(55) + "\n" + PopupWidgets::groupedReal(amount) + "\n" + text(56));
     playSuccess();
@@ -368,9 +371,12 @@ void C_POP_QUEST::getPresent2(engine::Node* sender) {
     if (!validRow(1, i) || !storedFlag(quests.name[r]) || storedFlag(quests.is_present[r])) {
         return;
     }
-    setFlag(quests.is_present[r], true);
     const int amount = quests.present[r];
-    C_DATA_MANAGER::getInstance()->addResource(NAMEINFO::RES_ANTIMATTER, amount, true);
+    {
+        const auto batch = PrefsStore::init().batch();
+        setFlag(quests.is_present[r], true);
+        C_DATA_MANAGER::getInstance()->addResource(NAMEINFO::RES_ANTIMATTER, amount, true);
+    }
     show(m_rows[1][r], Shown::Received);
     showMessage(text(57), text(58) + "\n" + text(59) + " " + grouped(amount) + "ea\n" + text(60));
     playSuccess();
@@ -389,8 +395,10 @@ void C_POP_QUEST::getPresent3(engine::Node* sender) {
     if (quota <= 0 || dm->getStone(i) < quota) {
         return;
     }
+    // The spent stones are kept with the reward, in one step, so a quota is never paid twice
+    // after a crash, nor spent unpaid.
+    const auto batch = PrefsStore::init().batch();
     dm->minStone(i, quota);
-    // The spent stones are kept with the reward, so a quota is never paid twice after a crash.
     dm->saveStone();
     Row& row = m_rows[2][r];
     row.progress->setString(text(61) + " " + grouped(dm->getStone(i)));

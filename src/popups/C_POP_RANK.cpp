@@ -137,6 +137,7 @@ void C_POP_RANK::buyItem(int i) {
         showDialog(shortfall);
         return;
     }
+    const auto batch = PrefsStore::init().batch();
     dm->minMoney(price);
     char event[48];
     if (roll <= ranks.percent[n]) {

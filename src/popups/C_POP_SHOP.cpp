@@ -204,9 +204,12 @@ void C_POP_SHOP::onClickPositiveButton(CustomPopup* popup, int index) {
         if (dm->getWarfEa() > pack.maxHeld || antimatterHeld() < pack.price) {
             return;
         }
-        dm->minResource(NAMEINFO::RES_ANTIMATTER, pack.price);
-        dm->addWarfEa(pack.items);
-        dm->saveWarfEa();
+        {
+            const auto batch = PrefsStore::init().batch();
+            dm->minResource(NAMEINFO::RES_ANTIMATTER, pack.price);
+            dm->addWarfEa(pack.items);
+            dm->saveWarfEa();
+        }
         showMessage(text(pack.doneText), text(pack.doneText + 1));
         C_SOUND_MGR::playEfsoundIfReady(kWarpSound);
         dm->AdbrixRetentionLog(pack.analytics);
@@ -332,8 +335,11 @@ void C_POP_SHOP::exchange(int resource, int32_t n) {
     showMessage(text(86), text(87));
     C_SOUND_MGR::playEfsoundIfReady(PopupWidgets::kSoundSuccess);
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
-    dm->minResource(NAMEINFO::RES_ANTIMATTER, n);
-    dm->addResource(resource, exchangeYield(n, resources().change[static_cast<std::size_t>(resource)]), true);
+    {
+        const auto batch = PrefsStore::init().batch();
+        dm->minResource(NAMEINFO::RES_ANTIMATTER, n);
+        dm->addResource(resource, exchangeYield(n, resources().change[static_cast<std::size_t>(resource)]), true);
+    }
     deleteChangeResBg(nullptr);
 }
 

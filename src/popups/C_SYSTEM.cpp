@@ -127,8 +127,11 @@ void C_SYSTEM::onClickPositiveButton(CustomPopup* popup, int index) {
     }
     switch (popup->getType()) {
         case kTypeInvite: {
-            prefs().setBoolForKey("iskakaotalk", true);
-            C_DATA_MANAGER::getInstance()->addResource(NAMEINFO::RES_ANTIMATTER, kInviteReward, true);
+            {
+                const auto batch = prefs().batch();
+                prefs().setBoolForKey("iskakaotalk", true);
+                C_DATA_MANAGER::getInstance()->addResource(NAMEINFO::RES_ANTIMATTER, kInviteReward, true);
+            }
             C_SOUND_MGR::playEfsoundIfReady("sounds/success.mp3");
             closeDialog(popup);
             engine::systemServices().openUrl(kakaoLink());

@@ -87,6 +87,7 @@ void QuestShareBar::doShare(Button button) {
         return;
     }
     if (share.flag != nullptr && !store->getBoolForKey(share.flag)) {
+        const auto batch = store->batch();
         store->setBoolForKey(share.flag, true);
         dm->addResource(NAMEINFO::RES_ANTIMATTER, share.reward, true);
     }

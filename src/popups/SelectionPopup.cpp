@@ -206,6 +206,7 @@ void SelectionPopup::buyItem(int i) {
     }
     showMessage(text(m_member.boughtDialog.title), text(m_member.boughtDialog.message));
     C_SOUND_MGR::playEfsoundIfReady(PopupWidgets::kSoundSuccess);
+    const auto batch = PrefsStore::init().batch();
     dm->minResource(kAntimatter, e.price);
     PrefsStore* store = PrefsStore::getInstance();
     if (!e.flagKey.empty()) {

@@ -198,6 +198,7 @@ void UpgradePopup::buyItem(int i) {
     if (dialog != UpgradeDialog::Bought) {
         return;
     }
+    const auto batch = PrefsStore::init().batch();
     dm->minMoney(e.price);
     dm->minResource(e.needResType, e.needResEa);
     if (m_member.after == UpgradeMember::AfterPurchase::Capacity) {

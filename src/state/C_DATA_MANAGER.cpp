@@ -190,6 +190,7 @@ void C_DATA_MANAGER::initWarfDis() {
 // ---- Saving ----
 
 void C_DATA_MANAGER::saveDataAll() {
+    const auto batch = PrefsStore::init().batch();
     saveMoney();
     for (int r = 0; r < NAMEINFO::kResourceCount; ++r) {
         saveResource(r);
@@ -305,6 +306,7 @@ void C_DATA_MANAGER::sellResource(int r, int n) {
         engine::Log::debug("sell resource %d x %d refused: payment %.0f", r, n, payment);
         return;
     }
+    const auto batch = PrefsStore::init().batch();
     m_nResource[r] = SaturatingCount::sub(m_nResource[r], n);
     saveResource(r);
     addMoney(payment, true);
@@ -320,6 +322,7 @@ void C_DATA_MANAGER::sellResourceAll(int r) {
         engine::Log::debug("sell all of resource %d (%d) refused: payment %.0f", r, sold, payment);
         return;
     }
+    const auto batch = PrefsStore::init().batch();
     m_nResource[r] = 0;
     saveResource(r);
     addMoney(payment, true);

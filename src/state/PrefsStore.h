@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/services/KeyValueStore.h"
+#include "engine/store/KeyValueStore.h"
 #include "state/StoreHealth.h"
 
 namespace hullcraft {
@@ -37,6 +37,12 @@ public:
     void setFloatForKey(const char* key, float value);
     void setDoubleForKey(const char* key, double value);
     void setStringForKey(const char* key, const std::string& value);
+
+    // What belongs together (a purchase, a sale, a promotion, a reward, a whole save) is set while
+    // one batch lives: the values read back at once, and all of them reach the disk together when
+    // the batch ends, so a crash keeps all or none. Batches nest; an inner one joins the outer.
+    //     const auto batch = PrefsStore::init().batch();
+    [[nodiscard]] engine::KeyValueStore::Batch batch() { return engine::KeyValueStore::Batch(m_store); }
 
     // Folds the store's journal into its file; the host calls it when the game goes to the
     // background and at exit. Sets are durable without it.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/services/KeyValueStore.h"
+#include "engine/store/KeyValueStore.h"
 
 namespace hullcraft {
 

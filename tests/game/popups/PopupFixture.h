@@ -15,6 +15,7 @@
 #include "state/C_DATA_MANAGER.h"
 #include "state/PrefsStore.h"
 #include "support/Harness.h"
+#include "support/StoreCommits.h"
 
 namespace popup_tests {
 

@@ -18,6 +18,7 @@
 #include "state/C_DATA_MANAGER.h"
 #include "state/NAMEINFO.h"
 #include "state/PrefsStore.h"
+#include "support/StoreCommits.h"
 #include "support/Harness.h"
 
 using namespace hullcraft;
@@ -94,7 +95,9 @@ TEST_F(QuestPopup, ADistanceRewardPaysOnceAndShowsTheDoneMarker) {
     dm().initNowDistance();
     C_POP_QUEST* popup = open();
     const double before = dm().getMoney();
+    testing_support::StoreCommits commits;
     tapNode("quest1_reward_0");
+    EXPECT_EQ(commits.count(), 1) << "the reward and its taken flag reach the disk in one step";
     EXPECT_DOUBLE_EQ(dm().getMoney(), before + quests.present[0]);
     EXPECT_TRUE(store().getBoolForKey(quests.is_present[0].c_str()));
     ASSERT_NE(dialog(), nullptr);

@@ -51,7 +51,9 @@ TEST_F(RankPopup, ThePromotionSucceedsWhenTheRollIsAtMostThePercent) {
         const int kept = table.percent[1];
         table.percent[1] = percent;
         engine::Random::seed(seedRolling(roll));
+        testing_support::StoreCommits commits;
         popup->buyItem(1);
+        EXPECT_EQ(commits.count(), 1) << "the price and the promotion reach the disk in one step";
         table.percent[1] = kept;
         const std::string what = "percent " + std::to_string(percent) + ", roll " + std::to_string(roll);
         EXPECT_EQ(lastEffect(), promoted ? "sounds/success.mp3" : "sounds/miracle.mp3") << what;

@@ -74,7 +74,9 @@ TEST_F(ResourcePopup, TypedAmountsAreCheckedAgainstTheStock) {
 
 TEST_F(ResourcePopup, SellAllSellsAnOrdinaryStockAtOnceButAsksBeforeSellingAntimatter) {
     setResource(kSilicon, 30);
+    testing_support::StoreCommits commits;
     harness.tap(centreOf("sellall_" + std::to_string(kSilicon)));
+    EXPECT_EQ(commits.count(), 1) << "the stock and the payment reach the disk in one step";
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_EQ(lastEffect(), "sounds/getmoney.mp3");
     EXPECT_EQ(dm().getResource(kSilicon), 0);

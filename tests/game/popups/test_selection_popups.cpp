@@ -34,7 +34,9 @@ TEST_F(SelectionPopups, AMaterialCostingExactlyTheAntimatterHeldIsBoughtAndOneMo
         EXPECT_EQ(static_cast<engine::Label*>(harness.find("antimatter_held"))->getString(),
                   std::to_string(materials.price[0] - shortBy) + " kg") << "the header follows the stock";
         const float speed = dm().getSpeed();
+        testing_support::StoreCommits commits;
         popup->buyItem(0);
+        EXPECT_EQ(commits.count(), bought ? 1 : 0) << "a purchase reaches the disk in one step";
         const std::string what = "short by " + std::to_string(shortBy);
         EXPECT_EQ(lastEffect(), bought ? "sounds/success.mp3" : "sounds/miracle.mp3") << what;
         EXPECT_EQ(answerDialog(), bought ? rows(popup, 11, 12) : rows(popup, 13, 14)) << what;

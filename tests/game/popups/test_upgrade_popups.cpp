@@ -45,7 +45,9 @@ TEST_F(UpgradePopups, EachShortfallCombinationShowsItsOwnDialogAndExactAmountsBu
         provide(e, money, resource, rank);
         const double moneyBefore = dm().getMoney();
         const int heldBefore = dm().getResource(e.needResType);
+        testing_support::StoreCommits commits;
         popup->buyItem(2);
+        const int committed = commits.count();
         const std::string what = std::string("money ") + (money ? "short" : "ok") + ", resource " +
                                  (resource ? "short" : "ok") + ", rank " + (rank ? "short" : "ok");
         const bool bought = !money && !resource && !rank;
@@ -55,6 +57,7 @@ TEST_F(UpgradePopups, EachShortfallCombinationShowsItsOwnDialogAndExactAmountsBu
         EXPECT_EQ(dm().getMoney(), bought ? 0.0 : moneyBefore) << what;
         EXPECT_EQ(dm().getResource(e.needResType), bought ? 0 : heldBefore) << what;
         EXPECT_EQ(prefs().getIntegerForKey("selected_ship"), bought ? 2 : 0) << what;
+        EXPECT_EQ(committed, bought ? 1 : 0) << what << ": a purchase reaches the disk in one step";
         own(popup, 2, false);
         prefs().setIntegerForKey("selected_ship", 0);
         popup->doClose(nullptr);

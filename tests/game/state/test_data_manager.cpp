@@ -12,6 +12,7 @@
 #include "engine/services/Random.h"
 #include "state/C_DATA_MANAGER.h"
 #include "state/NAMEINFO.h"
+#include "support/StoreCommits.h"
 
 using namespace hullcraft;
 
@@ -116,7 +117,11 @@ TEST_F(DataManagerTest, SaveDataAllWritesEveryValueUnderItsKey) {
     dm().addWarfEa(16);
     prefs().setDoubleForKey("now_distance", 5.5);
     dm().initNowDistance();
-    dm().saveDataAll();
+    {
+        testing_support::StoreCommits commits;
+        dm().saveDataAll();
+        EXPECT_EQ(commits.count(), 1) << "a whole save is one transaction";
+    }
 
     reopenStore();
     EXPECT_EQ(prefs().getDoubleForKey("money"), 987654.25);

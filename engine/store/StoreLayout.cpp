@@ -1,11 +1,11 @@
-#include "engine/services/StoreLayout.h"
+#include "engine/store/StoreLayout.h"
 
 #include <sqlite3.h>
 
 #include <strings.h>
 #include <cstring>
 
-#include "engine/services/StoreRow.h"
+#include "engine/store/StoreRow.h"
 
 namespace engine {
 

@@ -16,8 +16,8 @@
 #include <unistd.h>
 
 #include "engine/services/Clock.h"
-#include "engine/services/KeyValueStore.h"
 #include "engine/services/Log.h"
+#include "engine/store/KeyValueStore.h"
 #include "support/TempDir.h"
 #include "support/Unprivileged.h"
 

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,8 +16,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "engine/services/KeyValueStore.h"
 #include "engine/services/Log.h"
+#include "engine/store/KeyValueStore.h"
 #include "support/TempDir.h"
 #include "support/Unprivileged.h"
 
@@ -50,6 +52,32 @@ std::vector<std::string> filesStartingWith(const std::string& dir, const std::st
         if (entry.path().filename().string().rfind(prefix, 0) == 0) found.push_back(entry.path().string());
     }
     return found;
+}
+
+// The store step, and the how-manieth time it is reached, at which a child is killed.
+const char* s_killStep = nullptr;
+int s_killCountdown = 0;
+
+void killAtStep(const char* step) {
+    if (s_killStep != nullptr && std::strcmp(step, s_killStep) == 0 && --s_killCountdown == 0) raise(SIGKILL);
+}
+
+// Runs `body` in a child process killed the `nth` time the store reaches `step` (or by `body`
+// itself); true when the child was killed rather than running to its end.
+bool killedInChild(const char* step, int nth, const std::function<void()>& body) {
+    pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        alarm(20);
+        s_killStep = step;
+        s_killCountdown = nth;
+        KeyValueStore::setStepHook(killAtStep);
+        body();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
 class StoreSafetyTest : public ::testing::Test {
@@ -269,6 +297,48 @@ TEST_F(StoreSafetyTest, OwnJournalLeftByACrashIsFoldedInWithoutAWord) {
         EXPECT_EQ(store.size(), static_cast<size_t>(c.keys));
         EXPECT_EQ(store.getString(key(c.keys - 1)), value(c.keys - 1));
         EXPECT_TRUE(m_warnings.empty()) << warnings();
+    }
+}
+
+TEST_F(StoreSafetyTest, ABatchReachesTheDiskWholeOrNotAtAll) {
+    struct Case {
+        const char* name;
+        const char* killStep;  // nullptr: the child kills itself where `killInside` says
+        bool killInside;       // inside the outer batch, after an inner one has ended
+        bool kept;
+    };
+    for (const Case& c : {Case{"killed inside the batch", nullptr, true, false},
+                          Case{"killed as the batch commits", "commit", false, false},
+                          Case{"killed after the batch", nullptr, false, true}}) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempDir dir;
+        const std::string path = dir.file("store.db");
+        {
+            KeyValueStore store;
+            ASSERT_TRUE(store.open(path));
+            store.setDouble("money", 100.0);
+        }
+        ASSERT_TRUE(killedInChild(c.killStep, 1, [&] {
+            KeyValueStore store;
+            if (!store.open(path)) _exit(2);
+            {
+                KeyValueStore::Batch purchase(store);
+                store.setDouble("money", 40.0);
+                {
+                    KeyValueStore::Batch inner(store);
+                    for (int i = 0; i < 40; ++i) store.setString(key(i), value(i));
+                }
+                store.setBool("ship_is_buy_3", true);
+                if (store.getDouble("money") != 40.0) _exit(3);  // read back at once
+                if (c.killInside) raise(SIGKILL);
+            }
+            raise(SIGKILL);
+        }));
+        KeyValueStore store;
+        ASSERT_TRUE(store.open(path));
+        EXPECT_EQ(store.getDouble("money"), c.kept ? 40.0 : 100.0);
+        EXPECT_EQ(store.getBool("ship_is_buy_3"), c.kept);
+        EXPECT_EQ(store.size(), c.kept ? 42u : 1u);
     }
 }
 

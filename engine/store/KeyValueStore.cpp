@@ -1,4 +1,4 @@
-#include "engine/services/KeyValueStore.h"
+#include "engine/store/KeyValueStore.h"
 
 #include <sqlite3.h>
 
@@ -20,9 +20,9 @@
 
 #include "engine/services/Clock.h"
 #include "engine/services/Log.h"
-#include "engine/services/StoreJournal.h"
-#include "engine/services/StoreLayout.h"
-#include "engine/services/StoreRecovery.h"
+#include "engine/store/StoreJournal.h"
+#include "engine/store/StoreLayout.h"
+#include "engine/store/StoreRecovery.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -105,10 +105,30 @@ void harden(sqlite3* db) {
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
+KeyValueStore::StepHook s_stepHook = nullptr;
+
+void step(const char* name) {
+    if (s_stepHook != nullptr) s_stepHook(name);
+}
+
 }  // namespace
 
+void KeyValueStore::setStepHook(StepHook hook) {
+    s_stepHook = hook;
+}
+
+KeyValueStore::Batch::Batch(KeyValueStore& store) : m_store(store) {
+    ++m_store.m_batchDepth;
+}
+
+KeyValueStore::Batch::~Batch() {
+    if (--m_store.m_batchDepth == 0) {
+        m_store.commitPending();
+    }
+}
+
 KeyValueStore::~KeyValueStore() {
-    flushUnsaved();
+    commitPending();
     closeDb(true);
 }
 
@@ -128,7 +148,7 @@ KeyValueStore::Health KeyValueStore::health() const {
 bool KeyValueStore::open(const std::string& path) {
     close();
     m_values.clear();
-    m_unsaved.clear();
+    m_pending.clear();
     m_nanWarned.clear();
     m_badRows.clear();
     m_strayRows = 0;
@@ -548,7 +568,7 @@ void KeyValueStore::close() {
     if (m_db == nullptr) {
         return;
     }
-    flushUnsaved();
+    commitPending();
     checkpoint();
     closeDb(false);
 }
@@ -557,7 +577,7 @@ void KeyValueStore::checkpoint() {
     if (m_db == nullptr) {
         return;
     }
-    flushUnsaved();
+    commitPending();
     int rc = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     m_writesSinceCheckpoint = 0;
     // The journal starts afresh with its next write, under a new header to be noted.
@@ -590,11 +610,11 @@ bool KeyValueStore::writeAll(const StoreValues& values, bool replace) {
     }
     if (replace) {
         m_values = values;
-        m_unsaved.clear();
+        m_pending.clear();
     } else {
         for (const auto& [key, value] : values) {
             m_values.insert_or_assign(key, value);
-            m_unsaved.erase(key);
+            m_pending.erase(key);
         }
     }
     afterWrite();
@@ -709,35 +729,61 @@ void KeyValueStore::put(std::string_view key, Value value) {
     if (m_db == nullptr) {
         return;
     }
-    bool written = writeRow(it->first, it->second);
+    m_pending.insert(it->first);
+    if (m_batchDepth == 0) {
+        commitPending();
+    }
+}
+
+// Everything held back goes in one transaction, so a batch, or what a full disk refused, reaches
+// the file whole or not at all.
+bool KeyValueStore::writePending() {
+    bool ok = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (auto key = m_pending.begin(); ok && key != m_pending.end(); ++key) {
+        auto found = m_values.find(*key);
+        ok = found == m_values.end() || writeRow(found->first, found->second);
+    }
+    ok = ok && sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok) {
+        const int rc = sqlite3_errcode(m_db);
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        // The rollback must not hide why the commit failed.
+        m_lastError = rc;
+    }
+    return ok;
+}
+
+void KeyValueStore::commitPending() {
+    if (m_db == nullptr || m_upsert == nullptr || m_pending.empty()) {
+        return;
+    }
+    step("commit");
+    bool written = writePending();
     if (!written) {
         // A full disk often has room again once the journal is folded in and cut back.
         sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
         m_journalNoted = false;
         m_writesSinceCheckpoint = 0;
-        written = writeRow(it->first, it->second);
+        written = writePending();
     }
-    if (!written && (sqlite3_errcode(m_db) & 0xff) == SQLITE_FULL && m_backups.trim(1) > 0) {
+    if (!written && (m_lastError & 0xff) == SQLITE_FULL && m_backups.trim(1) > 0) {
         // The game itself matters more than its older backups; the newest one stays.
         Log::warning("store: the disk is full; older backups of %s were removed to make room", m_path.c_str());
-        written = writeRow(it->first, it->second);
+        written = writePending();
     }
     if (!written) {
-        m_unsaved.insert(it->first);
         if (!m_writeFailing) {
             m_writeFailing = true;
             Log::error(
-                "store: could not save \"%s\" to %s (%s); it is kept in memory and saved again with the next set",
-                it->first.c_str(), m_path.c_str(), sqlite3_errmsg(m_db));
+                "store: could not save %zu values to %s (%s); they are kept in memory and saved again with "
+                "the next set",
+                m_pending.size(), m_path.c_str(), sqlite3_errstr(m_lastError));
         }
         return;
     }
+    m_pending.clear();
     afterWrite();
-    if (!m_unsaved.empty()) {
-        m_unsaved.erase(it->first);
-        flushUnsaved();
-    }
-    if (m_writeFailing && m_unsaved.empty()) {
+    if (m_writeFailing) {
         m_writeFailing = false;
         Log::info("store: saving to %s works again", m_path.c_str());
     }
@@ -774,20 +820,6 @@ bool KeyValueStore::writeRow(const std::string& key, const Value& value) {
     int rc = sqlite3_step(m_upsert);
     sqlite3_reset(m_upsert);
     return rc == SQLITE_DONE;
-}
-
-void KeyValueStore::flushUnsaved() {
-    if (m_db == nullptr) {
-        return;
-    }
-    for (auto it = m_unsaved.begin(); it != m_unsaved.end();) {
-        auto found = m_values.find(*it);
-        if (found == m_values.end() || writeRow(found->first, found->second)) {
-            it = m_unsaved.erase(it);
-        } else {
-            ++it;
-        }
-    }
 }
 
 std::vector<std::string> KeyValueStore::keys() const {

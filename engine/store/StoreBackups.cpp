@@ -1,4 +1,4 @@
-#include "engine/services/StoreBackups.h"
+#include "engine/store/StoreBackups.h"
 
 #include <sqlite3.h>
 

@@ -1,4 +1,4 @@
-#include "engine/services/StoreRow.h"
+#include "engine/store/StoreRow.h"
 
 #include <sqlite3.h>
 

@@ -12,9 +12,9 @@
 #include <variant>
 #include <vector>
 
-#include "engine/services/StoreBackups.h"
-#include "engine/services/StoreLayout.h"
-#include "engine/services/StoreRow.h"
+#include "engine/store/StoreBackups.h"
+#include "engine/store/StoreLayout.h"
+#include "engine/store/StoreRow.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -54,6 +54,16 @@ namespace engine {
 //    the journal is folded in and cut back, and then older backups removed, to make room.
 //    health().writeFailing stays true while sets fail.
 //
+// Batches: what belongs together (a purchase, a sale, a whole save) is set inside one Batch:
+//     {
+//         KeyValueStore::Batch batch(store);
+//         store.setDouble("money", money);
+//         store.setBool("ship_is_buy_3", true);
+//     }  // both reach the disk here, in one transaction
+// While a Batch lives, sets change the values in memory at once (a get returns them) and are held
+// back from the disk; when the outermost Batch ends they are written together in one transaction,
+// so a kill leaves all of them or none. Batches nest: an inner one joins the outer.
+//
 // Main thread only. Destruction closes the file without logging, so a store living until process
 // end is safe to destroy after the log has gone.
 class KeyValueStore {
@@ -66,6 +76,17 @@ public:
         bool readOnly = false;      // the saved values were loaded but this run's changes will not be kept
         bool writeFailing = false;  // the latest set did not reach the disk; it is retried
         bool recovered = false;     // open() found damage and put values back; recoveryNote() says what
+    };
+
+    class Batch {
+    public:
+        explicit Batch(KeyValueStore& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        KeyValueStore& m_store;
     };
 
     KeyValueStore() = default;
@@ -114,6 +135,11 @@ public:
     std::optional<Type> typeOf(std::string_view key) const;
     size_t size() const { return m_values.size(); }
     const StoreValues& values() const { return m_values; }
+    // For crash tests: called with the name of each marked step just before the store takes it
+    // ("commit", and the recovery steps of StoreRecovery); a test kills the process there.
+    using StepHook = void (*)(const char* step);
+    static void setStepHook(StepHook hook);
+
     // A hash of every key, type and value, independent of the order they were written in.
     uint64_t contentHash() const;
     // Every key held, in byte order (a stable order for fingerprints and listings).
@@ -126,7 +152,8 @@ private:
     void put(std::string_view key, Value value);
     bool writeRow(const std::string& key, const Value& value);
     bool writeAll(const StoreValues& values, bool replace);
-    void flushUnsaved();
+    bool writePending();
+    void commitPending();
     void afterWrite();
     void refuseNaN(std::string_view key);
 
@@ -144,8 +171,11 @@ private:
 
     StoreValues m_values;
     std::vector<std::string> m_knownKeys;
-    // Keys whose last write did not reach the disk; retried with the next successful set.
-    std::unordered_set<std::string> m_unsaved;
+    // Keys set in memory but not yet on disk: inside an open batch, or refused by the disk (then
+    // retried, all together, with the next commit).
+    std::unordered_set<std::string> m_pending;
+    int m_batchDepth = 0;
+    int m_lastError = 0;  // SQLite's result for the latest commit that failed
     std::unordered_set<std::string> m_nanWarned;
     // Keys of rows whose checksum failed at open.
     std::vector<std::string> m_badRows;

@@ -1,4 +1,4 @@
-#include "engine/services/StoreRecovery.h"
+#include "engine/store/StoreRecovery.h"
 
 #include <algorithm>
 #include <ctime>
@@ -8,7 +8,7 @@
 
 #include <sys/stat.h>
 
-#include "engine/services/StoreSalvage.h"
+#include "engine/store/StoreSalvage.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/services/StoreRow.h"
+#include "engine/store/StoreRow.h"
 
 struct sqlite3;
 

@@ -1,4 +1,4 @@
-#include "engine/services/StoreSalvage.h"
+#include "engine/store/StoreSalvage.h"
 
 #include <sqlite3.h>
 

@@ -1,4 +1,4 @@
-#include "engine/services/StoreJournal.h"
+#include "engine/store/StoreJournal.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/services/StoreBackups.h"
-#include "engine/services/StoreRow.h"
+#include "engine/store/StoreBackups.h"
+#include "engine/store/StoreRow.h"
 
 namespace engine {
 

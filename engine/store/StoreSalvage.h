@@ -6,7 +6,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "engine/services/StoreRow.h"
+#include "engine/store/StoreRow.h"
 
 namespace engine {
 
