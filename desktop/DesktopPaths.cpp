@@ -1,5 +1,8 @@
 #include "DesktopPaths.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -47,15 +50,38 @@ std::string DesktopPaths::resourceRoot(const std::string& exeDir) {
 }
 
 std::string DesktopPaths::writableDir() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg != nullptr && fs::path(xdg).is_absolute()) {
-        return (fs::path(xdg) / "hullcraft").string();
-    }
     const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] != '\0') {
-        return (fs::path(home) / ".local" / "share" / "hullcraft").string();
+    const bool homeUsable = home != nullptr && fs::path(home).is_absolute();
+    return writableDirFrom(std::getenv("XDG_DATA_HOME"), home, homeUsable ? std::string() : accountHome());
+}
+
+std::string DesktopPaths::writableDirFrom(const char* xdgDataHome, const char* home, const std::string& accountHome) {
+    if (xdgDataHome != nullptr && fs::path(xdgDataHome).is_absolute()) {
+        return (fs::path(xdgDataHome) / "hullcraft").string();
     }
-    return "hullcraft-data";
+    for (const fs::path& folder : {fs::path(home != nullptr ? home : ""), fs::path(accountHome)}) {
+        if (folder.is_absolute()) {
+            return (folder / ".local" / "share" / "hullcraft").string();
+        }
+    }
+    return {};
+}
+
+std::string DesktopPaths::accountHome() {
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(static_cast<size_t>(size > 0 ? size : 16384));
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr ||
+        found->pw_dir == nullptr) {
+        return {};
+    }
+    return found->pw_dir;
+}
+
+const char* DesktopPaths::noHomeMessage() {
+    return "there is no home folder to keep the saved game in: HOME and XDG_DATA_HOME are not set and "
+           "the user has no home in the password database. Set HOME, or give --store PATH.";
 }
 
 std::vector<std::string> DesktopPaths::searchPaths(const std::string& assetsDir) {

@@ -27,7 +27,8 @@ using namespace hullcraft;
 
 namespace {
 
-void setUpFiles(const DesktopOptions& options) {
+// False when the saved game has nowhere to go.
+bool setUpFiles(const DesktopOptions& options) {
     engine::FileUtils& files = engine::FileUtils::getInstance();
     files.setSearchPaths(DesktopPaths::searchPaths(options.assetsDir));
     if (DesktopPaths::resourceRoot(DesktopPaths::executableDir()).empty()) {
@@ -43,12 +44,17 @@ void setUpFiles(const DesktopOptions& options) {
         writable = store;
         store.clear();
     }
+    if (writable.empty() && store.empty()) {
+        std::fprintf(stderr, "hullcraft: %s\n", DesktopPaths::noHomeMessage());
+        return false;
+    }
     files.setWritablePath(writable);
     PrefsStore::setStorePath(store);
     for (const std::string& path : files.getSearchPaths()) {
         engine::Log::info("assets: %s", path.c_str());
     }
     engine::Log::info("saved game: %s", PrefsStore::getStorePath().c_str());
+    return true;
 }
 
 }  // namespace
@@ -67,7 +73,9 @@ int main(int argc, char** argv) {
     if (options.language >= 0) {
         engine::DeviceLanguage::setOverride(options.language);
     }
-    setUpFiles(options);
+    if (!setUpFiles(options)) {
+        return 1;
+    }
     if (!options.exportSave.empty()) {
         return SaveCommand::exportSave(options.exportSave);
     }

@@ -18,9 +18,11 @@ namespace {
 
 std::atomic<JavaVM*> g_vm{nullptr};
 
+// Made on the first load, from the loading thread (whose class loader knows the activity), and
+// never destroyed: at process end the VM may be gone before static objects are.
 JniHost& jniHost(JavaVM* vm) {
-    static JniHost host(vm);
-    return host;
+    static JniHost* host = new JniHost(vm);
+    return *host;
 }
 
 }  // namespace
@@ -39,8 +41,9 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     return JNI_VERSION_1_4;
 }
 
-JNIEXPORT void JNICALL JNI_OnUnload(JavaVM*, void*) {
+JNIEXPORT void JNICALL JNI_OnUnload(JavaVM* vm, void*) {
     hullcraft::HostActivity::install(nullptr);
+    hullcraft::jniHost(vm).releaseClass();
     hullcraft::g_vm.store(nullptr, std::memory_order_release);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/assets/TextureCache.h"
 #include "engine/core/Director.h"
 #include "engine/input/InputRecording.h"
+#include "engine/services/Log.h"
 #include "engine/input/KeyDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/services/Random.h"
@@ -91,6 +92,15 @@ void InputRecorder::frameWillRun(float dt) {
     if (m_frames % kFramesPerMark == 0) {
         write(InputRecording::framesLine(m_frames));
         std::fflush(m_file);
+    }
+    if (m_frames >= InputRecording::kMaxFrames) {
+        // A longer recording could not be replayed; it ends here as a cut-short one, without an end state.
+        Log::warning("recording stopped after %llu frames, the most a replay plays",
+                     static_cast<unsigned long long>(m_frames));
+        detach();
+        std::fclose(m_file);
+        m_file = nullptr;
+        m_clock.stop();
     }
 }
 

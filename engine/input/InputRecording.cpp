@@ -1,11 +1,14 @@
 #include "engine/input/InputRecording.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -116,6 +119,11 @@ bool readFloat(const std::string& word, float& out) {
     return true;
 }
 
+std::string tooLarge(uintmax_t bytes) {
+    return "the recording is " + std::to_string(bytes) + " bytes, more than the " +
+           std::to_string(InputRecording::kMaxFileBytes / (1024 * 1024)) + " MB a replay reads";
+}
+
 }  // namespace
 
 float InputRecording::dtAt(uint64_t frame) const {
@@ -165,9 +173,13 @@ std::string InputRecording::endStateLine(const std::string& endState) {
 
 bool InputRecording::parse(std::string_view text, InputRecording& out, std::string& error) {
     out = InputRecording{};
-    std::istringstream lines{std::string(text)};
+    if (text.size() > kMaxFileBytes) {
+        error = tooLarge(text.size());
+        return false;
+    }
     std::string line;
-    int number = 0;
+    size_t number = 0;
+    size_t next = 0;
     bool sawHeader = false;
     bool sawSize = false;
     uint64_t lastFrame = 0;
@@ -175,8 +187,22 @@ bool InputRecording::parse(std::string_view text, InputRecording& out, std::stri
         error = "line " + std::to_string(number) + ": " + why;
         return false;
     };
-    while (std::getline(lines, line)) {
+    auto frameAllowed = [&](uint64_t frame, const char* what) {
+        if (frame <= kMaxFrames) {
+            return true;
+        }
+        fail(std::string(what) + " at frame " + std::to_string(frame) + " is past the " + std::to_string(kMaxFrames) +
+             " frames (a day at 60 a second) a replay plays");
+        return false;
+    };
+    while (next < text.size()) {
+        const size_t end = std::min(text.find('\n', next), text.size());
         ++number;
+        if (end - next > kMaxLineBytes) {
+            return fail("longer than " + std::to_string(kMaxLineBytes) + " bytes, the longest line a recording has");
+        }
+        line.assign(text.substr(next, end - next));
+        next = end + 1;
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
@@ -223,6 +249,9 @@ bool InputRecording::parse(std::string_view text, InputRecording& out, std::stri
             if (w.size() != 2 || !readUnsigned(w[1], out.frames)) {
                 return fail("bad frame count");
             }
+            if (!frameAllowed(out.frames, "the frame count")) {
+                return false;
+            }
         } else if (key == "end-state") {
             if (w.size() != 2) {
                 return fail("bad end state");
@@ -233,6 +262,9 @@ bool InputRecording::parse(std::string_view text, InputRecording& out, std::stri
             DtChange change;
             if (w.size() != 3 || !readUnsigned(w[1], change.frame) || !readFloat(w[2], change.dt) || change.dt < 0.0f) {
                 return fail("bad frame seconds");
+            }
+            if (!frameAllowed(change.frame, "a frame seconds entry")) {
+                return false;
             }
             if (!out.dts.empty() && change.frame < out.dts.back().frame) {
                 return fail("frame seconds out of order");
@@ -264,6 +296,9 @@ bool InputRecording::parse(std::string_view text, InputRecording& out, std::stri
             } else if (event.kind == InputEvent::Kind::Text && !fromHex(w[2], event.text)) {
                 return fail("bad typed text");
             }
+            if (!frameAllowed(event.frame, "an input")) {
+                return false;
+            }
             if (event.frame < lastFrame) {
                 return fail("input out of order");
             }
@@ -288,9 +323,23 @@ bool InputRecording::load(const std::string& path, InputRecording& out, std::str
         error = "cannot read " + path;
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!parse(text.str(), out, error)) {
+    // The size is looked at before anything is read, so a huge file costs no memory.
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size > kMaxFileBytes) {
+        error = path + ": " + tooLarge(size);
+        return false;
+    }
+    std::string text;
+    char buffer[65536];
+    while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
+        text.append(buffer, static_cast<size_t>(file.gcount()));
+        if (text.size() > kMaxFileBytes) {
+            error = path + ": " + tooLarge(text.size());
+            return false;
+        }
+    }
+    if (!parse(text, out, error)) {
         error = path + ": " + error;
         return false;
     }

@@ -36,10 +36,17 @@ struct InputRecording {
     bool ended = false;    // the session ended cleanly and wrote its end state
     std::string endState;  // the host's own text (the game's state hash)
 
+    // What a replay takes, so that a damaged or hostile file is refused rather than run for ever or
+    // read into memory whole. The recorder stops at the same frame count.
+    static constexpr uint64_t kMaxFileBytes = 64ull * 1024 * 1024;
+    static constexpr uint64_t kMaxFrames = 60ull * 60 * 60 * 24;  // a day at 60 frames a second
+    static constexpr size_t kMaxLineBytes = 4096;
+
     // Seconds carried by `frame` (the last change at or before it; 1/60 before any).
     float dtAt(uint64_t frame) const;
 
-    // Reads a recording; false with `error` (naming the line) when the text is not one.
+    // Reads a recording; false with `error` (naming the line, or the limit it passes) when the text
+    // is not one.
     static bool parse(std::string_view text, InputRecording& out, std::string& error);
     static bool load(const std::string& path, InputRecording& out, std::string& error);
 

@@ -29,6 +29,15 @@ PrefsStore& prefs() {
     return *PrefsStore::getInstance();
 }
 
+// "snstime" keeps Unix seconds in a 32-bit int, which wraps in 2038: it is stored as the low 32
+// bits of the time and read as the time since, modulo 2^32, right for any span under 68 years.
+int32_t storedSeconds(int64_t now) {
+    return static_cast<int32_t>(static_cast<uint32_t>(now));
+}
+int64_t secondsSince(int32_t stored, int64_t now) {
+    return static_cast<int32_t>(static_cast<uint32_t>(now) - static_cast<uint32_t>(stored));
+}
+
 const std::string& settingText(int row) {
     return C_STATIC_CLASS::getInstance()->gameText().setting[static_cast<std::size_t>(row)];
 }
@@ -55,11 +64,12 @@ bool C_SYSTEM::init() {
 
     if (!prefs().getBoolForKey("issns")) {
         prefs().setBoolForKey("issns", true);
-        prefs().setIntegerForKey("snstime", static_cast<int32_t>(now));
+        prefs().setIntegerForKey("snstime", storedSeconds(now));
     }
-    if (now - prefs().getIntegerForKey("snstime") > kInviteAfterSeconds && !prefs().getBoolForKey("isfirstsns")) {
+    if (secondsSince(prefs().getIntegerForKey("snstime"), now) > kInviteAfterSeconds &&
+        !prefs().getBoolForKey("isfirstsns")) {
         prefs().setBoolForKey("isfirstsns", true);
-        prefs().setIntegerForKey("snstime", static_cast<int32_t>(now));
+        prefs().setIntegerForKey("snstime", storedSeconds(now));
         scheduleOnce([this](float) { snsInvite(); }, kPromptDelaySeconds, "snsInvite");
     }
     scheduleOnce([this](float) { checkComment(); }, kPromptDelaySeconds, "checkComment");

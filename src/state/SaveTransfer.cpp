@@ -2,8 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +20,7 @@
 #include "engine/services/Clock.h"
 #include "engine/services/Log.h"
 #include "state/PrefsStore.h"
+#include "state/SaveFileReader.h"
 #include "state/SavedKeys.h"
 
 namespace hullcraft {
@@ -26,6 +33,10 @@ using Type = engine::KeyValueStore::Type;
 // A save file has a few hundred keys; anything far bigger is not one.
 constexpr std::uintmax_t kMaxFileBytes = 4 * 1024 * 1024;
 constexpr size_t kMaxProblemsShown = 5;
+// Written at the first start of every game and never removed: a file without them is no saved
+// game, and taking it would leave the player with nothing.
+constexpr const char* kKeysEverySaveHas[] = {"first", "bgsound",      "effectsound", "vibrate",
+                                             "push",  "now_distance", "money"};
 
 Json toJson(const engine::StoreValue& value) {
     switch (value.index()) {
@@ -113,22 +124,47 @@ std::string SaveTransfer::exportText(const PrefsStore& store) {
 }
 
 bool SaveTransfer::exportFile(const PrefsStore& store, const std::string& path, std::string& message) {
-    const std::string partial = path + ".partial";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out << exportText(store);
-        out.flush();
-        if (!out) {
-            std::error_code ec;
-            std::filesystem::remove(partial, ec);
-            message = "Could not write " + path + ".";
-            return false;
-        }
+    namespace fs = std::filesystem;
+    std::string refusal;
+    if (!exportTarget(path, refusal)) {
+        message = "Nothing was exported: " + refusal + ".";
+        return false;
+    }
+    if (store.values().empty()) {
+        message = "There is no saved game to export: the store holds no values.";
+        return false;
+    }
+    // A fresh name beside the target, made by this call alone (never an existing file or link),
+    // renamed over the target only once it is whole.
+    std::string partial = path + ".XXXXXX";
+    const int fd = ::mkstemp(partial.data());
+    if (fd < 0) {
+        message = "Could not write " + path + " (" + std::strerror(errno) + ").";
+        return false;
     }
     std::error_code ec;
-    std::filesystem::rename(partial, path, ec);
+    const fs::file_status before = fs::status(path, ec);
+    ::fchmod(fd, fs::exists(before) ? static_cast<mode_t>(before.permissions()) & 07777 : 0644);
+    const std::string text = exportText(store);
+    bool written = true;
+    for (size_t done = 0; written && done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        written = n > 0;
+        if (written) done += static_cast<size_t>(n);
+    }
+    written = written && ::fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    if (!written) {
+        const std::string why = std::strerror(errno);
+        fs::remove(partial, ec);
+        message = "Could not write " + path + " (" + why + ").";
+        return false;
+    }
+    fs::rename(partial, path, ec);
     if (ec) {
-        std::filesystem::remove(partial, ec);
+        std::error_code ignored;
+        fs::remove(partial, ignored);
         message = "Could not write " + path + " (" + ec.message() + ").";
         return false;
     }
@@ -136,12 +172,46 @@ bool SaveTransfer::exportFile(const PrefsStore& store, const std::string& path, 
     return true;
 }
 
-bool SaveTransfer::importText(PrefsStore& store, const std::string& text, std::string& message) {
-    const Json file = Json::parse(text, nullptr, false);
-    if (file.is_discarded() || !file.is_object()) {
-        message = "This file is not a Hullcraft save: it is not readable JSON.";
+bool SaveTransfer::exportTarget(const std::string& path, std::string& refusal) {
+    namespace fs = std::filesystem;
+    if (path.empty()) {
+        refusal = "no file was named";
         return false;
     }
+    std::error_code ec;
+    const fs::file_status target = fs::symlink_status(path, ec);
+    if (ec && target.type() != fs::file_type::not_found) {
+        refusal = path + " cannot be looked at (" + ec.message() + ")";
+        return false;
+    }
+    const char* kind = nullptr;
+    switch (target.type()) {
+        case fs::file_type::not_found:
+        case fs::file_type::regular: return true;
+        case fs::file_type::directory: kind = "a folder"; break;
+        case fs::file_type::symlink: kind = "a symbolic link"; break;
+        case fs::file_type::character:
+        case fs::file_type::block: kind = "a device"; break;
+        case fs::file_type::fifo: kind = "a pipe"; break;
+        case fs::file_type::socket: kind = "a socket"; break;
+        default: kind = "not a plain file"; break;
+    }
+    refusal = path + " is " + kind + "; name a new file or an existing plain file";
+    return false;
+}
+
+bool SaveTransfer::importText(PrefsStore& store, const std::string& text, std::string& message) {
+    std::string unreadable;
+    const std::optional<Json> parsed = SaveFileReader::parse(text, unreadable);
+    if (!parsed || !parsed->is_object()) {
+        if (parsed || unreadable == SaveFileReader::kNotJson) {
+            message = std::string("This file is not a Hullcraft save: ") + SaveFileReader::kNotJson + ".";
+        } else {
+            message = "This save file was not imported; nothing was changed: " + unreadable + ".";
+        }
+        return false;
+    }
+    const Json& file = *parsed;
     if (!file.contains("game") || file["game"] != "hullcraft") {
         message = "This file is not a Hullcraft save.";
         return false;
@@ -157,8 +227,8 @@ bool SaveTransfer::importText(PrefsStore& store, const std::string& text, std::s
                                      : "This save file has an unknown version (" + std::to_string(version) + ").";
         return false;
     }
-    if (!file.contains("values") || !file["values"].is_object()) {
-        message = "This save file holds no values.";
+    if (!file.contains("values") || !file["values"].is_object() || file["values"].empty()) {
+        message = "This save file holds no values, so nothing was imported.";
         return false;
     }
 
@@ -170,16 +240,28 @@ bool SaveTransfer::importText(PrefsStore& store, const std::string& text, std::s
     for (const auto& [name, json] : file["values"].items()) {
         auto it = known.find(name);
         if (it == known.end()) {
-            problems.push_back("\"" + name + "\" is not a value the game saves");
+            problems.push_back(SaveFileReader::quoted(name) + " is not a value the game saves");
             continue;
         }
         std::string why;
         std::optional<engine::StoreValue> value = convert(it->second, json, why);
         if (!value) {
-            problems.push_back("\"" + name + "\" " + why + " (it is " + json.dump() + ")");
+            problems.push_back("\"" + name + "\" " + why + " (it is " + SaveFileReader::excerpt(json) + ")");
             continue;
         }
         values.emplace(name, std::move(*value));
+    }
+    if (problems.empty()) {
+        std::string missing;
+        for (const char* name : kKeysEverySaveHas) {
+            if (file["values"].contains(name)) continue;
+            missing += (missing.empty() ? "\"" : ", \"") + std::string(name) + "\"";
+        }
+        if (!missing.empty()) problems.push_back("it lacks values every saved game has: " + missing);
+        auto first = values.find("first");
+        if (first != values.end() && !std::get<bool>(first->second)) {
+            problems.push_back("\"first\" must be true in a saved game");
+        }
     }
     if (!problems.empty()) {
         message = "This save file was not imported; nothing was changed. " + std::to_string(problems.size()) +

@@ -20,8 +20,12 @@ public:
     // The save as JSON text (keys sorted, one per line).
     static std::string exportText(const PrefsStore& store);
     // Writes exportText to `path` (through a temporary file, so a failed write leaves no half
-    // file). False with `message` set when it could not.
+    // file). Refuses (changing nothing) a target that exists and is not a plain file, and a store
+    // with nothing in it. False with `message` set when it did not write.
     static bool exportFile(const PrefsStore& store, const std::string& path, std::string& message);
+    // True when `path` is free or a plain file (not a folder, link, device or pipe); otherwise
+    // false with `refusal` saying what stands there.
+    static bool exportTarget(const std::string& path, std::string& refusal);
 
     // Checks `text` and, when it passes, backs the store up and replaces it. `message` tells the
     // player what happened either way.

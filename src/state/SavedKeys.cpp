@@ -19,6 +19,10 @@ constexpr double kIntMax = std::numeric_limits<int32_t>::max();
 SavedKey anyInt(const char* name) {
     return {name, Type::Int, kIntMin, kIntMax};
 }
+// Counts, play seconds, grades and weights: the game only ever adds to them from 0.
+SavedKey count(const std::string& name) {
+    return {name, Type::Int, 0, kIntMax};
+}
 SavedKey flag(const std::string& name) {
     return {name, Type::Bool, 0, 1};
 }
@@ -42,14 +46,14 @@ namespace SavedKeys {
 std::vector<SavedKey> fixedKeys() {
     std::vector<SavedKey> keys = {
         {"money", Type::Double, 0.0, C_DATA_MANAGER::kMoneyMax},
-        anyInt("now_time"),
-        {"now_distance", Type::Double, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max()},
-        anyInt("girl_count"),
-        anyInt("ufo_count"),
-        anyInt("fire_count"),
-        anyInt("blackhole_count"),
-        anyInt("warf_count"),
-        {"warf_ea", Type::Int, 0, kIntMax},
+        count("now_time"),
+        {"now_distance", Type::Double, 0.0, std::numeric_limits<double>::max()},
+        count("girl_count"),
+        count("ufo_count"),
+        count("fire_count"),
+        count("blackhole_count"),
+        count("warf_count"),
+        count("warf_ea"),
         record("selected_ship", SHIP_DATA::kCapacity),
         record("selected_engine", ENGINE_DATA::kCapacity),
         record("selected_boost", BOOSTER_DATA::kCapacity),
@@ -61,15 +65,15 @@ std::vector<SavedKey> fixedKeys() {
         record("selected_material", MATERIAL_DATA::kCapacity),
         record("selected_ship_backup", SHIP_DATA::kCapacity),
         record("selected_extract_backup", EXTRACT_DATA::kCapacity),
-        anyInt("rank_max"),
-        anyInt("warehouse_max"),
+        count("rank_max"),
+        count("warehouse_max"),
         flag("is_turbo"),
         flag("first"),
         flag("intro"),
         flag("tutorial"),
-        anyInt("now_section"),
-        anyInt("backup_section"),
-        anyInt("secret_select"),
+        record("now_section", SECTION_DATA::kCapacity),
+        record("backup_section", SECTION_DATA::kCapacity),
+        record("secret_select", SECTION_DATA::kCapacity),
         flag("bgsound"),
         flag("effectsound"),
         flag("vibrate"),
@@ -79,12 +83,13 @@ std::vector<SavedKey> fixedKeys() {
         flag("istwitter"),
         flag("iskakaotalk"),
         flag("issns"),
+        // Unix seconds kept in 32 bits: past 2038 the stored word wraps, so every value is a time.
         anyInt("snstime"),
         flag("isfirstsns"),
         flag("comment"),
     };
     for (const char* stone : NAMEINFO::kStoneKeys) {
-        keys.push_back(anyInt(stone));
+        keys.push_back(count(stone));
     }
     return keys;
 }
@@ -98,7 +103,7 @@ std::vector<SavedKey> dataNamedKeys() {
     const RESOURCE_DATA& resource = content->resourceData();
     for (int i = 0; i < resource.count && i < RESOURCE_DATA::kCapacity; ++i) {
         if (!resource.no[static_cast<size_t>(i)].empty()) {
-            keys.push_back({resource.no[static_cast<size_t>(i)], Type::Int, kIntMin, kIntMax});
+            keys.push_back(count(resource.no[static_cast<size_t>(i)]));
         }
     }
     addFlags(keys, content->shipData().is_buy, content->shipData().count);

@@ -38,3 +38,11 @@ endif()
 
 file(WRITE "${WORK}/broken.rec" "hullcraft-input 1\nframe-size 640 1136\ntouch-began 5 0 nowhere\n")
 run_game(1 broken --replay "${WORK}/broken.rec" --store "${WORK}/fourth.db" --screenshot "${WORK}/d.png")
+
+# A recording claiming 2^64 frames is refused at once with the limit it passes, not played for ever.
+file(WRITE "${WORK}/endless.rec" "hullcraft-input 1\nframe-size 640 1136\nframes 18446744073709551615\n")
+execute_process(COMMAND "${GAME}" --replay "${WORK}/endless.rec" --store "${WORK}/fifth.db" --screenshot "${WORK}/e.png"
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+if(NOT status EQUAL 1 OR NOT err MATCHES "past the 5184000 frames")
+  message(FATAL_ERROR "an endless recording was not refused (exit ${status}):\n${out}\n${err}")
+endif()

@@ -13,17 +13,39 @@ function(run_game expect_code)
   set(last_output "${out}${err}" PARENT_SCOPE)
 endfunction()
 
-# An empty save exports as a file with no values; a hand-made one then goes in.
-run_game(0 --export-save ${WORK}/empty.json)
-file(READ ${WORK}/empty.json empty)
-if(NOT empty MATCHES "\"save_version\": 1")
-  message(FATAL_ERROR "the export has no version:\n${empty}")
+# With no saved game yet there is nothing to export: refused, and no store is made on the way.
+run_game(1 --export-save ${WORK}/empty.json)
+if(NOT last_output MATCHES "no saved game" OR EXISTS ${WORK}/empty.json OR EXISTS ${store})
+  message(FATAL_ERROR "an export without a saved game: ${last_output}")
+endif()
+# A file that lacks what every saved game holds is refused; a whole one goes in.
+file(WRITE ${WORK}/partial.json
+  "{\"game\": \"hullcraft\", \"save_version\": 1, \"values\": {\"money\": 4242.5, \"first\": true}}")
+run_game(1 --import-save ${WORK}/partial.json)
+if(NOT last_output MATCHES "lacks values every saved game has")
+  message(FATAL_ERROR "unexpected refusal: ${last_output}")
 endif()
 file(WRITE ${WORK}/mine.json
-  "{\"game\": \"hullcraft\", \"save_version\": 1, \"values\": {\"money\": 4242.5, \"first\": true, \"now_time\": 77}}")
+  "{\"game\": \"hullcraft\", \"save_version\": 1, \"values\": {\"money\": 4242.5, \"first\": true, \"now_time\": 77, "
+  "\"bgsound\": true, \"effectsound\": true, \"vibrate\": false, \"push\": true, \"now_distance\": 12.5}}")
 run_game(0 --import-save ${WORK}/mine.json)
-if(NOT last_output MATCHES "imported \\(3 values\\)")
+if(NOT last_output MATCHES "imported \\(8 values\\)")
   message(FATAL_ERROR "unexpected import message: ${last_output}")
+endif()
+
+# An export onto a folder or a pipe is refused and leaves it as it was.
+file(MAKE_DIRECTORY ${WORK}/folder.json)
+run_game(1 --export-save ${WORK}/folder.json)
+if(NOT last_output MATCHES "is a folder" OR NOT IS_DIRECTORY ${WORK}/folder.json)
+  message(FATAL_ERROR "an export onto a folder: ${last_output}")
+endif()
+execute_process(COMMAND mkfifo ${WORK}/pipe.json RESULT_VARIABLE made)
+if(made EQUAL 0)
+  run_game(1 --export-save ${WORK}/pipe.json)
+  execute_process(COMMAND test -p ${WORK}/pipe.json RESULT_VARIABLE still_pipe)
+  if(NOT last_output MATCHES "is a pipe" OR NOT still_pipe EQUAL 0)
+    message(FATAL_ERROR "an export onto a pipe: ${last_output}")
+  endif()
 endif()
 
 file(WRITE ${WORK}/bad.json "{\"game\": \"hullcraft\", \"save_version\": 1, \"values\": {\"money\": -5}}")

@@ -56,4 +56,29 @@ TEST(DesktopPaths, SearchesTheGivenAssetFolderFirst) {
     EXPECT_EQ(paths.front(), "/elsewhere/assets");
 }
 
+TEST(DesktopPaths, KeepsTheSaveUnderAnAbsoluteHomeOrNowhere) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        const char* account;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"/data", "/home/ann", "/home/db", "/data/hullcraft"},
+        {nullptr, "/home/ann", "/home/db", "/home/ann/.local/share/hullcraft"},
+        {"relative/data", "/home/ann", "", "/home/ann/.local/share/hullcraft"},
+        {"", "/home/ann", "", "/home/ann/.local/share/hullcraft"},
+        {nullptr, nullptr, "/home/db", "/home/db/.local/share/hullcraft"},
+        {nullptr, "", "/home/db", "/home/db/.local/share/hullcraft"},
+        {nullptr, "here", "/home/db", "/home/db/.local/share/hullcraft"},
+        {nullptr, nullptr, "", ""},
+        {"data", "home", "db", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DesktopPaths::writableDirFrom(c.xdg, c.home, c.account), c.want)
+            << "XDG_DATA_HOME " << (c.xdg ? c.xdg : "unset") << ", HOME " << (c.home ? c.home : "unset")
+            << ", account home " << c.account;
+    }
+}
+
 }  // namespace

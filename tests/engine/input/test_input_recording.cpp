@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -17,6 +18,7 @@
 #include "engine/services/FrameClock.h"
 #include "engine/services/Random.h"
 #include "support/Harness.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -205,12 +207,38 @@ TEST(InputRecording, DamagedFilesAreRefusedWithTheLine) {
              Case{head + "text 1 6g\n", "line 3: bad typed text"},
              Case{head + "jump 1\n", "line 3: unknown entry 'jump'"},
              Case{head + "frames 12x\n", "line 3: bad frame count"},
+             Case{head + "frames 18446744073709551615\n",
+                  "line 3: the frame count at frame 18446744073709551615 is past the 5184000 frames"},
+             Case{head + "frames 5184001\n", "line 3: the frame count at frame 5184001 is past the 5184000"},
+             Case{head + "back-key 5184001\n", "line 3: an input at frame 5184001 is past the 5184000"},
+             Case{head + "dt 9999999999 0.1\n", "line 3: a frame seconds entry at frame 9999999999 is past"},
+             Case{head + "text 1 " + std::string(5000, 'a') + "\n", "line 3: longer than 4096 bytes"},
+             Case{head + std::string(5000, ' ') + "\n", "line 3: longer than 4096 bytes"},
          }) {
         InputRecording r;
         std::string error;
         EXPECT_FALSE(InputRecording::parse(c.text, r, error)) << c.text;
         EXPECT_NE(error.find(c.want), std::string::npos) << "text:\n" << c.text << "error: " << error;
     }
+}
+
+TEST(InputRecording, PlaysUpToTheLimitsAndRefusesAFileTooLargeUnread) {
+    const std::string head = "hullcraft-input 1\nframe-size 640 1136\n";
+    InputRecording r;
+    std::string error;
+    ASSERT_TRUE(InputRecording::parse(head + "back-key 5184000\nframes 5184000\ntext 5184000 " +
+                                          std::string(4082, 'a') + "\n",
+                                      r, error))
+        << error;
+    EXPECT_EQ(r.frames, InputRecording::kMaxFrames);
+
+    // A sparse file: its size is refused before a byte of it is read.
+    testing_support::TempDir dir;
+    const std::string path = dir.file("huge.rec");
+    { std::ofstream(path) << head; }
+    std::filesystem::resize_file(path, InputRecording::kMaxFileBytes + 1);
+    EXPECT_FALSE(InputRecording::load(path, r, error));
+    EXPECT_NE(error.find("more than the 64 MB a replay reads"), std::string::npos) << error;
 }
 
 TEST(InputRecording, ARecordingCutShortPlaysToItsLastInput) {

@@ -74,6 +74,36 @@ TEST_F(SystemLayerTest, TheInvitationAndTheRatingRequestTogetherLeaveNothingHeld
     EXPECT_FALSE(dm().getPopup()) << "arrivals may come again";
 }
 
+TEST_F(SystemLayerTest, TheInvitationClockKeepsTimeAcross2038) {
+    engine::DeviceLanguage::setOverride(engine::DeviceLanguage::Korean);
+    struct Case {
+        const char* name;
+        int64_t start;    // Unix seconds of the first game scene
+        int64_t later;    // seconds until the scene is built again
+        bool invites;
+    };
+    const int64_t wrap = int64_t{1} << 31;  // 2038-01-19 03:14:08 UTC
+    for (const Case& c : {Case{"29 minutes, the last hour before the wrap", wrap - 3600, 29 * 60, false},
+                          Case{"31 minutes across the wrap", wrap - 60, 31 * 60, true},
+                          Case{"29 minutes across the wrap", wrap - 60, 29 * 60, false},
+                          Case{"29 minutes in 2040", wrap + 60ll * 86400 * 365 * 2, 29 * 60, false},
+                          Case{"31 minutes in 2040", wrap + 60ll * 86400 * 365 * 2, 31 * 60, true},
+                          Case{"a clock set back a day", wrap + 86400, -86400, false}}) {
+        SCOPED_TRACE(c.name);
+        prefs().setBoolForKey("issns", false);
+        prefs().setBoolForKey("isfirstsns", false);
+        engine::Clock::fix(c.start);
+        start();
+        engine::Clock::advance(c.later);
+        restart();
+        harness.stepSeconds(3.1f);
+        const bool invited = !dialogs().empty() && dialogTitle() == kInviteTitle;
+        EXPECT_EQ(invited, c.invites);
+        while (!dialogs().empty())
+            answerCancel();
+    }
+}
+
 TEST_F(SystemLayerTest, CancellingTheInvitationPaysNothing) {
     engine::DeviceLanguage::setOverride(engine::DeviceLanguage::Korean);
     start();
