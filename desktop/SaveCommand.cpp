@@ -6,7 +6,7 @@
 
 #include "content/C_STATIC_CLASS.h"
 #include "engine/services/DeviceLanguage.h"
-#include "engine/services/StoreBackups.h"
+#include "engine/store/StoreBackups.h"
 #include "state/PrefsStore.h"
 #include "state/SaveTransfer.h"
 
