@@ -196,11 +196,15 @@ void Node::sortChildrenIfNeeded() {
 // -- transform -------------------------------------------------------------------------------
 
 void Node::setPosition(float x, float y) {
-    m_position = {x, y};
+    if (m_position.x != x || m_position.y != y) {
+        m_position = {x, y};
+        m_transformDirty = true;
+    }
 }
 
 void Node::setAnchorPoint(const Vec2& anchor) {
     m_anchorPoint = anchor;
+    m_transformDirty = true;
 }
 
 Vec2 Node::getAnchorPointInPoints() const {
@@ -209,34 +213,51 @@ Vec2 Node::getAnchorPointInPoints() const {
 
 void Node::setContentSize(const Size& size) {
     m_contentSize = size;
+    m_transformDirty = true;
 }
 
 void Node::setScale(float scale) {
-    m_scaleX = m_scaleY = scale;
+    setScale(scale, scale);
 }
 
 void Node::setScale(float scaleX, float scaleY) {
-    m_scaleX = scaleX;
-    m_scaleY = scaleY;
+    if (m_scaleX != scaleX || m_scaleY != scaleY) {
+        m_scaleX = scaleX;
+        m_scaleY = scaleY;
+        m_transformDirty = true;
+    }
 }
 
 void Node::setScaleX(float scaleX) {
-    m_scaleX = scaleX;
+    setScale(scaleX, m_scaleY);
 }
 
 void Node::setScaleY(float scaleY) {
-    m_scaleY = scaleY;
+    setScale(m_scaleX, scaleY);
 }
 
 void Node::setRotation(float degrees) {
-    m_rotation = degrees;
+    if (m_rotation != degrees) {
+        m_rotation = degrees;
+        m_transformDirty = true;
+    }
 }
 
 void Node::setIgnoreAnchorPointForPosition(bool ignore) {
     m_ignoreAnchorPointForPosition = ignore;
+    m_transformDirty = true;
 }
 
 AffineTransform Node::getNodeToParentTransform() const {
+    if (m_transformDirty) {
+        m_localTransform = computeNodeToParentTransform();
+        m_transformDirty = false;
+        m_worldTransformValid = false;
+    }
+    return m_localTransform;
+}
+
+AffineTransform Node::computeNodeToParentTransform() const {
     float cosR = 1.0f;
     float sinR = 0.0f;
     if (m_rotation != 0.0f) {
@@ -482,11 +503,30 @@ DrawCommand& Node::addBoxCommand(DrawList& list, DrawKind kind, const AffineTran
     return command;
 }
 
+bool Node::isCulled() const {
+    // A subtree at zero scale collapses to a point: nothing in it can be seen.
+    return !m_visible || m_scaleX == 0.0f || m_scaleY == 0.0f;
+}
+
+const AffineTransform& Node::worldTransformFor(const AffineTransform& parentTransform) {
+    const AffineTransform& local = m_localTransform;
+    if (m_transformDirty) {
+        getNodeToParentTransform();
+    }
+    if (!m_worldTransformValid || !(m_worldParentTransform == parentTransform)) {
+        m_worldTransform = parentTransform.concat(local);
+        m_worldParentTransform = parentTransform;
+        m_worldTransformValid = true;
+    }
+    return m_worldTransform;
+}
+
 void Node::visit(VisitContext& context, const AffineTransform& parentTransform) {
-    if (!m_visible) {
+    if (isCulled()) {
         return;
     }
-    const AffineTransform transform = parentTransform.concat(getNodeToParentTransform());
+    // A copy: drawing code may move this node, which must not change the walk under way.
+    const AffineTransform transform = worldTransformFor(parentTransform);
     sortChildrenIfNeeded();
     size_t i = 0;
     for (; i < m_children.size() && m_children[i]->m_localZOrder < 0; ++i) {

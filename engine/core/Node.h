@@ -82,6 +82,7 @@ public:
     void setIgnoreAnchorPointForPosition(bool ignore);
     bool isIgnoreAnchorPointForPosition() const { return m_ignoreAnchorPointForPosition; }
 
+    // Cached: recomputed only after the position, anchor, size, scale or rotation changed.
     AffineTransform getNodeToParentTransform() const;
     AffineTransform getParentToNodeTransform() const { return getNodeToParentTransform().inverse(); }
     AffineTransform getNodeToWorldTransform() const;
@@ -159,7 +160,10 @@ public:
     bool isRunning() const { return m_running; }
 
     // -- drawing -----------------------------------------------------------------------------
+    // Nodes that cannot be seen (invisible, or at zero scale) are skipped with their subtrees:
+    // neither transformed nor listed.
     virtual void visit(VisitContext& context, const AffineTransform& parentTransform);
+    bool isCulled() const;
     // Appends this node's own commands; children are drawn by visit.
     virtual void draw(VisitContext& context, const AffineTransform& transform) {}
 
@@ -175,11 +179,14 @@ protected:
     virtual void updateDisplayedOpacity(uint8_t parentOpacity);
     virtual void updateDisplayedColor(const Color3B& parentColor);
     void sortChildrenIfNeeded();
+    // parentTransform ∘ this node's transform, kept from the last walk while neither changed.
+    const AffineTransform& worldTransformFor(const AffineTransform& parentTransform);
     Scheduler& scheduler() const;
     ActionManager& actionManager() const;
 
 private:
     void insertChild(Node* child, int localZOrder);
+    AffineTransform computeNodeToParentTransform() const;
     // Touch and back-key handlers and notification observers owned by this node.
     void dropInputAndObservers();
     void detachChild(size_t index, bool cleanup);
@@ -196,6 +203,11 @@ private:
     float m_scaleY = 1.0f;
     float m_rotation = 0.0f;  // degrees, clockwise
     bool m_ignoreAnchorPointForPosition = false;
+    mutable AffineTransform m_localTransform;
+    mutable bool m_transformDirty = true;
+    mutable bool m_worldTransformValid = false;
+    AffineTransform m_worldParentTransform;
+    AffineTransform m_worldTransform;
 
     bool m_visible = true;
     uint8_t m_opacity = 255;
