@@ -26,6 +26,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     entry->action = RefPtr<Action>(action);
     entry->target = target;
     entry->state = &it->second;
+    entry->paused = it->second.paused;
     it->second.entries.push_back(entry.get());
     m_entries.push_back(std::move(entry));
     action->startWithTarget(target);
@@ -134,11 +135,18 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
 }
 
 void ActionManager::pauseTarget(const Node* target) {
-    m_targets[target].paused = true;
+    setPaused(m_targets[target], true);
 }
 
 void ActionManager::resumeTarget(const Node* target) {
-    m_targets[target].paused = false;
+    setPaused(m_targets[target], false);
+}
+
+void ActionManager::setPaused(TargetState& state, bool paused) {
+    state.paused = paused;
+    for (Entry* entry : state.entries) {
+        entry->paused = paused;
+    }
 }
 
 void ActionManager::compactIfWorthIt() {
@@ -154,7 +162,7 @@ void ActionManager::update(float dt) {
     // Actions added during this walk start stepping next frame.
     for (size_t i = 0, n = m_entries.size(); i < n; ++i) {
         Entry& entry = *m_entries[i];
-        if (entry.dead || entry.state->paused) {
+        if (entry.dead || entry.paused) {
             continue;
         }
         RefPtr<Action> action = entry.action;

@@ -46,8 +46,10 @@ private:
         RefPtr<Action> action;
         Node* target = nullptr;
         TargetState* state = nullptr;  // valid while the entry lives
+        bool paused = false;           // the target's, copied here for the frame's walk
         bool dead = false;
     };
+    void setPaused(TargetState& state, bool paused);
     // Marks the entry dead and stops its action.
     void finish(Entry& entry);
     // Drops dead entries once they are at least half of the list, so removal stays cheap overall.

@@ -82,8 +82,12 @@ void Node::insertChild(Node* child, int localZOrder) {
     child->m_parent = this;
     child->m_localZOrder = localZOrder;
     child->m_orderOfArrival = g_nextOrderOfArrival++;
+    // The newest child at the highest z-order keeps the list in drawing order: no sort needed,
+    // which is what a layer that gains a unit every frame does.
+    if (!m_children.empty() && m_children.back()->m_localZOrder > localZOrder) {
+        m_childrenNeedSort = true;
+    }
     m_children.push_back(child);
-    m_childrenNeedSort = true;
     child->updateDisplayedOpacity(m_cascadeOpacity ? m_displayedOpacity : 255);
     child->updateDisplayedColor(m_cascadeColor ? m_displayedColor : Color3B::white());
     if (m_running) {
@@ -501,11 +505,6 @@ DrawCommand& Node::addBoxCommand(DrawList& list, DrawKind kind, const AffineTran
     command.color = {m_displayedColor.r, m_displayedColor.g, m_displayedColor.b, m_displayedOpacity};
     command.node = this;
     return command;
-}
-
-bool Node::isCulled() const {
-    // A subtree at zero scale collapses to a point: nothing in it can be seen.
-    return !m_visible || m_scaleX == 0.0f || m_scaleY == 0.0f;
 }
 
 const AffineTransform& Node::worldTransformFor(const AffineTransform& parentTransform) {
