@@ -1,5 +1,5 @@
-// The game scene headless: its every-frame HUD refresh, a whole frame with 300 live units, and
-// building the scene from a saved mid-game state.
+// The game scene headless: its every-frame HUD refresh, a whole frame with 300 and with 10,000
+// live units, leaving it with 10,000 units, and building the scene from a saved mid-game state.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -78,28 +78,31 @@ void BM_GameHudRefresh(benchmark::State& state) {
 }
 BENCHMARK(BM_GameHudRefresh)->Unit(benchmark::kMicrosecond);
 
-void BM_GameSceneFrame300Units(benchmark::State& state) {
+// Ordinary kinds of every family up to `count` live units; the spawners add their own on top.
+void topUpUnits(C_GAME* game, std::size_t count) {
+    C_UNITMGR* units = C_UNITMGR::getInstance();
+    while (units->getUnitCount() < count) {
+        const int kind = 1 + engine::Random::next() % 16;
+        C_UNIT* unit = units->createStone(kind);
+        if (unit == nullptr) {
+            break;
+        }
+        game->getUnitLayer()->addChild(unit);
+    }
+}
+
+// One whole frame of the game scene (HUD included) with `count` live units kept topped up.
+void gameSceneFrame(benchmark::State& state, std::size_t count) {
     engine::Log::setMinimumLevel(engine::LogLevel::Error);
     testing_support::Harness harness;
     C_GAME* game = runGame(harness);
     C_UNITMGR* units = C_UNITMGR::getInstance();
-    auto topUp = [&] {
-        // Ordinary kinds of every family; the spawners add their own on top.
-        while (units->getUnitCount() < 300) {
-            const int kind = 1 + engine::Random::next() % 16;
-            if (C_UNIT* unit = units->createStone(kind)) {
-                game->getUnitLayer()->addChild(unit);
-            } else {
-                break;
-            }
-        }
-    };
-    topUp();
+    topUpUnits(game, count);
     harness.step();
     std::size_t live = 0;
     uint64_t frames = 0;
     for (auto _ : state) {
-        topUp();
+        topUpUnits(game, count);
         engine::Director::getInstance()->mainLoop(1.0f / 60.0f);
         live += units->getUnitCount();
         ++frames;
@@ -107,7 +110,34 @@ void BM_GameSceneFrame300Units(benchmark::State& state) {
     state.counters["live_units"] = static_cast<double>(live) / static_cast<double>(frames > 0 ? frames : 1);
     engine::Log::setMinimumLevel(engine::LogLevel::Debug);
 }
+
+void BM_GameSceneFrame300Units(benchmark::State& state) {
+    gameSceneFrame(state, 300);
+}
 BENCHMARK(BM_GameSceneFrame300Units)->Unit(benchmark::kMicrosecond);
+
+void BM_GameSceneFrame10000Units(benchmark::State& state) {
+    gameSceneFrame(state, 10000);
+}
+BENCHMARK(BM_GameSceneFrame10000Units)->Unit(benchmark::kMicrosecond);
+
+// Leaving a game scene with 10,000 live units: the switch to the next scene, which stops and
+// drops every unit's actions and timers.
+void BM_LeaveGameScene10000Units(benchmark::State& state) {
+    engine::Log::setMinimumLevel(engine::LogLevel::Error);
+    testing_support::Harness harness;
+    for (auto _ : state) {
+        state.PauseTiming();
+        C_GAME* game = runGame(harness);
+        topUpUnits(game, 10000);
+        harness.step();
+        engine::Director::getInstance()->replaceScene(engine::Scene::create());
+        state.ResumeTiming();
+        engine::Director::getInstance()->mainLoop(1.0f / 60.0f);
+    }
+    engine::Log::setMinimumLevel(engine::LogLevel::Debug);
+}
+BENCHMARK(BM_LeaveGameScene10000Units)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_BuildGameScene(benchmark::State& state) {
     engine::Log::setMinimumLevel(engine::LogLevel::Error);

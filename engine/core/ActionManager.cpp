@@ -6,6 +6,9 @@
 #include "engine/core/Node.h"
 
 namespace engine {
+namespace {
+constexpr size_t kCompactAtLeast = 32;
+}  // namespace
 
 ActionManager::ActionManager() = default;
 
@@ -15,114 +18,163 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (action == nullptr || target == nullptr) {
         return;
     }
-    m_pausedTargets.try_emplace(target, paused);
-    m_entries.push_back({RefPtr<Action>(action), target, false});
+    auto [it, inserted] = m_targets.try_emplace(target);
+    if (inserted) {
+        it->second.paused = paused;
+    }
+    auto entry = std::make_unique<Entry>();
+    entry->action = RefPtr<Action>(action);
+    entry->target = target;
+    entry->state = &it->second;
+    entry->paused = it->second.paused;
+    it->second.entries.push_back(entry.get());
+    m_entries.push_back(std::move(entry));
     action->startWithTarget(target);
 }
 
+void ActionManager::finish(Entry& entry) {
+    if (entry.dead) {
+        return;
+    }
+    entry.dead = true;
+    ++m_deadEntries;
+    std::erase(entry.state->entries, &entry);
+    entry.state = nullptr;
+    // Whatever the action holds goes now, not when the list is next compacted.
+    RefPtr<Action> action = std::move(entry.action);
+    action->stop();
+}
+
 void ActionManager::removeAction(Action* action) {
-    for (Entry& entry : m_entries) {
-        if (!entry.dead && entry.action.get() == action) {
-            entry.dead = true;
-            m_needsCompact = true;
-            action->stop();
-            break;
+    if (action == nullptr) {
+        return;
+    }
+    auto matches = [&](const Entry* entry) { return entry->action.get() == action; };
+    auto it = m_targets.find(action->getTarget());
+    if (it != m_targets.end()) {
+        auto found = std::find_if(it->second.entries.begin(), it->second.entries.end(), matches);
+        if (found != it->second.entries.end()) {
+            finish(**found);
+            compactIfWorthIt();
+            return;
         }
     }
-    compact();
+    // An action that has let go of its target: look everywhere.
+    auto found = std::find_if(m_entries.begin(), m_entries.end(),
+                              [&](const auto& entry) { return !entry->dead && matches(entry.get()); });
+    if (found != m_entries.end()) {
+        finish(**found);
+        compactIfWorthIt();
+    }
 }
 
 void ActionManager::removeActionByTag(int tag, const Node* target) {
-    for (Entry& entry : m_entries) {
-        if (!entry.dead && entry.target == target && entry.action->getTag() == tag) {
-            entry.dead = true;
-            m_needsCompact = true;
-            entry.action->stop();
-            break;
-        }
+    auto it = m_targets.find(target);
+    if (it == m_targets.end()) {
+        return;
     }
-    compact();
+    auto& entries = it->second.entries;
+    auto found = std::find_if(entries.begin(), entries.end(),
+                              [&](const Entry* entry) { return entry->action->getTag() == tag; });
+    if (found != entries.end()) {
+        finish(**found);
+        compactIfWorthIt();
+    }
 }
 
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
-    for (Entry& entry : m_entries) {
-        if (!entry.dead && entry.target == target) {
-            entry.dead = true;
-            m_needsCompact = true;
-            entry.action->stop();
-        }
+    auto it = m_targets.find(target);
+    if (it == m_targets.end()) {
+        return;
     }
-    m_pausedTargets.erase(target);
-    compact();
+    // Stopping an action may run game code; take the list first.
+    const std::vector<Entry*> entries = std::move(it->second.entries);
+    m_targets.erase(it);
+    for (Entry* entry : entries) {
+        entry->dead = true;
+        entry->state = nullptr;
+        ++m_deadEntries;
+    }
+    for (Entry* entry : entries) {
+        RefPtr<Action> action = std::move(entry->action);
+        action->stop();
+    }
+    compactIfWorthIt();
 }
 
 void ActionManager::removeAllActions() {
-    for (Entry& entry : m_entries) {
-        if (!entry.dead) {
-            entry.dead = true;
-            entry.action->stop();
+    m_targets.clear();
+    for (auto& entry : m_entries) {
+        if (!entry->dead) {
+            entry->dead = true;
+            entry->state = nullptr;
+            ++m_deadEntries;
+            RefPtr<Action> action = std::move(entry->action);
+            action->stop();
         }
     }
-    m_needsCompact = true;
-    m_pausedTargets.clear();
-    compact();
+    compactIfWorthIt();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-    for (const Entry& entry : m_entries) {
-        if (!entry.dead && entry.target == target && entry.action->getTag() == tag) {
-            return entry.action.get();
+    auto it = m_targets.find(target);
+    if (it == m_targets.end()) {
+        return nullptr;
+    }
+    for (const Entry* entry : it->second.entries) {
+        if (entry->action->getTag() == tag) {
+            return entry->action.get();
         }
     }
     return nullptr;
 }
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-    return static_cast<size_t>(std::count_if(m_entries.begin(), m_entries.end(), [&](const Entry& entry) {
-        return !entry.dead && entry.target == target;
-    }));
+    auto it = m_targets.find(target);
+    return it == m_targets.end() ? 0 : it->second.entries.size();
 }
 
 void ActionManager::pauseTarget(const Node* target) {
-    m_pausedTargets[target] = true;
+    setPaused(m_targets[target], true);
 }
 
 void ActionManager::resumeTarget(const Node* target) {
-    m_pausedTargets[target] = false;
+    setPaused(m_targets[target], false);
 }
 
-void ActionManager::compact() {
-    if (m_updating || !m_needsCompact) {
+void ActionManager::setPaused(TargetState& state, bool paused) {
+    state.paused = paused;
+    for (Entry* entry : state.entries) {
+        entry->paused = paused;
+    }
+}
+
+void ActionManager::compactIfWorthIt() {
+    if (m_updating || m_deadEntries == 0 || m_deadEntries * 2 < std::max(m_entries.size(), kCompactAtLeast)) {
         return;
     }
-    std::erase_if(m_entries, [](const Entry& entry) { return entry.dead; });
-    m_needsCompact = false;
+    std::erase_if(m_entries, [](const auto& entry) { return entry->dead; });
+    m_deadEntries = 0;
 }
 
 void ActionManager::update(float dt) {
     m_updating = true;
     // Actions added during this walk start stepping next frame.
     for (size_t i = 0, n = m_entries.size(); i < n; ++i) {
-        if (m_entries[i].dead) {
+        Entry& entry = *m_entries[i];
+        if (entry.dead || entry.paused) {
             continue;
         }
-        auto paused = m_pausedTargets.find(m_entries[i].target);
-        if (paused != m_pausedTargets.end() && paused->second) {
-            continue;
-        }
-        RefPtr<Action> action = m_entries[i].action;
-        RefPtr<Node> target(m_entries[i].target);
+        RefPtr<Action> action = entry.action;
+        RefPtr<Node> target(entry.target);
         action->step(dt);
         // The step may have removed the action, its target, or added entries.
-        Entry& entry = m_entries[i];
         if (!entry.dead && action->isDone()) {
-            entry.dead = true;
-            m_needsCompact = true;
-            action->stop();
+            finish(entry);
         }
     }
     m_updating = false;
-    compact();
+    compactIfWorthIt();
 }
 
 }  // namespace engine

@@ -1,9 +1,11 @@
-// Steps every running action once a frame, per target in order of arrival. Actions are retained
-// while they run; a target's actions go when it is cleaned up or destroyed, and an action that
-// removes its own target (or itself) mid-step finishes safely.
+// Steps every running action once a frame, in order of arrival. Actions are retained while they
+// run; a target's actions go when it is cleaned up or destroyed, and an action that removes its
+// own target (or itself) mid-step finishes safely. Actions are also kept per target, so finding or
+// removing a node's actions costs what that node runs, not what the whole game runs.
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -35,17 +37,28 @@ public:
     void resumeTarget(const Node* target);
 
 private:
+    struct Entry;
+    struct TargetState {
+        bool paused = false;
+        std::vector<Entry*> entries;  // live ones, in order of arrival
+    };
     struct Entry {
         RefPtr<Action> action;
         Node* target = nullptr;
+        TargetState* state = nullptr;  // valid while the entry lives
+        bool paused = false;           // the target's, copied here for the frame's walk
         bool dead = false;
     };
-    void compact();
+    void setPaused(TargetState& state, bool paused);
+    // Marks the entry dead and stops its action.
+    void finish(Entry& entry);
+    // Drops dead entries once they are at least half of the list, so removal stays cheap overall.
+    void compactIfWorthIt();
 
-    std::vector<Entry> m_entries;  // in order of arrival
-    std::unordered_map<const Node*, bool> m_pausedTargets;
+    std::vector<std::unique_ptr<Entry>> m_entries;  // in order of arrival, dead ones included
+    size_t m_deadEntries = 0;
+    std::unordered_map<const Node*, TargetState> m_targets;
     bool m_updating = false;
-    bool m_needsCompact = false;
 };
 
 }  // namespace engine

@@ -80,6 +80,7 @@ struct AffineTransform {
     float a = 1.0f, b = 0.0f, c = 0.0f, d = 1.0f, tx = 0.0f, ty = 0.0f;
 
     static constexpr AffineTransform identity() { return {}; }
+    bool operator==(const AffineTransform&) const = default;
     constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // This transform applied after `inner`: (this ∘ inner)(p) = this(inner(p)).
     constexpr AffineTransform concat(const AffineTransform& inner) const {

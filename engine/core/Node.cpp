@@ -82,8 +82,12 @@ void Node::insertChild(Node* child, int localZOrder) {
     child->m_parent = this;
     child->m_localZOrder = localZOrder;
     child->m_orderOfArrival = g_nextOrderOfArrival++;
+    // The newest child at the highest z-order keeps the list in drawing order: no sort needed,
+    // which is what a layer that gains a unit every frame does.
+    if (!m_children.empty() && m_children.back()->m_localZOrder > localZOrder) {
+        m_childrenNeedSort = true;
+    }
     m_children.push_back(child);
-    m_childrenNeedSort = true;
     child->updateDisplayedOpacity(m_cascadeOpacity ? m_displayedOpacity : 255);
     child->updateDisplayedColor(m_cascadeColor ? m_displayedColor : Color3B::white());
     if (m_running) {
@@ -196,11 +200,15 @@ void Node::sortChildrenIfNeeded() {
 // -- transform -------------------------------------------------------------------------------
 
 void Node::setPosition(float x, float y) {
-    m_position = {x, y};
+    if (m_position.x != x || m_position.y != y) {
+        m_position = {x, y};
+        m_transformDirty = true;
+    }
 }
 
 void Node::setAnchorPoint(const Vec2& anchor) {
     m_anchorPoint = anchor;
+    m_transformDirty = true;
 }
 
 Vec2 Node::getAnchorPointInPoints() const {
@@ -209,34 +217,51 @@ Vec2 Node::getAnchorPointInPoints() const {
 
 void Node::setContentSize(const Size& size) {
     m_contentSize = size;
+    m_transformDirty = true;
 }
 
 void Node::setScale(float scale) {
-    m_scaleX = m_scaleY = scale;
+    setScale(scale, scale);
 }
 
 void Node::setScale(float scaleX, float scaleY) {
-    m_scaleX = scaleX;
-    m_scaleY = scaleY;
+    if (m_scaleX != scaleX || m_scaleY != scaleY) {
+        m_scaleX = scaleX;
+        m_scaleY = scaleY;
+        m_transformDirty = true;
+    }
 }
 
 void Node::setScaleX(float scaleX) {
-    m_scaleX = scaleX;
+    setScale(scaleX, m_scaleY);
 }
 
 void Node::setScaleY(float scaleY) {
-    m_scaleY = scaleY;
+    setScale(m_scaleX, scaleY);
 }
 
 void Node::setRotation(float degrees) {
-    m_rotation = degrees;
+    if (m_rotation != degrees) {
+        m_rotation = degrees;
+        m_transformDirty = true;
+    }
 }
 
 void Node::setIgnoreAnchorPointForPosition(bool ignore) {
     m_ignoreAnchorPointForPosition = ignore;
+    m_transformDirty = true;
 }
 
 AffineTransform Node::getNodeToParentTransform() const {
+    if (m_transformDirty) {
+        m_localTransform = computeNodeToParentTransform();
+        m_transformDirty = false;
+        m_worldTransformValid = false;
+    }
+    return m_localTransform;
+}
+
+AffineTransform Node::computeNodeToParentTransform() const {
     float cosR = 1.0f;
     float sinR = 0.0f;
     if (m_rotation != 0.0f) {
@@ -482,11 +507,25 @@ DrawCommand& Node::addBoxCommand(DrawList& list, DrawKind kind, const AffineTran
     return command;
 }
 
+const AffineTransform& Node::worldTransformFor(const AffineTransform& parentTransform) {
+    const AffineTransform& local = m_localTransform;
+    if (m_transformDirty) {
+        getNodeToParentTransform();
+    }
+    if (!m_worldTransformValid || !(m_worldParentTransform == parentTransform)) {
+        m_worldTransform = parentTransform.concat(local);
+        m_worldParentTransform = parentTransform;
+        m_worldTransformValid = true;
+    }
+    return m_worldTransform;
+}
+
 void Node::visit(VisitContext& context, const AffineTransform& parentTransform) {
-    if (!m_visible) {
+    if (isCulled()) {
         return;
     }
-    const AffineTransform transform = parentTransform.concat(getNodeToParentTransform());
+    // A copy: drawing code may move this node, which must not change the walk under way.
+    const AffineTransform transform = worldTransformFor(parentTransform);
     sortChildrenIfNeeded();
     size_t i = 0;
     for (; i < m_children.size() && m_children[i]->m_localZOrder < 0; ++i) {

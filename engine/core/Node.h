@@ -82,6 +82,7 @@ public:
     void setIgnoreAnchorPointForPosition(bool ignore);
     bool isIgnoreAnchorPointForPosition() const { return m_ignoreAnchorPointForPosition; }
 
+    // Cached: recomputed only after the position, anchor, size, scale or rotation changed.
     AffineTransform getNodeToParentTransform() const;
     AffineTransform getParentToNodeTransform() const { return getNodeToParentTransform().inverse(); }
     AffineTransform getNodeToWorldTransform() const;
@@ -159,7 +160,10 @@ public:
     bool isRunning() const { return m_running; }
 
     // -- drawing -----------------------------------------------------------------------------
+    // Nodes that cannot be seen (invisible, or at zero scale, where the subtree collapses to a
+    // point) are skipped with their subtrees: neither transformed nor listed.
     virtual void visit(VisitContext& context, const AffineTransform& parentTransform);
+    bool isCulled() const { return !m_visible || m_scaleX == 0.0f || m_scaleY == 0.0f; }
     // Appends this node's own commands; children are drawn by visit.
     virtual void draw(VisitContext& context, const AffineTransform& transform) {}
 
@@ -175,29 +179,39 @@ protected:
     virtual void updateDisplayedOpacity(uint8_t parentOpacity);
     virtual void updateDisplayedColor(const Color3B& parentColor);
     void sortChildrenIfNeeded();
+    // parentTransform ∘ this node's transform, kept from the last walk while neither changed.
+    const AffineTransform& worldTransformFor(const AffineTransform& parentTransform);
     Scheduler& scheduler() const;
     ActionManager& actionManager() const;
 
 private:
     void insertChild(Node* child, int localZOrder);
+    AffineTransform computeNodeToParentTransform() const;
     // Touch and back-key handlers and notification observers owned by this node.
     void dropInputAndObservers();
     void detachChild(size_t index, bool cleanup);
 
+    // What every frame's walk reads comes first, close together.
     Node* m_parent = nullptr;
     std::vector<Node*> m_children;  // retained
     bool m_childrenNeedSort = false;
+    bool m_visible = true;
+    mutable bool m_transformDirty = true;
+    mutable bool m_worldTransformValid = false;
+    int m_localZOrder = 0;
+    float m_scaleX = 1.0f;
+    float m_scaleY = 1.0f;
+    mutable AffineTransform m_localTransform;
+    AffineTransform m_worldParentTransform;
+    AffineTransform m_worldTransform;
     uint64_t m_orderOfArrival = 0;
 
     Vec2 m_position;
     Vec2 m_anchorPoint;
     Size m_contentSize;
-    float m_scaleX = 1.0f;
-    float m_scaleY = 1.0f;
     float m_rotation = 0.0f;  // degrees, clockwise
     bool m_ignoreAnchorPointForPosition = false;
 
-    bool m_visible = true;
     uint8_t m_opacity = 255;
     uint8_t m_displayedOpacity = 255;
     bool m_cascadeOpacity = false;
@@ -205,7 +219,6 @@ private:
     Color3B m_displayedColor;
     bool m_cascadeColor = false;
 
-    int m_localZOrder = 0;
     int m_tag = kInvalidTag;
     std::string m_name;
     bool m_running = false;

@@ -6,21 +6,32 @@
 
 namespace engine {
 namespace {
-// Sixty frames of 1/60 s add up to a hair under one second; a timer of 1 s must still fire on
-// the 60th frame.
+// Frame times arrive as floats: sixty frames of 1/60 s can add up to a hair under one second, and
+// a timer of 1 s must still fire on the 60th frame. The allowance grows slowly with the time a
+// timer has seen, so hours of frames never shift a firing by a frame.
 constexpr double kTimeEpsilon = 1e-6;
+constexpr double kRelativeEpsilon = 1e-7;
+constexpr size_t kCompactAtLeast = 32;
 }  // namespace
+
+struct Scheduler::TargetState {
+    bool paused = false;
+    std::vector<Timer*> timers;
+    UpdateEntry* update = nullptr;
+};
 
 struct Scheduler::Timer {
     std::function<void(float)> callback;
     Ref* target = nullptr;
+    TargetState* state = nullptr;  // valid while the timer lives
     std::string key;
     double interval = 0.0;
-    double delay = 0.0;
-    bool useDelay = false;
     unsigned repeat = 0;
     unsigned timesExecuted = 0;
-    double elapsed = 0.0;
+    double seen = 0.0;           // time seen since install
+    double nextDue = 0.0;        // point of `seen` at which it fires next
+    double lastFired = 0.0;      // point of `seen` at which it fired last (install: 0)
+    bool waitsForDelay = false;  // the first firing comes after a delay of its own
     bool dead = false;
     bool fresh = true;  // installed during this frame's update: starts counting next frame
 };
@@ -28,6 +39,7 @@ struct Scheduler::Timer {
 struct Scheduler::UpdateEntry {
     std::function<void(float)> callback;
     Ref* target = nullptr;
+    TargetState* state = nullptr;
     int priority = 0;
     uint64_t order = 0;
     bool dead = false;
@@ -38,44 +50,76 @@ Scheduler::Scheduler() = default;
 
 Scheduler::~Scheduler() = default;
 
+Scheduler::TargetState& Scheduler::stateOf(Ref* target, bool paused) {
+    auto [it, inserted] = m_targets.try_emplace(target);
+    if (inserted) {
+        it->second.paused = paused;
+    }
+    return it->second;
+}
+
+void Scheduler::killTimer(Timer& timer) {
+    if (timer.dead) {
+        return;
+    }
+    timer.dead = true;
+    ++m_deadTimers;
+    timer.callback = nullptr;  // what it holds goes now, not when the list is next compacted
+    std::erase(timer.state->timers, &timer);
+    timer.state = nullptr;
+}
+
+void Scheduler::killUpdate(UpdateEntry& entry) {
+    if (entry.dead) {
+        return;
+    }
+    entry.dead = true;
+    ++m_deadUpdates;
+    entry.callback = nullptr;
+    entry.state->update = nullptr;
+    entry.state = nullptr;
+}
+
 void Scheduler::scheduleUpdate(Ref* target, int priority, std::function<void(float)> callback, bool paused) {
     static uint64_t order = 0;
-    for (auto& entry : m_updates) {
-        if (entry->target == target && !entry->dead) {
-            entry->priority = priority;
-            entry->callback = std::move(callback);
-            m_updatesNeedSort = true;
-            return;
-        }
+    TargetState& state = stateOf(target, paused);
+    if (UpdateEntry* existing = state.update) {
+        existing->priority = priority;
+        existing->callback = std::move(callback);
+        m_updatesNeedSort = true;
+        return;
     }
     auto entry = std::make_unique<UpdateEntry>();
     entry->callback = std::move(callback);
     entry->target = target;
+    entry->state = &state;
     entry->priority = priority;
     entry->order = ++order;
     entry->fresh = m_updating;
+    state.update = entry.get();
     m_updates.push_back(std::move(entry));
     m_updatesNeedSort = true;
-    m_pausedTargets.try_emplace(target, paused);
 }
 
 void Scheduler::unscheduleUpdate(Ref* target) {
-    for (auto& entry : m_updates) {
-        if (entry->target == target) {
-            entry->dead = true;
-            m_needsCompact = true;
-        }
-    }
-    if (!m_updating) {
-        compact();
+    auto it = m_targets.find(target);
+    if (it != m_targets.end() && it->second.update != nullptr) {
+        killUpdate(*it->second.update);
+        compactIfWorthIt();
     }
 }
 
-void Scheduler::schedule(std::function<void(float)> callback, Ref* target, float interval, unsigned repeat,
-                         float delay, bool paused, const std::string& key) {
-    for (auto& timer : m_timers) {
-        if (timer->target == target && timer->key == key && !timer->dead) {
-            timer->interval = std::max(0.0f, interval);
+void Scheduler::schedule(std::function<void(float)> callback, Ref* target, float interval, unsigned repeat, float delay,
+                         bool paused, const std::string& key) {
+    TargetState& state = stateOf(target, paused);
+    const double newInterval = std::max(0.0f, interval);
+    for (Timer* timer : state.timers) {
+        if (timer->key == key) {
+            // The next firing moves with the interval, counted from the last one (or the install).
+            if (timer->timesExecuted > 0 || !timer->waitsForDelay) {
+                timer->nextDue += newInterval - timer->interval;
+            }
+            timer->interval = newInterval;
             timer->callback = std::move(callback);
             return;
         }
@@ -83,92 +127,113 @@ void Scheduler::schedule(std::function<void(float)> callback, Ref* target, float
     auto timer = std::make_unique<Timer>();
     timer->callback = std::move(callback);
     timer->target = target;
+    timer->state = &state;
     timer->key = key;
-    timer->interval = std::max(0.0f, interval);
+    timer->interval = newInterval;
     timer->repeat = repeat;
-    timer->delay = std::max(0.0f, delay);
-    timer->useDelay = delay > 0.0f;
+    timer->waitsForDelay = delay > 0.0f;
+    timer->nextDue = timer->waitsForDelay ? static_cast<double>(delay) : newInterval;
     timer->fresh = m_updating;
+    state.timers.push_back(timer.get());
     m_timers.push_back(std::move(timer));
-    m_pausedTargets.try_emplace(target, paused);
 }
 
 void Scheduler::unschedule(const std::string& key, Ref* target) {
-    for (auto& timer : m_timers) {
-        if (timer->target == target && timer->key == key) {
-            timer->dead = true;
-            m_needsCompact = true;
-        }
+    auto it = m_targets.find(target);
+    if (it == m_targets.end()) {
+        return;
     }
-    if (!m_updating) {
-        compact();
+    std::vector<Timer*>& timers = it->second.timers;
+    auto found = std::find_if(timers.begin(), timers.end(), [&](const Timer* timer) { return timer->key == key; });
+    if (found != timers.end()) {
+        killTimer(**found);
+        compactIfWorthIt();
     }
 }
 
 bool Scheduler::isScheduled(const std::string& key, const Ref* target) const {
-    return std::any_of(m_timers.begin(), m_timers.end(), [&](const auto& timer) {
-        return timer->target == target && timer->key == key && !timer->dead;
-    });
+    auto it = m_targets.find(target);
+    return it != m_targets.end() && std::any_of(it->second.timers.begin(), it->second.timers.end(),
+                                                [&](const Timer* timer) { return timer->key == key; });
 }
 
 void Scheduler::unscheduleAllForTarget(Ref* target) {
-    for (auto& timer : m_timers) {
-        if (timer->target == target) {
-            timer->dead = true;
-            m_needsCompact = true;
-        }
+    auto it = m_targets.find(target);
+    if (it == m_targets.end()) {
+        return;
     }
-    for (auto& entry : m_updates) {
-        if (entry->target == target) {
-            entry->dead = true;
-            m_needsCompact = true;
-        }
+    TargetState& state = it->second;
+    while (!state.timers.empty()) {
+        killTimer(*state.timers.back());
     }
-    m_pausedTargets.erase(target);
-    if (!m_updating) {
-        compact();
+    if (state.update != nullptr) {
+        killUpdate(*state.update);
     }
+    m_targets.erase(it);
+    compactIfWorthIt();
 }
 
 void Scheduler::unscheduleAll() {
     for (auto& timer : m_timers) {
-        timer->dead = true;
+        if (!timer->dead) {
+            timer->dead = true;
+            timer->callback = nullptr;
+            timer->state = nullptr;
+            ++m_deadTimers;
+        }
     }
     for (auto& entry : m_updates) {
-        entry->dead = true;
+        if (!entry->dead) {
+            entry->dead = true;
+            entry->callback = nullptr;
+            entry->state = nullptr;
+            ++m_deadUpdates;
+        }
     }
-    m_pausedTargets.clear();
-    m_needsCompact = true;
-    if (!m_updating) {
-        compact();
-    }
+    m_targets.clear();
+    compactIfWorthIt();
 }
 
 void Scheduler::pauseTarget(Ref* target) {
-    m_pausedTargets[target] = true;
+    stateOf(target, true).paused = true;
 }
 
 void Scheduler::resumeTarget(Ref* target) {
-    m_pausedTargets[target] = false;
+    stateOf(target, false).paused = false;
 }
 
 bool Scheduler::isTargetPaused(const Ref* target) const {
-    auto it = m_pausedTargets.find(target);
-    return it != m_pausedTargets.end() && it->second;
+    auto it = m_targets.find(target);
+    return it != m_targets.end() && it->second.paused;
 }
 
-size_t Scheduler::timerCount() const {
-    return static_cast<size_t>(std::count_if(m_timers.begin(), m_timers.end(),
-                                             [](const auto& timer) { return !timer->dead; }));
-}
-
-void Scheduler::compact() {
-    if (!m_needsCompact) {
+void Scheduler::compactIfWorthIt() {
+    if (m_updating) {
         return;
     }
-    std::erase_if(m_updates, [](const auto& entry) { return entry->dead; });
-    std::erase_if(m_timers, [](const auto& timer) { return timer->dead; });
-    m_needsCompact = false;
+    if (m_deadUpdates > 0 && m_deadUpdates * 2 >= std::max(m_updates.size(), kCompactAtLeast)) {
+        std::erase_if(m_updates, [](const auto& entry) { return entry->dead; });
+        m_deadUpdates = 0;
+    }
+    if (m_deadTimers > 0 && m_deadTimers * 2 >= std::max(m_timers.size(), kCompactAtLeast)) {
+        std::erase_if(m_timers, [](const auto& timer) { return timer->dead; });
+        m_deadTimers = 0;
+    }
+}
+
+void Scheduler::fire(Timer& timer) {
+    const double firedDt = timer.seen - timer.lastFired;
+    timer.lastFired = timer.seen;
+    // Counted from when it was due, not from now; more than one firing behind owes only one.
+    timer.nextDue = std::max(timer.nextDue + timer.interval, timer.seen);
+    const bool last = timer.repeat != kRepeatForever && timer.timesExecuted >= timer.repeat;
+    ++timer.timesExecuted;
+    RefPtr<Ref> keepAlive(timer.target);
+    auto callback = timer.callback;  // the callback may unschedule itself
+    if (last) {
+        killTimer(timer);
+    }
+    callback(static_cast<float>(firedDt));
 }
 
 void Scheduler::update(float frameDt) {
@@ -184,7 +249,7 @@ void Scheduler::update(float frameDt) {
     // Entries added while iterating are appended; index-based walks see each entry once.
     for (size_t i = 0, n = m_updates.size(); i < n; ++i) {
         UpdateEntry& entry = *m_updates[i];
-        if (entry.dead || entry.fresh || isTargetPaused(entry.target)) {
+        if (entry.dead || entry.fresh || entry.state->paused) {
             continue;
         }
         RefPtr<Ref> keepAlive(entry.target);
@@ -193,27 +258,14 @@ void Scheduler::update(float frameDt) {
     }
 
     for (size_t i = 0, n = m_timers.size(); i < n; ++i) {
-        Timer* timer = m_timers[i].get();
-        if (timer->dead || timer->fresh || isTargetPaused(timer->target)) {
+        Timer& timer = *m_timers[i];
+        if (timer.dead || timer.fresh || timer.state->paused) {
             continue;
         }
-        timer->elapsed += dt;
-        const double due = timer->useDelay ? timer->delay : timer->interval;
-        if (timer->elapsed + kTimeEpsilon < due) {
-            continue;
+        timer.seen += dt;
+        if (timer.seen + kTimeEpsilon + kRelativeEpsilon * timer.seen >= timer.nextDue) {
+            fire(timer);
         }
-        const double firedDt = timer->elapsed;
-        timer->elapsed = 0.0;
-        timer->useDelay = false;
-        const bool last = timer->repeat != kRepeatForever && timer->timesExecuted >= timer->repeat;
-        ++timer->timesExecuted;
-        if (last) {
-            timer->dead = true;
-            m_needsCompact = true;
-        }
-        RefPtr<Ref> keepAlive(timer->target);
-        auto callback = timer->callback;  // the callback may unschedule itself
-        callback(static_cast<float>(firedDt));
     }
 
     for (auto& entry : m_updates) {
@@ -223,7 +275,7 @@ void Scheduler::update(float frameDt) {
         timer->fresh = false;
     }
     m_updating = false;
-    compact();
+    compactIfWorthIt();
 }
 
 }  // namespace engine

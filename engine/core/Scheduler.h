@@ -1,9 +1,18 @@
-// Runs per-frame updates and timers for their targets. A timer fires when the time it has seen
-// reaches its interval, and gets that time as its dt; a timer shorter than a frame therefore runs
-// once a frame with the frame's dt. Targets are never called after they are unscheduled, and a
-// node unschedules itself when it is destroyed.
+// Runs per-frame updates and timers for their targets. Targets are never called after they are
+// unscheduled, and a node unschedules itself when it is destroyed.
+//
+// The timer rule: each timer adds up the time it has seen (while its target runs) and is due at
+// fixed points of that time: `delay` (or one interval) after install, then every interval after
+// the previous due point, so a remainder carries over and intervals that are not whole frames
+// keep their rate. A timer fires at most once a frame and then gets the time since its previous
+// firing as its dt. A timer that falls behind by more than one firing (an interval shorter than
+// a frame, or one long frame) owes only the firing due now: a timer shorter than a frame runs
+// once every frame with that frame's dt.
+//
+// Timers and updates are kept per target: unscheduling a target costs what that target has.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,8 +41,8 @@ public:
     // Fires `repeat` + 1 times (kRepeatForever: until unscheduled); the first time `delay`
     // seconds after install when a delay is given, else one interval after install. Scheduling
     // an existing key again on the same target changes its interval and keeps its state.
-    void schedule(std::function<void(float)> callback, Ref* target, float interval, unsigned repeat,
-                  float delay, bool paused, const std::string& key);
+    void schedule(std::function<void(float)> callback, Ref* target, float interval, unsigned repeat, float delay,
+                  bool paused, const std::string& key);
     void unschedule(const std::string& key, Ref* target);
     bool isScheduled(const std::string& key, const Ref* target) const;
     void unscheduleAllForTarget(Ref* target);
@@ -43,19 +52,26 @@ public:
     void resumeTarget(Ref* target);
     bool isTargetPaused(const Ref* target) const;
 
-    size_t timerCount() const;
+    size_t timerCount() const { return m_timers.size() - m_deadTimers; }
 
 private:
     struct Timer;
     struct UpdateEntry;
+    struct TargetState;
 
-    void compact();
+    TargetState& stateOf(Ref* target, bool paused);
+    void killTimer(Timer& timer);
+    void killUpdate(UpdateEntry& entry);
+    void fire(Timer& timer);
+    // Drops dead entries once they are at least half of a list, so removal stays cheap overall.
+    void compactIfWorthIt();
 
     std::vector<std::unique_ptr<UpdateEntry>> m_updates;
-    std::vector<std::unique_ptr<Timer>> m_timers;
-    std::unordered_map<const Ref*, bool> m_pausedTargets;  // every known target: paused or not
+    std::vector<std::unique_ptr<Timer>> m_timers;  // in order of installation, dead ones included
+    size_t m_deadUpdates = 0;
+    size_t m_deadTimers = 0;
+    std::unordered_map<const Ref*, TargetState> m_targets;  // every known target: paused or not
     bool m_updating = false;
-    bool m_needsCompact = false;
     bool m_updatesNeedSort = false;
 };
 

@@ -117,7 +117,7 @@ void C_UNIT::buildRewardDisplay() {
     m_pResSprite->setScale(0.0f);
     // The text fades with its icon.
     m_pResSprite->setCascadeOpacityEnabled(true);
-    addChild(m_pResSprite.get());
+    // It joins the unit node at the death: until then it would only be walked, never seen.
 
     m_pResLabel = engine::Label::create(rewardText(resource.name[static_cast<size_t>(type)], m_nResEa),
                                         C_STATIC_CLASS::fontList[0], kRewardFontSize);
@@ -144,6 +144,10 @@ void C_UNIT::playDeath(const DeathLook& look) {
     m_pSprite->setVisible(false);
     const engine::Vec2 at = m_pSprite->getPosition();
 
+    // Added before the death burst, so a burst at the same z-order still draws over it.
+    if (m_pResSprite && m_pResSprite->getParent() == nullptr) {
+        addChild(m_pResSprite.get());
+    }
     addBurst(look.particle, m_fScale + look.particleAddend, at, look.particleBehind ? kLowestZ : 0);
 
     if (m_pResSprite) {

@@ -102,7 +102,7 @@ protected:
     int m_nResType = 0;                   // NAMEINFO::E_RESOURCE, 0 to 19
     engine::Size m_winSize;               // window size, captured in setUnit
     int m_nHp = 0;                        // hit points left
-    engine::RefPtr<engine::Sprite> m_pResSprite;  // reward icon, child of this node until its animation ends
+    engine::RefPtr<engine::Sprite> m_pResSprite;  // reward icon, child of this node from death to its animation's end
     // The pieces of the reward animation, kept from the moment of death.
     engine::RefPtr<engine::Action> m_pActScale;
     engine::RefPtr<engine::Action> m_pActFadeIn;

@@ -3,18 +3,18 @@
 namespace engine {
 
 void HeadlessAudio::preloadMusic(const std::string& path) {
-    m_calls.push_back({AudioCall::Kind::PreloadMusic, path});
+    record({AudioCall::Kind::PreloadMusic, path});
     m_preloaded.insert(path);
 }
 
 void HeadlessAudio::playMusic(const std::string& path, bool loop) {
-    m_calls.push_back({AudioCall::Kind::PlayMusic, path, loop});
+    record({AudioCall::Kind::PlayMusic, path, loop});
     m_music = path;
     m_musicPaused = false;
 }
 
 void HeadlessAudio::stopMusic(bool releaseData) {
-    m_calls.push_back({AudioCall::Kind::StopMusic, {}});
+    record({AudioCall::Kind::StopMusic, {}});
     if (releaseData) {
         m_preloaded.erase(m_music);
     }
@@ -23,32 +23,32 @@ void HeadlessAudio::stopMusic(bool releaseData) {
 }
 
 void HeadlessAudio::pauseMusic() {
-    m_calls.push_back({AudioCall::Kind::PauseMusic, {}});
+    record({AudioCall::Kind::PauseMusic, {}});
     m_musicPaused = !m_music.empty();
 }
 
 void HeadlessAudio::resumeMusic() {
-    m_calls.push_back({AudioCall::Kind::ResumeMusic, {}});
+    record({AudioCall::Kind::ResumeMusic, {}});
     m_musicPaused = false;
 }
 
 void HeadlessAudio::preloadEffect(const std::string& path) {
-    m_calls.push_back({AudioCall::Kind::PreloadEffect, path});
+    record({AudioCall::Kind::PreloadEffect, path});
     m_preloaded.insert(path);
 }
 
 unsigned HeadlessAudio::playEffect(const std::string& path, bool loop) {
-    m_calls.push_back({AudioCall::Kind::PlayEffect, path, loop});
+    record({AudioCall::Kind::PlayEffect, path, loop});
     return m_nextEffectId++;
 }
 
 void HeadlessAudio::stopAllEffects() {
-    m_calls.push_back({AudioCall::Kind::StopEffects, {}});
+    record({AudioCall::Kind::StopEffects, {}});
 }
 
 std::vector<std::string> HeadlessAudio::effectsPlayed() const {
     std::vector<std::string> effects;
-    for (const AudioCall& call : m_calls) {
+    for (const AudioCall& call : m_calls.items()) {
         if (call.kind == AudioCall::Kind::PlayEffect) {
             effects.push_back(call.path);
         }
@@ -56,8 +56,18 @@ std::vector<std::string> HeadlessAudio::effectsPlayed() const {
     return effects;
 }
 
+void HeadlessAudio::record(AudioCall call) {
+    ++m_counts[static_cast<size_t>(call.kind)];
+    m_calls.push(std::move(call));
+}
+
+uint64_t HeadlessAudio::count(AudioCall::Kind kind) const {
+    return m_counts[static_cast<size_t>(kind)];
+}
+
 void HeadlessAudio::clear() {
     m_calls.clear();
+    m_counts.fill(0);
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 // Headless backend.
 //  [x] fixed frame size, deterministic     [x] picture sizes read from file headers
-//  [x] keeps the last draw list             [x] records sound, vibration, links, message boxes
+//  [x] keeps the last draw list             [x] records recent sound, vibration, links, message boxes, and counts
 //  [ ] pixels (nothing is drawn)           [ ] real font metrics (estimated from the font size)
 #pragma once
 

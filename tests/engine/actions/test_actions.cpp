@@ -194,3 +194,45 @@ TEST(Actions, ActionsOnANodeOutsideTheSceneWaitUntilItEnters) {
     f.harness.stepSeconds(0.5f);
     EXPECT_EQ(later->getPositionX(), 10.0f);
 }
+
+TEST(Actions, NodesRemovedMidFrameByAnotherNodesActionStopAndTheRestKeepTheirPace) {
+    Fixture f;
+    std::vector<Node*> movers;
+    for (int i = 0; i < 80; ++i) {
+        Node* mover = Node::create();
+        f.scene->addChild(mover);
+        mover->runAction(MoveBy::create(1.0f, {60, 0}));
+        mover->runAction(RotateBy::create(1.0f, 90));
+        movers.push_back(mover);
+    }
+    std::vector<RefPtr<Node>> removed;
+    // Installed last, yet it empties most of the list in the middle of a walk.
+    movers[0]->runAction(Sequence::create({DelayTime::create(0.25f), CallFunc::create([&] {
+                                               for (size_t i = 1; i < movers.size(); i += 4) {
+                                                   removed.emplace_back(movers[i]);
+                                                   movers[i]->removeFromParent();
+                                               }
+                                               for (size_t i = 2; i < movers.size(); i += 4) {
+                                                   movers[i]->stopAllActions();
+                                               }
+                                           })}));
+    f.harness.stepSeconds(0.5f);
+    ASSERT_EQ(removed.size(), 20u);
+    const float stoppedAt = removed[0]->getPositionX();
+    EXPECT_LT(stoppedAt, 30.0f);
+    for (const RefPtr<Node>& node : removed) {
+        EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    }
+    EXPECT_EQ(movers[2]->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(movers[3]->getNumberOfRunningActions(), 2u);
+    f.harness.stepSeconds(0.5f);
+    EXPECT_EQ(removed[0]->getPositionX(), stoppedAt) << "a removed node moves no more";
+    EXPECT_EQ(movers[2]->getPositionX(), movers[6]->getPositionX());
+    EXPECT_FLOAT_EQ(movers[3]->getPositionX(), 60.0f) << "the others end where they were going";
+    EXPECT_FLOAT_EQ(movers[3]->getRotation(), 90.0f);
+    EXPECT_EQ(movers[3]->getNumberOfRunningActions(), 0u);
+    // The manager still takes new work on the nodes that stayed.
+    movers[3]->runAction(MoveBy::create(0.5f, {10, 0}));
+    f.harness.stepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(movers[3]->getPositionX(), 70.0f);
+}

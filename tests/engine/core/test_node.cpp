@@ -173,3 +173,68 @@ TEST(Node, InvisibleNodesAndTheirChildrenDrawNothing) {
     harness.step();
     EXPECT_EQ(harness.backend().lastFrame().size(), 0u);
 }
+
+TEST(Node, HiddenAndZeroScaleSubtreesListNothingAndDrawAgainWhenShown) {
+    testing_support::Harness harness;
+    engine::Scene* scene = engine::Scene::create();
+    Node* holder = Node::create();
+    holder->setPosition(100, 200);
+    engine::LayerColor* deep = engine::LayerColor::create({10, 20, 30, 255}, 50, 50);
+    deep->setPosition(5, 6);
+    Node* middle = Node::create();
+    middle->addChild(deep);
+    holder->addChild(middle);
+    scene->addChild(holder);
+    scene->addChild(engine::LayerColor::create({1, 2, 3, 255}, 10, 10));
+    harness.run(scene);
+    auto commandsOf = [&](const Node* node) {
+        size_t n = 0;
+        for (const engine::DrawCommand& command : harness.backend().lastFrame().commands()) {
+            n += command.node == node ? 1 : 0;
+        }
+        return n;
+    };
+    ASSERT_EQ(commandsOf(deep), 1u);
+
+    holder->setVisible(false);
+    holder->setPosition(300, 400);  // moved while hidden
+    harness.step();
+    EXPECT_EQ(commandsOf(deep), 0u);
+    EXPECT_EQ(harness.backend().lastFrame().size(), 1u) << "the rest still draws";
+
+    holder->setVisible(true);
+    harness.step();
+    ASSERT_EQ(commandsOf(deep), 1u);
+    const engine::Vec2 corner = harness.backend().lastFrame().commands()[0].transform.apply({0, 0});
+    expectNear(corner, {305, 406}, "shown again where it went while hidden");
+
+    middle->setScale(0.0f);
+    harness.step();
+    EXPECT_EQ(commandsOf(deep), 0u) << "a subtree at zero scale is a point: nothing to see";
+    middle->setScale(2.0f);
+    harness.step();
+    ASSERT_EQ(commandsOf(deep), 1u);
+    expectNear(harness.backend().lastFrame().commands()[0].transform.apply({0, 0}), {310, 412},
+               "the child follows its parent's new scale");
+}
+
+TEST(Node, CachedTransformsFollowEveryChangeOfTheNodeAndItsAncestors) {
+    Node* parent = Node::create();
+    Node* child = Node::create();
+    engine::RefPtr<Node> keep(parent);
+    parent->addChild(child);
+    child->setContentSize({10, 10});
+    child->setAnchorPoint({0.5f, 0.5f});
+    child->setPosition(20, 0);
+    expectNear(child->convertToWorldSpace({0, 0}), {15, -5}, "first");
+    parent->setPosition(100, 0);
+    expectNear(child->convertToWorldSpace({0, 0}), {115, -5}, "parent moved");
+    parent->setRotation(90);
+    expectNear(child->convertToWorldSpace({5, 5}), {100, -20}, "parent turned clockwise");
+    child->setAnchorPoint({0, 0});
+    expectNear(child->convertToWorldSpace({0, 0}), {100, -20}, "anchor changed");
+    child->setContentSize({20, 20});
+    child->setAnchorPoint({1, 1});
+    child->setScaleX(0.5f);
+    expectNear(child->convertToWorldSpace({20, 20}), {100, -20}, "size, anchor and scale changed");
+}

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numeric>
+#include <vector>
+
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -31,6 +35,78 @@ TEST(Scheduler, RepeatingTimerFirstRunsOneIntervalAfterInstall) {
         f.harness.step(c.frames);
         EXPECT_EQ(calls, c.wantCalls) << "interval " << c.interval << " after " << c.frames << " frames";
     }
+}
+
+// Firings after a span of play for each interval and frame pattern: a timer keeps the part of a
+// frame it did not use, so it fires as often as its interval says, but never twice in one frame.
+TEST(Scheduler, TimerTableFiresAsOftenAsTheIntervalSaysAtMostOncePerFrame) {
+    const std::vector<float> sixty{1.0f / 60.0f};
+    const std::vector<float> thirty{1.0f / 30.0f};
+    const std::vector<float> uneven{0.01f, 0.03f, 0.05f};  // 5.4 s is 180 frames
+    struct Case {
+        const char* frames;
+        const std::vector<float>* pattern;
+        float seconds;
+        float interval;
+        int wantFirings;
+    };
+    const Case cases[] = {
+        {"1/60", &sixty, 6.0f, 0.07f, 85},          {"1/60", &sixty, 6.0f, 0.1f, 60},
+        {"1/60", &sixty, 6.0f, 1.0f / 60.0f, 360},  {"1/60", &sixty, 6.0f, 0.5f, 12},
+        {"1/60", &sixty, 6.0f, 3.0f, 2},            {"1/30", &thirty, 6.0f, 0.07f, 85},
+        {"1/30", &thirty, 6.0f, 0.1f, 60},          {"1/30", &thirty, 6.0f, 1.0f / 60.0f, 180},  // every frame
+        {"1/30", &thirty, 6.0f, 0.5f, 12},          {"1/30", &thirty, 6.0f, 3.0f, 2},
+        {"uneven", &uneven, 5.4f, 0.07f, 77},       {"uneven", &uneven, 5.4f, 0.1f, 54},
+        {"uneven", &uneven, 5.4f, 1.0f / 60.0f, 179},  // every frame but the first (0.01 s)
+        {"uneven", &uneven, 5.4f, 0.5f, 10},        {"uneven", &uneven, 5.4f, 3.0f, 1},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        int firings = 0;
+        double summedDt = 0.0;
+        f.node->schedule([&](float dt) {
+            ++firings;
+            summedDt += dt;
+        }, c.interval, "t");
+        const float cycle = std::accumulate(c.pattern->begin(), c.pattern->end(), 0.0f);
+        const auto frames = static_cast<int>(std::lround(c.seconds / cycle)) * static_cast<int>(c.pattern->size());
+        for (int i = 0; i < frames; ++i) {
+            engine::Director::getInstance()->mainLoop((*c.pattern)[static_cast<size_t>(i) % c.pattern->size()]);
+        }
+        EXPECT_EQ(firings, c.wantFirings) << "interval " << c.interval << " at " << c.frames << " frames";
+        EXPECT_LE(summedDt, c.seconds + 1e-4) << "the dts handed out add up to no more than the time that passed";
+    }
+}
+
+TEST(Scheduler, LettersDueEvery70MillisecondsComeOnTime) {
+    Fixture f;
+    int letters = 0;
+    int frames = 0;
+    int completeAt = 0;
+    f.node->schedule([&](float) {
+        if (++letters == 10) {
+            completeAt = frames;
+        }
+    }, 0.07f, "letter");
+    for (frames = 1; frames <= 60; ++frames) {
+        engine::Director::getInstance()->mainLoop(1.0f / 60.0f);
+    }
+    EXPECT_EQ(completeAt, 42) << "ten letters take 0.7 s, 42 frames";
+}
+
+TEST(Scheduler, RepeatingTimerKeepsItsPaceAfterALongFrame) {
+    Fixture f;
+    std::vector<float> dts;
+    f.node->schedule([&](float dt) { dts.push_back(dt); }, 0.1f, "t");
+    engine::Director* director = engine::Director::getInstance();
+    director->mainLoop(0.05f);
+    director->mainLoop(0.1f);   // 0.15 s: the first firing, half an interval carried
+    director->mainLoop(0.05f);  // 0.2 s: the second, on time
+    director->mainLoop(0.1f);   // 0.3 s: the third
+    ASSERT_EQ(dts.size(), 3u);
+    EXPECT_NEAR(dts[0], 0.15f, 1e-6);
+    EXPECT_NEAR(dts[1], 0.05f, 1e-6) << "dt is the time since the previous firing";
+    EXPECT_NEAR(dts[2], 0.1f, 1e-6);
 }
 
 TEST(Scheduler, TimerShorterThanAFrameRunsOncePerFrameWithTheFrameDt) {

@@ -193,7 +193,9 @@ TEST_F(UnitsTest, ADestroyedUnitShowsItsRewardForTwoSecondsThenLeavesTheLayer) {
     C_UNIT* unit = spawn(mgr().createStone(4));
     pin(unit, kSpot);
     engine::RefPtr<engine::Sprite> icon(unit->getResSprite());
+    EXPECT_EQ(icon->getParent(), nullptr) << "the icon stays out of the scene until it is shown";
     mgr().attackUnit(unit, kSpot);
+    EXPECT_EQ(icon->getParent(), unit);
     EXPECT_FALSE(unit->getSprite()->isVisible());
     EXPECT_EQ(icon->getPosition(), kSpot);
     m_h.stepSeconds(0.6f);

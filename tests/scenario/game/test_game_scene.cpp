@@ -199,11 +199,12 @@ TEST_F(GameSceneTest, TheClearViewHidesPanelsShipAndDronesAndTheFullViewBringsTh
 
 TEST_F(GameSceneTest, AShipChosenElsewhereIsRebuiltOnTheNextFrameAndTheSameOneIsLeftAlone) {
     C_GAME* g = start();
-    engine::Armature* before = g->fleet().getShip();
+    // Held, so the new ship cannot take the old one's address.
+    engine::RefPtr<engine::Armature> before(g->fleet().getShip());
     prefs().setIntegerForKey("selected_ship", 2);
     harness.step();
     engine::Armature* after = g->fleet().getShip();
-    EXPECT_NE(after, before);
+    EXPECT_NE(after, before.get());
     EXPECT_EQ(after->getArmatureName(), C_STATIC_CLASS::getInstance()->shipData().armature_name[2]);
     EXPECT_EQ(prefs().getIntegerForKey("selected_ship_backup"), 2);
     prefs().setIntegerForKey("selected_ship", 2);
