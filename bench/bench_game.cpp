@@ -1,5 +1,6 @@
-// The game scene headless: its every-frame HUD refresh, a whole frame with 300 and with 10,000
-// live units, leaving it with 10,000 units, and building the scene from a saved mid-game state.
+// The game scene headless: its every-frame HUD refresh, one tap's touch effect, a whole frame with
+// 300 and with 10,000 live units, leaving it with 10,000 units, and building the scene from a saved
+// mid-game state.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "game/C_GAME.h"
 #include "game/GameBoot.h"
 #include "game/GameHud.h"
+#include "game/GameTouch.h"
 #include "state/C_DATA_MANAGER.h"
 #include "state/PrefsStore.h"
 #include "support/Harness.h"
@@ -77,6 +79,27 @@ void BM_GameHudRefresh(benchmark::State& state) {
     engine::Log::setMinimumLevel(engine::LogLevel::Debug);
 }
 BENCHMARK(BM_GameHudRefresh)->Unit(benchmark::kMicrosecond);
+
+// One tap's effect on the game scene: its particle emitter made from the touch description and
+// added at the finger, and (in batches, as the effects finish) taken off again.
+void BM_TapTouchEffect(benchmark::State& state) {
+    engine::Log::setMinimumLevel(engine::LogLevel::Error);
+    testing_support::Harness harness;
+    C_GAME* game = runGame(harness);
+    constexpr int kBatch = 64;
+    int taps = 0;
+    for (auto _ : state) {
+        game->touch().setTouchParticle({320.0f, 568.0f});
+        if (++taps % kBatch == 0) {
+            while (engine::Node* effect = game->getChildByName(GameTouch::kTapEffectName)) {
+                effect->removeFromParentAndCleanup(true);
+            }
+            engine::AutoreleasePool::drain();
+        }
+    }
+    engine::Log::setMinimumLevel(engine::LogLevel::Debug);
+}
+BENCHMARK(BM_TapTouchEffect)->Unit(benchmark::kMicrosecond);
 
 // Ordinary kinds of every family up to `count` live units; the spawners add their own on top.
 void topUpUnits(C_GAME* game, std::size_t count) {

@@ -1,6 +1,7 @@
 // The desktop host: reads the options, points the engine at the assets and the saved game,
 // opens the SDL backend and runs the game's entry points in a window (or offscreen for a
 // screenshot).
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -60,6 +61,7 @@ bool setUpFiles(const DesktopOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto launched = std::chrono::steady_clock::now();
     DesktopOptions options;
     std::string error;
     if (!CommandLine::parse(argc, argv, options, error)) {
@@ -117,6 +119,10 @@ int main(int argc, char** argv) {
         hullcraft::nativeTerminate();
     };
     hooks.surfaceRestored = hullcraft::nativeSurfaceCreated;
+    hooks.firstFrameDrawn = [launched] {
+        const std::chrono::duration<double> since = std::chrono::steady_clock::now() - launched;
+        engine::Log::info("first frame drawn %.3f s after launch", since.count());
+    };
     engine::SdlRunLoop loop(backend, hooks);
     tape.attach(loop);
 

@@ -15,17 +15,25 @@ TextureCache::TextureCache() = default;
 
 TextureCache::~TextureCache() {
     for (Pending& pending : m_pending) {
-        pending.bytes.wait();
+        pending.loaded.wait();
     }
 }
 
-Texture* TextureCache::makeTexture(const std::string& path, const std::optional<std::string>& bytes) {
+Texture* TextureCache::makeTexture(const std::string& path, const std::optional<std::string>& bytes,
+                                   DecodedPicture* picture, bool decoded) {
     uint32_t id = 0;
     int width = 0;
     int height = 0;
     if (bytes) {
         if (Backend* backend = Director::getInstance()->getBackend()) {
-            TextureHandle handle = backend->createTexture(path, *bytes);
+            TextureHandle handle;
+            if (picture != nullptr) {
+                handle = backend->createTexture(path, *picture);
+            }
+            // A picture decoded for another backend (one swapped in meanwhile) is decoded again.
+            if (handle.id == 0 && !(decoded && picture == nullptr)) {
+                handle = backend->createTexture(path, *bytes);
+            }
             id = handle.id;
             width = handle.width;
             height = handle.height;
@@ -62,9 +70,9 @@ void TextureCache::addImageAsync(const std::string& path, std::function<void(Tex
         RefPtr<Texture> keep(cached);
         Pending done;
         done.path = path;
-        std::promise<std::optional<std::string>> ready;
-        done.bytes = ready.get_future();
-        ready.set_value(std::nullopt);
+        std::promise<Loaded> ready;
+        done.loaded = ready.get_future();
+        ready.set_value(Loaded{});
         done.callbacks.push_back(std::move(callback));
         m_pending.push_back(std::move(done));
         return;
@@ -79,11 +87,18 @@ void TextureCache::addImageAsync(const std::string& path, std::function<void(Tex
     Pending pending;
     pending.path = path;
     const auto policy = m_backgroundLoading ? std::launch::async : std::launch::deferred;
-    pending.bytes = std::async(policy, [fullPath]() -> std::optional<std::string> {
-        if (fullPath.empty()) {
-            return std::nullopt;
+    Backend* backend = Director::getInstance()->getBackend();
+    PictureDecoder decode = backend != nullptr ? backend->pictureDecoder() : PictureDecoder{};
+    pending.loaded = std::async(policy, [path, fullPath, decode = std::move(decode)]() {
+        Loaded loaded;
+        if (!fullPath.empty()) {
+            loaded.bytes = FileUtils::getInstance().getData(fullPath);
         }
-        return FileUtils::getInstance().getData(fullPath);
+        if (loaded.bytes && decode) {
+            loaded.picture = decode(path, *loaded.bytes);
+            loaded.decoded = true;
+        }
+        return loaded;
     });
     pending.callbacks.push_back(std::move(callback));
     m_pending.push_back(std::move(pending));
@@ -92,7 +107,7 @@ void TextureCache::addImageAsync(const std::string& path, std::function<void(Tex
 void TextureCache::dispatchLoaded() {
     std::vector<Pending> ready;
     for (size_t i = 0; i < m_pending.size();) {
-        const auto status = m_pending[i].bytes.wait_for(std::chrono::seconds(0));
+        const auto status = m_pending[i].loaded.wait_for(std::chrono::seconds(0));
         if (status == std::future_status::ready || status == std::future_status::deferred) {
             ready.push_back(std::move(m_pending[i]));
             m_pending.erase(m_pending.begin() + static_cast<std::ptrdiff_t>(i));
@@ -101,10 +116,10 @@ void TextureCache::dispatchLoaded() {
         }
     }
     for (Pending& pending : ready) {
-        std::optional<std::string> bytes = pending.bytes.get();
+        Loaded loaded = pending.loaded.get();
         Texture* texture = getTextureForKey(pending.path);
         if (texture == nullptr) {
-            texture = makeTexture(pending.path, bytes);
+            texture = makeTexture(pending.path, loaded.bytes, loaded.picture.get(), loaded.decoded);
         }
         RefPtr<Texture> keep(texture);
         for (auto& callback : pending.callbacks) {

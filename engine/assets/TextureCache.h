@@ -1,9 +1,11 @@
-// Pictures by path, loaded once. Loads can run in the background: the file is read on a worker
-// thread and the texture made, and the callback called, on the main thread at the next frame.
+// Pictures by path, loaded once. Loads can run in the background: the file is read, and decoded
+// where the backend has a decoder, on a worker thread; the texture is made, and the callback
+// called, on the main thread at the first frame after that.
 #pragma once
 
 #include <functional>
 #include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -13,6 +15,7 @@
 
 namespace engine {
 
+class DecodedPicture;
 class Texture;
 
 class TextureCache {
@@ -38,12 +41,19 @@ public:
     void dispatchLoaded();
 
 private:
+    // What a worker thread hands over: the file, and the decoded picture when it was decoded.
+    struct Loaded {
+        std::optional<std::string> bytes;
+        std::unique_ptr<DecodedPicture> picture;
+        bool decoded = false;  // the decoder ran (a null picture: the bytes are no picture)
+    };
     struct Pending {
         std::string path;
-        std::future<std::optional<std::string>> bytes;
+        std::future<Loaded> loaded;
         std::vector<std::function<void(Texture*)>> callbacks;
     };
-    Texture* makeTexture(const std::string& path, const std::optional<std::string>& bytes);
+    Texture* makeTexture(const std::string& path, const std::optional<std::string>& bytes,
+                         DecodedPicture* picture = nullptr, bool decoded = false);
 
     std::unordered_map<std::string, RefPtr<Texture>> m_textures;
     std::vector<Pending> m_pending;

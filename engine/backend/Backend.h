@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/DrawList.h"
@@ -19,6 +21,17 @@ struct TextureHandle {
     int width = 0;    // pixels, the picture's real size
     int height = 0;
 };
+
+// A picture decoded from its file bytes, waiting to become a texture. Each backend keeps what it
+// needs in its own kind of decoded picture.
+class DecodedPicture {
+public:
+    virtual ~DecodedPicture() = default;
+};
+
+// Decodes picture bytes on any thread, touching no backend state; null when the bytes are not a
+// picture.
+using PictureDecoder = std::function<std::unique_ptr<DecodedPicture>(const std::string& path, const std::string& bytes)>;
 
 // Where the design area lands in the frame under the show-all policy.
 struct Viewport {
@@ -37,6 +50,12 @@ public:
     virtual Size frameSize() const = 0;
 
     virtual TextureHandle createTexture(const std::string& path, const std::string& bytes) = 0;
+    // Large pictures load in two halves: the decoding, by this decoder on a loader thread, then
+    // the texture, made from the decoded picture on the game thread. Empty: this backend makes
+    // textures from the bytes alone (createTexture above), cheaply enough for the game thread.
+    virtual PictureDecoder pictureDecoder() const { return {}; }
+    // The texture of a picture this backend's decoder made (id 0 for a picture of another kind).
+    virtual TextureHandle createTexture(const std::string& path, DecodedPicture& picture) { return {}; }
     virtual void destroyTexture(uint32_t id) = 0;
     // The drawing context was lost: make every live texture again from its file.
     virtual void reloadTextures() {}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/ParticleDescriptionCache.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/core/ActionManager.h"
@@ -31,7 +32,8 @@ Director::Director()
       m_keyDispatcher(std::make_unique<KeyDispatcher>()),
       m_notifications(std::make_unique<NotificationCenter>()),
       m_textureCache(std::make_unique<TextureCache>()),
-      m_spriteFrameCache(std::make_unique<SpriteFrameCache>()) {}
+      m_spriteFrameCache(std::make_unique<SpriteFrameCache>()),
+      m_particleDescriptions(std::make_unique<ParticleDescriptionCache>()) {}
 
 void Director::setBackend(Backend* backend) {
     m_backend = backend;
@@ -198,6 +200,7 @@ void Director::reset() {
     m_actionManager->removeAllActions();
     m_scheduler->unscheduleAll();
     m_spriteFrameCache->removeAll();
+    m_particleDescriptions->removeAll();
     m_textureCache->removeAll();
     m_drawList.clear();
     m_paused = false;

@@ -18,6 +18,7 @@ class ActionManager;
 class FrameObserver;
 class KeyDispatcher;
 class NotificationCenter;
+class ParticleDescriptionCache;
 class Scene;
 class Scheduler;
 class SpriteFrameCache;
@@ -35,6 +36,7 @@ public:
     NotificationCenter& getNotificationCenter() { return *m_notifications; }
     TextureCache& getTextureCache() { return *m_textureCache; }
     SpriteFrameCache& getSpriteFrameCache() { return *m_spriteFrameCache; }
+    ParticleDescriptionCache& getParticleDescriptionCache() { return *m_particleDescriptions; }
 
     // -- the machine -------------------------------------------------------------------------
     void setBackend(Backend* backend);  // not owned
@@ -98,7 +100,8 @@ public:
     uint64_t getTotalFrames() const { return m_totalFrames; }
     const DrawList& getDrawList() const { return m_drawList; }
 
-    // Drops every scene, timer, action, listener and cached texture (tests, application end).
+    // Drops every scene, timer, action, listener, cached texture and description (tests,
+    // application end).
     void reset();
 
 private:
@@ -113,6 +116,7 @@ private:
     std::unique_ptr<NotificationCenter> m_notifications;
     std::unique_ptr<TextureCache> m_textureCache;
     std::unique_ptr<SpriteFrameCache> m_spriteFrameCache;
+    std::unique_ptr<ParticleDescriptionCache> m_particleDescriptions;
 
     Backend* m_backend = nullptr;
     Size m_frameSize;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/assets/ParticleDescriptionCache.h"
 #include "engine/assets/Texture.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/core/Director.h"
@@ -29,15 +30,14 @@ uint8_t channel(float unit, uint8_t tint) {
 ParticleSystem* ParticleSystem::create(const std::string& descriptionFile) {
     auto* system = new ParticleSystem();
     system->autorelease();
-    auto description = ParticleDescription::load(descriptionFile);
-    system->setDescription(description.value_or(ParticleDescription{}), description.has_value());
+    system->setDescription(Director::getInstance()->getParticleDescriptionCache().get(descriptionFile));
     return system;
 }
 
 ParticleSystem* ParticleSystem::createWithDescription(const ParticleDescription& description) {
     auto* system = new ParticleSystem();
     system->autorelease();
-    system->setDescription(description, true);
+    system->setDescription(std::make_shared<const ParticleDescription>(description));
     return system;
 }
 
@@ -45,12 +45,18 @@ ParticleSystem::ParticleSystem() {
     setAnchorPoint({0.5f, 0.5f});
 }
 
-void ParticleSystem::setDescription(const ParticleDescription& description, bool loaded) {
-    m_description = description;
-    m_loaded = loaded;
-    m_active = loaded;
+void ParticleSystem::setDescription(std::shared_ptr<const ParticleDescription> shared) {
+    m_loaded = shared != nullptr;
+    if (!m_loaded) {
+        static const auto empty = std::make_shared<const ParticleDescription>();
+        shared = empty;
+    }
+    m_description = std::move(shared);
+    const ParticleDescription& description = *m_description;
+    m_additive = description.additive;
+    m_active = m_loaded;
     m_texture.reset();
-    if (loaded && !description.texturePath.empty()) {
+    if (m_loaded && !description.texturePath.empty()) {
         m_texture = Director::getInstance()->getTextureCache().addImage(description.texturePath);
     }
     // The box a fresh particle can appear in, centred on the emitter.
@@ -78,19 +84,19 @@ void ParticleSystem::onEnter() {
 void ParticleSystem::update(float dt) {
     for (Particle& p : m_particles) {
         p.age += dt;
-        p.velocity = p.velocity + m_description.gravity * dt;
+        p.velocity = p.velocity + m_description->gravity * dt;
         p.position = p.position + p.velocity * dt;
     }
     std::erase_if(m_particles, [](const Particle& p) { return p.age >= p.life; });
 
     if (m_active) {
         float seconds = dt;
-        if (!m_description.emitsForever()) {
-            seconds = std::min(dt, m_description.duration - m_elapsed);
+        if (!m_description->emitsForever()) {
+            seconds = std::min(dt, m_description->duration - m_elapsed);
         }
         emit(std::max(0.0f, seconds));
         m_elapsed += dt;
-        if (!m_description.emitsForever() && m_elapsed >= m_description.duration) {
+        if (!m_description->emitsForever() && m_elapsed >= m_description->duration) {
             m_active = false;
         }
     }
@@ -101,8 +107,8 @@ void ParticleSystem::update(float dt) {
 }
 
 void ParticleSystem::emit(float seconds) {
-    m_emitCounter += m_description.emissionRate * seconds;
-    const auto room = static_cast<size_t>(m_description.maxParticles);
+    m_emitCounter += m_description->emissionRate * seconds;
+    const auto room = static_cast<size_t>(m_description->maxParticles);
     while (m_emitCounter >= 1.0f) {
         m_emitCounter -= 1.0f;
         if (m_particles.size() < room) {
@@ -112,7 +118,7 @@ void ParticleSystem::emit(float seconds) {
 }
 
 void ParticleSystem::spawn() {
-    const ParticleDescription& d = m_description;
+    const ParticleDescription& d = *m_description;
     Particle p;
     p.position = {d.sourceVariance.x * spread(), d.sourceVariance.y * spread()};
     const float angle = (d.angle + d.angleVariance * spread()) * kDegrees;
@@ -130,7 +136,7 @@ void ParticleSystem::draw(VisitContext& context, const AffineTransform& transfor
     if (context.drawList == nullptr || m_particles.empty() || getDisplayedOpacity() == 0) {
         return;
     }
-    const ParticleDescription& d = m_description;
+    const ParticleDescription& d = *m_description;
     const Vec2 origin = getAnchorPointInPoints();
     const Color3B& tint = getDisplayedColor();
     const uint8_t opacity = getDisplayedOpacity();
@@ -164,7 +170,7 @@ void ParticleSystem::draw(VisitContext& context, const AffineTransform& transfor
                          channel(mix(d.startColour.g, d.finishColour.g), tint.g),
                          channel(mix(d.startColour.b, d.finishColour.b), tint.b),
                          channel(mix(d.startColour.a, d.finishColour.a), opacity)};
-        command.blend = d.additive ? BlendMode::Additive : BlendMode::Alpha;
+        command.blend = m_additive ? BlendMode::Additive : BlendMode::Alpha;
         command.placeholder = placeholder;
         command.node = this;
     }

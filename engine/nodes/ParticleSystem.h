@@ -4,6 +4,7 @@
 // is missing or malformed gives an emitter that draws nothing and is finished at once.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ class Texture;
 
 class ParticleSystem : public Node {
 public:
+    // The description file is read once and shared (the director's description cache).
     static ParticleSystem* create(const std::string& descriptionFile);
     static ParticleSystem* createWithDescription(const ParticleDescription& description);
 
@@ -32,9 +34,9 @@ public:
     // False when the description could not be read.
     bool isLoaded() const { return m_loaded; }
     size_t getParticleCount() const { return m_particles.size(); }
-    const ParticleDescription& getDescription() const { return m_description; }
-    void setBlendAdditive(bool additive) { m_description.additive = additive; }
-    bool isBlendAdditive() const { return m_description.additive; }
+    const ParticleDescription& getDescription() const { return *m_description; }
+    void setBlendAdditive(bool additive) { m_additive = additive; }
+    bool isBlendAdditive() const { return m_additive; }
 
     void onEnter() override;
     void update(float dt) override;
@@ -45,23 +47,25 @@ protected:
 
 private:
     struct Particle {
-        Vec2 position;   // points from the emitter's origin
-        Vec2 velocity;   // points per second
+        Vec2 position;  // points from the emitter's origin
+        Vec2 velocity;  // points per second
         float age = 0.0f;
         float life = 1.0f;
         float startSize = 0.0f;
         float finishSize = 0.0f;
     };
 
-    void setDescription(const ParticleDescription& description, bool loaded);
+    // Null: the empty description, and the emitter is finished at once.
+    void setDescription(std::shared_ptr<const ParticleDescription> description);
     void emit(float seconds);
     void spawn();
 
-    ParticleDescription m_description;
+    std::shared_ptr<const ParticleDescription> m_description;  // never null; shared with other emitters
+    bool m_additive = true;
     RefPtr<Texture> m_texture;  // null: a plain white dot
     std::vector<Particle> m_particles;
-    float m_elapsed = 0.0f;        // seconds since emission began
-    float m_emitCounter = 0.0f;    // particles owed to the emission rate
+    float m_elapsed = 0.0f;      // seconds since emission began
+    float m_emitCounter = 0.0f;  // particles owed to the emission rate
     bool m_active = true;
     bool m_loaded = true;
     bool m_autoRemove = false;

@@ -96,7 +96,7 @@ bool C_UNIT::takeHit(int damage) {
 }
 
 void C_UNIT::addBurst(const char* particle, float scale, engine::Vec2 at, int zOrder) {
-    engine::ParticleSystem* burst = UnitEffects::particle(particle);
+    engine::ParticleSystem* burst = engine::ParticleSystem::create(particle);
     burst->setAutoRemoveOnFinish(true);
     burst->setScale(scale);
     burst->setPosition(at);

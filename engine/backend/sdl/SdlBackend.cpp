@@ -105,6 +105,26 @@ TextureHandle SdlBackend::createTexture(const std::string& path, const std::stri
     return handle.id != 0 ? handle : TextureHandle{};
 }
 
+PictureDecoder SdlBackend::pictureDecoder() const {
+    if (!m_textures) {
+        return {};
+    }
+    const bool keepPixels = m_textures->keepsPixels();
+    return [keepPixels](const std::string& path, const std::string& bytes) -> std::unique_ptr<DecodedPicture> {
+        return TextureTable::decode(path, bytes, keepPixels);
+    };
+}
+
+TextureHandle SdlBackend::createTexture(const std::string& path, DecodedPicture& picture) {
+    auto* decoded = dynamic_cast<TextureTable::Decoded*>(&picture);
+    if (!m_textures || decoded == nullptr) {
+        return {};
+    }
+    TextureHandle handle;
+    handle.id = m_textures->create(path, *decoded, &handle.width, &handle.height);
+    return handle.id != 0 ? handle : TextureHandle{};
+}
+
 void SdlBackend::destroyTexture(uint32_t id) {
     if (m_textures) {
         m_textures->destroy(id);

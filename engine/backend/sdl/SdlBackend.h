@@ -29,7 +29,7 @@ struct SdlBackendOptions {
     Size designSize{640.0f, 1136.0f};   // what the first window is fitted around (offscreen: its size)
     std::string title = "Hullcraft";
     bool audio = true;                  // open an audio device (offscreen: SDL's silent driver unless one is named)
-    int rasterThreads = -1;             // offscreen: helper threads for turned quads; negative: as the machine allows
+    int rasterThreads = -1;             // offscreen: helper threads for drawing quads; negative: as the machine allows
 };
 
 class SdlBackend final : public Backend {
@@ -49,6 +49,8 @@ public:
     const char* name() const override { return "sdl"; }
     Size frameSize() const override;
     TextureHandle createTexture(const std::string& path, const std::string& bytes) override;
+    PictureDecoder pictureDecoder() const override;
+    TextureHandle createTexture(const std::string& path, DecodedPicture& picture) override;
     void destroyTexture(uint32_t id) override;
     void reloadTextures() override;
     Size measureText(const std::string& text, const TextStyle& style) override;

@@ -87,6 +87,12 @@ void SdlRunLoop::frame(float dt) {
     } else {
         Director::getInstance()->mainLoop(dt);
     }
+    if (!m_drewFrame) {
+        m_drewFrame = true;
+        if (m_hooks.firstFrameDrawn) {
+            m_hooks.firstFrameDrawn();
+        }
+    }
 }
 
 void SdlRunLoop::syncFrameSize() {

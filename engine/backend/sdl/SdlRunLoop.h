@@ -22,6 +22,7 @@ struct SdlHostHooks {
     std::function<void()> enterForeground;  // engine: frame loop and music back
     std::function<void()> terminate;        // the window closes or the game ends; the game saves here
     std::function<void(int, int)> surfaceRestored;  // the drawing device was reset; drawable pixels
+    std::function<void()> firstFrameDrawn;  // once, after the first frame has been drawn
 };
 
 class SdlRunLoop {
@@ -65,6 +66,7 @@ private:
     bool m_background = false;
     bool m_quitting = false;
     bool m_terminated = false;
+    bool m_drewFrame = false;
 };
 
 }  // namespace engine

@@ -16,6 +16,17 @@ SDL_Surface* argbSurface(int width, int height) {
     return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
 }
 
+std::vector<uint32_t> premultipliedCopy(const SDL_Surface* argb) {
+    std::vector<uint32_t> data(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
+    for (int y = 0; y < argb->h; ++y) {
+        SDL_memcpy(data.data() + static_cast<ptrdiff_t>(y) * argb->w,
+                   static_cast<const uint8_t*>(argb->pixels) + static_cast<ptrdiff_t>(y) * argb->pitch,
+                   static_cast<size_t>(argb->w) * 4);
+    }
+    QuadRasterizer::premultiply(data.data(), data.size());
+    return data;
+}
+
 bool isOpaque(const SDL_Surface* argb) {
     for (int y = 0; y < argb->h; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
@@ -44,7 +55,13 @@ TextureTable::~TextureTable() {
     }
 }
 
-SDL_Texture* TextureTable::upload(SDL_Surface* argb, bool linear) {
+TextureTable::Decoded::~Decoded() {
+    if (argb != nullptr) {
+        SDL_FreeSurface(argb);
+    }
+}
+
+SDL_Texture* TextureTable::upload(SDL_Surface* argb, bool linear, std::vector<uint32_t>* premultiplied) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, argb);
     if (texture == nullptr) {
         return nullptr;
@@ -53,44 +70,61 @@ SDL_Texture* TextureTable::upload(SDL_Surface* argb, bool linear) {
     SDL_SetTextureScaleMode(texture, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     if (m_keepPixels) {
         Pixels& kept = m_pixels[texture];
-        kept.data.resize(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
-        for (int y = 0; y < argb->h; ++y) {
-            SDL_memcpy(kept.data.data() + static_cast<ptrdiff_t>(y) * argb->w,
-                       static_cast<const uint8_t*>(argb->pixels) + static_cast<ptrdiff_t>(y) * argb->pitch,
-                       static_cast<size_t>(argb->w) * 4);
+        if (premultiplied != nullptr && !premultiplied->empty()) {
+            kept.data = std::move(*premultiplied);
+        } else {
+            kept.data = premultipliedCopy(argb);
         }
-        QuadRasterizer::premultiply(kept.data.data(), kept.data.size());
         kept.source = {kept.data.data(), argb->w, argb->w, argb->h, linear};
     }
     return texture;
 }
 
-uint32_t TextureTable::create(const std::string& path, const std::string& bytes, int* width, int* height) {
+std::unique_ptr<TextureTable::Decoded> TextureTable::decode(const std::string& path, const std::string& bytes,
+                                                           bool keepPixels) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* decoded = stream != nullptr ? IMG_Load_RW(stream, 1) : nullptr;
     if (decoded == nullptr) {
         Log::warningOnce("sdlimage:" + path, "picture %s cannot be decoded: %s", path.c_str(), IMG_GetError());
+        return nullptr;
+    }
+    auto picture = std::make_unique<Decoded>();
+    picture->argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(decoded);
+    if (picture->argb == nullptr) {
+        Log::warningOnce("sdlimage:" + path, "picture %s cannot be converted: %s", path.c_str(), SDL_GetError());
+        return nullptr;
+    }
+    picture->opaque = isOpaque(picture->argb);
+    if (keepPixels) {
+        picture->premultiplied = premultipliedCopy(picture->argb);
+    }
+    return picture;
+}
+
+uint32_t TextureTable::create(const std::string& path, const std::string& bytes, int* width, int* height) {
+    std::unique_ptr<Decoded> picture = decode(path, bytes, m_keepPixels);
+    return picture != nullptr ? create(path, *picture, width, height) : 0;
+}
+
+uint32_t TextureTable::create(const std::string& path, Decoded& picture, int* width, int* height) {
+    SDL_Surface* argb = picture.argb;
+    if (argb == nullptr) {
         return 0;
     }
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(decoded);
-    SDL_Texture* texture = argb != nullptr ? upload(argb, m_linear) : nullptr;
+    SDL_Texture* texture = upload(argb, m_linear, &picture.premultiplied);
     if (texture == nullptr) {
         Log::warningOnce("sdltexture:" + path, "picture %s cannot become a texture: %s", path.c_str(), SDL_GetError());
-        if (argb != nullptr) {
-            SDL_FreeSurface(argb);
-        }
         return 0;
     }
     const uint32_t id = m_nextId++;
-    m_entries[id] = {texture, argb->w, argb->h, isOpaque(argb)};
+    m_entries[id] = {texture, argb->w, argb->h, picture.opaque};
     if (width != nullptr) {
         *width = argb->w;
     }
     if (height != nullptr) {
         *height = argb->h;
     }
-    SDL_FreeSurface(argb);
     return id;
 }
 

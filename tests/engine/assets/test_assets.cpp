@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
+#include <future>
 #include <thread>
 
 #include "engine/assets/FileUtils.h"
@@ -11,6 +13,7 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/Texture.h"
 #include "engine/assets/TextureCache.h"
+#include "engine/backend/Backend.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/nodes/Sprite.h"
@@ -44,6 +47,58 @@ struct Fixture {
         harness.dir().write("images/ui/ui.plist", kAtlas);
         harness.dir().write("images/ui/bad.plist", "<plist><dict><key>frames</key>");
     }
+};
+
+// A backend that decodes pictures in two halves, like the desktop's: the decoder waits until the
+// test lets it go and notes the thread it ran on, and so does the making of the texture.
+class TwoStepBackend final : public Backend {
+public:
+    struct Picture final : DecodedPicture {
+        int width = 0;
+        int height = 0;
+    };
+
+    const char* name() const override { return "two-step"; }
+    Size frameSize() const override { return {640, 1136}; }
+    TextureHandle createTexture(const std::string&, const std::string& bytes) override {
+        ++madeFromBytes;
+        auto size = ImageInfo::read(bytes);
+        return size ? TextureHandle{m_next++, size->width, size->height} : TextureHandle{};
+    }
+    PictureDecoder pictureDecoder() const override {
+        std::shared_future<void> go = release;
+        std::thread::id* where = &decodedOn;
+        return [go, where](const std::string&, const std::string& bytes) -> std::unique_ptr<DecodedPicture> {
+            *where = std::this_thread::get_id();
+            go.wait();
+            auto size = ImageInfo::read(bytes);
+            if (!size) {
+                return nullptr;
+            }
+            auto picture = std::make_unique<Picture>();
+            picture->width = size->width;
+            picture->height = size->height;
+            return picture;
+        };
+    }
+    TextureHandle createTexture(const std::string&, DecodedPicture& decoded) override {
+        madeOn = std::this_thread::get_id();
+        auto* picture = dynamic_cast<Picture*>(&decoded);
+        return picture != nullptr ? TextureHandle{m_next++, picture->width, picture->height} : TextureHandle{};
+    }
+    void destroyTexture(uint32_t) override {}
+    Size measureText(const std::string&, const TextStyle&) override { return {}; }
+    void present(const DrawList&, const Viewport&) override {}
+    AudioEngine* audioEngine() override { return nullptr; }
+    SystemServices* systemServices() override { return nullptr; }
+
+    std::shared_future<void> release;
+    mutable std::thread::id decodedOn;  // written by the decoder, read once the load has finished
+    std::thread::id madeOn;
+    int madeFromBytes = 0;
+
+private:
+    uint32_t m_next = 1;
 };
 
 }  // namespace
@@ -148,4 +203,44 @@ TEST(TextureCache, BackgroundLoadFinishesOnALaterFrame) {
     }
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->getPixelsHigh(), 128);
+}
+
+// A large picture must not hold up the frames: it is decoded on a loader thread while the game
+// goes on, and only its texture is made on the game thread, at the first frame after.
+TEST(TextureCache, BackgroundLoadDecodesOffTheGameThread) {
+    Fixture f;
+    f.harness.run(Scene::create());
+    Director* director = Director::getInstance();
+    auto& cache = director->getTextureCache();
+    for (bool background : {true, false}) {
+        cache.removeAll();
+        cache.setBackgroundLoading(background);
+        TwoStepBackend backend;
+        std::promise<void> go;
+        backend.release = go.get_future().share();
+        director->setBackend(&backend);
+        Texture* loaded = nullptr;
+        cache.addImageAsync("images/ui/ui.png", [&](Texture* t) { loaded = t; });
+        if (background) {
+            f.harness.step(3);
+            EXPECT_EQ(loaded, nullptr) << "still decoding; the frames went on";
+        }
+        go.set_value();
+        for (int i = 0; i < 500 && loaded == nullptr; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            f.harness.step();
+        }
+        director->setBackend(&f.harness.backend());
+        ASSERT_NE(loaded, nullptr) << "background " << background;
+        EXPECT_EQ(loaded->getPixelsHigh(), 128);
+        EXPECT_FALSE(loaded->isPlaceholder());
+        EXPECT_EQ(backend.madeFromBytes, 0) << "made from the decoded picture";
+        EXPECT_EQ(backend.madeOn, std::this_thread::get_id());
+        if (background) {
+            EXPECT_NE(backend.decodedOn, std::this_thread::get_id());
+        } else {
+            EXPECT_EQ(backend.decodedOn, std::this_thread::get_id()) << "headless runs load in a known frame";
+        }
+    }
+    cache.setBackgroundLoading(false);
 }

@@ -5,6 +5,8 @@
 
 #include "NodeFixtures.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/ParticleDescriptionCache.h"
+#include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/services/Random.h"
@@ -197,4 +199,26 @@ TEST(ParticleSystem, AMissingOrMalformedDescriptionGivesAnEmitterThatIsDoneAtOnc
         EXPECT_EQ(bad->getParent(), nullptr) << c.name << ": removed at the next frame";
         EXPECT_TRUE(f.quads().empty()) << c.name;
     }
+}
+
+// Taps and bursts make emitters many times a second: the file is read once and its description
+// shared, until the director drops its caches.
+TEST(ParticleSystem, EmittersOfOneFileShareOneReadingOfIt) {
+    Fixture f;
+    ParticleSystem* first = ParticleSystem::create("effect/burst.plist");
+    f.harness.dir().write("effect/burst.plist", emitter({{"duration", real(3)}}));
+    ParticleSystem* second = ParticleSystem::create("effect/burst.plist");
+    EXPECT_EQ(&second->getDescription(), &first->getDescription());
+    EXPECT_FLOAT_EQ(second->getDescription().duration, 0.5f) << "the file as first read";
+    EXPECT_EQ(second->getDescription().texturePath, "effect/dot.png");
+
+    second->setBlendAdditive(false);
+    EXPECT_FALSE(second->isBlendAdditive());
+    EXPECT_TRUE(first->isBlendAdditive()) << "one emitter's blend is its own";
+
+    const ParticleDescription kept = first->getDescription();
+    Director::getInstance()->getParticleDescriptionCache().removeAll();
+    EXPECT_FLOAT_EQ(ParticleSystem::create("effect/burst.plist")->getDescription().duration, 3.0f)
+        << "read again once the cache is emptied";
+    EXPECT_FLOAT_EQ(first->getDescription().duration, kept.duration) << "live emitters keep theirs";
 }

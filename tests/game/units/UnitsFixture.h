@@ -18,7 +18,6 @@
 #include "state/PrefsStore.h"
 #include "support/Harness.h"
 #include "units/C_UNITMGR.h"
-#include "units/UnitEffects.h"
 #include "units/UnitSchedule.h"
 
 namespace units_test {
@@ -47,7 +46,6 @@ protected:
 
     void TearDown() override {
         C_UNITMGR::release();
-        UnitEffects::clear();
         engine::DeviceLanguage::setOverride(-1);
     }
 
