@@ -237,4 +237,5 @@ TEST(Node, CachedTransformsFollowEveryChangeOfTheNodeAndItsAncestors) {
     child->setAnchorPoint({1, 1});
     child->setScaleX(0.5f);
     expectNear(child->convertToWorldSpace({20, 20}), {100, -20}, "size, anchor and scale changed");
+    engine::AutoreleasePool::drain();  // no frame runs here to drain it
 }
