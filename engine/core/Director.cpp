@@ -153,8 +153,8 @@ void Director::mainLoop(float dt) {
 void Director::drawScene() {
     m_drawList.clear();
     if (m_runningScene) {
-        // Without drawing the scene is still walked: a walk puts children in drawing order, which
-        // the game and its players read.
+        // Without drawing the walk still puts children in drawing order, which the game and its
+        // players read; it goes only where a child list is out of order.
         VisitContext context;
         context.drawList = m_drawingEnabled ? &m_drawList : nullptr;
         m_runningScene->visit(context, AffineTransform::identity());

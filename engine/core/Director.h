@@ -93,7 +93,8 @@ public:
     bool isInFrame() const { return m_inFrame; }
 
     // A simulation that never looks at pictures skips building the frame's draw list (headless
-    // players); the scene is still walked, so the game runs exactly the same either way.
+    // players); child lists are still put in drawing order, so the game runs exactly the same
+    // either way.
     void setDrawingEnabled(bool enabled) { m_drawingEnabled = enabled; }
     bool isDrawingEnabled() const { return m_drawingEnabled; }
 

@@ -86,8 +86,12 @@ void Node::insertChild(Node* child, int localZOrder) {
     // which is what a layer that gains a unit every frame does.
     if (!m_children.empty() && m_children.back()->m_localZOrder > localZOrder) {
         m_childrenNeedSort = true;
+        markSortPending();
     }
     m_children.push_back(child);
+    if (child->m_sortPending) {
+        markSortPending();
+    }
     child->updateDisplayedOpacity(m_cascadeOpacity ? m_displayedOpacity : 255);
     child->updateDisplayedColor(m_cascadeColor ? m_displayedColor : Color3B::white());
     if (m_running) {
@@ -156,6 +160,7 @@ void Node::reorderChild(Node* child, int localZOrder) {
     child->m_localZOrder = localZOrder;
     child->m_orderOfArrival = g_nextOrderOfArrival++;
     m_childrenNeedSort = true;
+    markSortPending();
 }
 
 void Node::setLocalZOrder(int z) {
@@ -182,6 +187,23 @@ Node* Node::getChildByName(const std::string& name) const {
         }
     }
     return nullptr;
+}
+
+void Node::markSortPending() {
+    for (Node* node = this; node != nullptr && !node->m_sortPending; node = node->m_parent) {
+        node->m_sortPending = true;
+    }
+}
+
+void Node::sortPendingChildren() {
+    if (!m_sortPending) {
+        return;
+    }
+    m_sortPending = false;
+    sortChildrenIfNeeded();
+    for (Node* child : m_children) {
+        child->sortPendingChildren();
+    }
 }
 
 void Node::sortChildrenIfNeeded() {
@@ -521,6 +543,11 @@ const AffineTransform& Node::worldTransformFor(const AffineTransform& parentTran
 }
 
 void Node::visit(VisitContext& context, const AffineTransform& parentTransform) {
+    if (context.drawList == nullptr) {
+        // Nothing is listed: only the drawing order of the children is kept up to date.
+        sortPendingChildren();
+        return;
+    }
     if (isCulled()) {
         return;
     }

@@ -179,6 +179,9 @@ protected:
     virtual void updateDisplayedOpacity(uint8_t parentOpacity);
     virtual void updateDisplayedColor(const Color3B& parentColor);
     void sortChildrenIfNeeded();
+    // Puts every child list of this subtree that is out of drawing order back in order; visits
+    // only the branches that have one.
+    void sortPendingChildren();
     // parentTransform ∘ this node's transform, kept from the last walk while neither changed.
     const AffineTransform& worldTransformFor(const AffineTransform& parentTransform);
     Scheduler& scheduler() const;
@@ -187,6 +190,8 @@ protected:
 private:
     void insertChild(Node* child, int localZOrder);
     AffineTransform computeNodeToParentTransform() const;
+    // This node has a child list out of order, here or further down: so have its ancestors.
+    void markSortPending();
     // Touch and back-key handlers and notification observers owned by this node.
     void dropInputAndObservers();
     void detachChild(size_t index, bool cleanup);
@@ -195,6 +200,7 @@ private:
     Node* m_parent = nullptr;
     std::vector<Node*> m_children;  // retained
     bool m_childrenNeedSort = false;
+    bool m_sortPending = false;  // a child list here or below is out of order
     bool m_visible = true;
     mutable bool m_transformDirty = true;
     mutable bool m_worldTransformValid = false;

@@ -239,3 +239,32 @@ TEST(Node, CachedTransformsFollowEveryChangeOfTheNodeAndItsAncestors) {
     expectNear(child->convertToWorldSpace({20, 20}), {100, -20}, "size, anchor and scale changed");
     engine::AutoreleasePool::drain();  // no frame runs here to drain it
 }
+
+TEST(Node, WithoutDrawingChildListsStillComeInDrawingOrder) {
+    testing_support::Harness harness;
+    engine::Scene* scene = engine::Scene::create();
+    Node* outer = Node::create();
+    Node* inner = Node::create();
+    outer->addChild(inner);
+    scene->addChild(outer);
+    harness.run(scene);
+    engine::Director::getInstance()->setDrawingEnabled(false);
+    Node* top = Node::create();
+    Node* bottom = Node::create();
+    inner->addChild(top, 5);
+    inner->addChild(bottom, -5);
+    Node* detached = Node::create();
+    engine::RefPtr<Node> keep(detached);
+    Node* late = Node::create();
+    detached->addChild(late, 3);
+    detached->addChild(Node::create(), 1);  // out of order before it joins the scene
+    harness.step();
+    EXPECT_EQ(inner->getChildren(), (std::vector<Node*>{bottom, top}));
+    outer->addChild(detached);
+    harness.step();
+    EXPECT_EQ(detached->getChildren().back(), late);
+    inner->reorderChild(bottom, 9);
+    harness.step();
+    EXPECT_EQ(inner->getChildren(), (std::vector<Node*>{top, bottom}));
+    engine::Director::getInstance()->setDrawingEnabled(true);
+}
