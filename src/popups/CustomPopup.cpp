@@ -15,6 +15,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/LayerColor.h"
 #include "engine/core/Scene.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/Sprite.h"
@@ -116,9 +117,30 @@ void CustomPopup::show() {
         return;
     }
     m_bShown = true;
-    enableSingleTouch(TouchBand::kDialog, true);
-    setBackKeyEnabled(true);
+    build();
+    m_pHostScene->addChild(this, kZOrder);
+    // A finger already on the screen finishes its tap, rub or press first: the dialog waits,
+    // unseen and deaf, until the first frame with no finger down.
+    if (engine::Director::getInstance()->getTouchDispatcher().fingersDown() > 0) {
+        m_bWaitingForLift = true;
+        setVisible(false);
+        scheduleUpdate();
+        return;
+    }
+    appear();
+}
 
+void CustomPopup::update(float /*dt*/) {
+    if (!m_bWaitingForLift || engine::Director::getInstance()->getTouchDispatcher().fingersDown() > 0) {
+        return;
+    }
+    m_bWaitingForLift = false;
+    unscheduleUpdate();
+    setVisible(true);
+    appear();
+}
+
+void CustomPopup::build() {
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     // The dim goes under everything the dialog draws.
     addChild(engine::LayerColor::create({0, 0, 0, 153}, win.width, win.height), -1);
@@ -162,6 +184,11 @@ void CustomPopup::show() {
     m_pButtons->alignItemsHorizontally();
     m_pButtons->setPosition(bg.width / 2.0f, bg.height / 2.0f - 100.0f);
     m_pBackground->addChild(m_pButtons);
+}
+
+void CustomPopup::appear() {
+    enableSingleTouch(TouchBand::kDialog, true);
+    setBackKeyEnabled(true);
     // The dialog under this one keeps its buttons, but they wait until this one is answered.
     auto& dialogs = openDialogs();
     if (!dialogs.empty() && dialogs.back()->m_pButtons != nullptr) {
@@ -175,7 +202,6 @@ void CustomPopup::show() {
         engine::Spawn::create({engine::EaseBackOut::create(engine::ScaleTo::create(kAppearSeconds, 1.0f)),
                                engine::FadeIn::create(kAppearSeconds)}));
 
-    m_pHostScene->addChild(this, kZOrder);
     if (m_bPause) {
         runAction(engine::Sequence::create(
             {engine::DelayTime::create(kAppearSeconds), engine::CallFunc::create([this] { doPause(); })}));

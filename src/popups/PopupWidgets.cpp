@@ -8,6 +8,7 @@
 #include "engine/nodes/Sprite.h"
 #include "platform/C_SOUND_MGR.h"
 #include "state/PrefsStore.h"
+#include "state/NumberStyle.h"
 
 namespace hullcraft::PopupWidgets {
 
@@ -58,13 +59,11 @@ float unitX(float wanted, float figureRight) {
 }
 
 std::string grouped(long long value) {
-    return C_STATIC_CLASS::insert_separator(std::to_string(value), ',', 3);
+    return NumberStyle::whole(value);
 }
 
 std::string groupedReal(double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.0f", value);
-    return C_STATIC_CLASS::insert_separator(buffer, ',', 3);
+    return NumberStyle::whole(value);
 }
 
 }  // namespace hullcraft::PopupWidgets
