@@ -13,6 +13,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
 #include "engine/core/Director.h"
+#include "engine/core/LayerColor.h"
 #include "engine/nodes/Label.h"
 #include "game/GameHud.h"
 #include "game/GameText.h"
@@ -31,7 +32,10 @@ constexpr int kHoldRow = 56;
 constexpr int kWarpRow = 57;
 constexpr int kMaxDecimals = 6;
 constexpr float kNoticeSize = 20.0f;
-constexpr float kRisePoints = 18.0f;
+constexpr float kRisePoints = 10.0f;
+constexpr float kPlatePadding = 8.0f;
+constexpr int kNoticeZ = 100;  // above the top layer's buttons
+constexpr engine::Color4B kPlateColor{10, 14, 30, 215};
 constexpr float kPulseScale = 1.35f;
 constexpr float kPulseSeconds = 0.15f;
 constexpr float kEdgeMargin = 8.0f;  // a notice keeps this far inside the screen
@@ -112,7 +116,7 @@ void GamePurchaseNotice::compare() {
     const Rates now = measure();
     if (differs(now.speed, m_seen.speed)) {
         const std::string figure = signedFigure(static_cast<double>(now.speed) - m_seen.speed, 2);
-        show(fill(kSpeedRow, figure), m_hud.getSpeedLabel(), -26.0f, now.speed > m_seen.speed);
+        show(fill(kSpeedRow, figure), m_hud.getSpeedLabel(), -36.0f, now.speed > m_seen.speed);
     }
     if (differs(now.extraction, m_seen.extraction)) {
         show(fill(kExtractionRow, percentChange(m_seen.extraction, now.extraction)), m_hud.getWeightLabel(), 52.0f,
@@ -138,20 +142,25 @@ void GamePurchaseNotice::show(const std::string& text, engine::Label* value, flo
     engine::Label* notice = engine::Label::create(text, C_STATIC_CLASS::fontList[0], kNoticeSize);
     notice->setName(kNoticeName);
     notice->setColor(gain ? kGainColor : kLossColor);
+    // On a dark plate of its own, so it reads over the buttons and panels it passes.
+    const engine::Size size = notice->getContentSize();
+    const engine::Size plateSize{size.width + 2.0f * kPlatePadding, size.height + kPlatePadding};
+    engine::LayerColor* plate = engine::LayerColor::create(kPlateColor, plateSize.width, plateSize.height);
+    plate->setName(kPlateName);
+    plate->setCascadeOpacityEnabled(true);
+    notice->setPosition(plateSize.width / 2.0f, plateSize.height / 2.0f);
+    plate->addChild(notice);
     // Beside its value, but never out of the screen (a panel slid away takes its label along).
     const engine::Size win = engine::Director::getInstance()->getWinSize();
-    const float half = notice->getContentSize().width / 2.0f;
+    const float half = plateSize.width / 2.0f;
     const float x = std::clamp(centre.x, std::min(half + kEdgeMargin, win.width / 2.0f),
                                std::max(win.width - half - kEdgeMargin, win.width / 2.0f));
-    const float y =
-        std::clamp(centre.y + dy, kEdgeMargin + kNoticeSize, win.height - kEdgeMargin - kNoticeSize - kRisePoints);
-    notice->setPosition(m_pTopLayer->convertToNodeSpace({x, y}));
-    notice->runAction(engine::Sequence::create(
-        {engine::MoveBy::create(kRiseSeconds, {0.0f, kRisePoints}),
-         engine::Spawn::create(
-             {engine::MoveBy::create(kFadeSeconds, {0.0f, kRisePoints / 2.0f}), engine::FadeOut::create(kFadeSeconds)}),
-         engine::RemoveSelf::create()}));
-    m_pTopLayer->addChild(notice, 10);
+    const float y = std::clamp(centre.y + dy, kEdgeMargin + plateSize.height / 2.0f,
+                               win.height - kEdgeMargin - plateSize.height / 2.0f - kRisePoints);
+    plate->setPosition(m_pTopLayer->convertToNodeSpace({x - half, y - plateSize.height / 2.0f}));
+    plate->runAction(engine::Sequence::create({engine::MoveBy::create(kRiseSeconds, {0.0f, kRisePoints}),
+                                               engine::FadeOut::create(kFadeSeconds), engine::RemoveSelf::create()}));
+    m_pTopLayer->addChild(plate, kNoticeZ);
 
     // One pulse of the value (the HUD draws these labels at their natural size); a second
     // change before the first pulse ends starts it again from that size.

@@ -17,9 +17,10 @@ class GameHud;
 
 class GamePurchaseNotice {
 public:
-    static constexpr const char* kNoticeName = "purchase_notice";
+    static constexpr const char* kNoticeName = "purchase_notice";       // the line
+    static constexpr const char* kPlateName = "purchase_notice_plate";  // its backing, which moves
     static constexpr int kPulseTag = 0x5011;
-    static constexpr float kRiseSeconds = 1.2f;
+    static constexpr float kRiseSeconds = 1.4f;
     static constexpr float kFadeSeconds = 0.6f;
 
     // What the equipment gives, turbo left out (it has notices of its own).

@@ -28,6 +28,9 @@
 namespace hullcraft {
 
 namespace {
+constexpr engine::Color4B kPlateColor{14, 18, 38, 255};
+constexpr float kPlateInset = 8.0f;  // inside the box's frame and its rounded corners
+
 // The dialogs on screen, oldest first.
 std::vector<CustomPopup*>& openDialogs() {
     static std::vector<CustomPopup*> dialogs;
@@ -156,6 +159,13 @@ void CustomPopup::build() {
     girl->setScale(0.65f);
     girl->setPosition(bg.width / 2.0f + 5.0f, bg.height / 2.0f + 86.0f);
     m_pBackground->addChild(girl, -10);
+    // The guide peeks over the box; inside it the box is solid, so nothing of her shows
+    // through the title, the message or the buttons.
+    engine::LayerColor* plate =
+        engine::LayerColor::create(kPlateColor, bg.width - 2.0f * kPlateInset, bg.height - 2.0f * kPlateInset);
+    plate->setPosition(kPlateInset, kPlateInset);
+    plate->setName("popup_plate");
+    m_pBackground->addChild(plate, -5);
 
     const std::string& font = C_STATIC_CLASS::fontList[1];
     if (m_bHasTitle) {
