@@ -37,7 +37,7 @@ const std::array<C_POP_SETTING::Row, C_POP_SETTING::kRowCount>& C_POP_SETTING::r
 }
 
 const C_POP_SETTING::Row& C_POP_SETTING::numberRow() {
-    static const Row row{"N", NumberStyle::kKey, 12, "30,718,334,690 as 30.7B"};
+    static const Row row{"N", NumberStyle::kKey, 12, "1,234,567 = 1.23M"};
     return row;
 }
 
