@@ -39,6 +39,8 @@ public:
     void touchCancelled(int id, const Vec2& location);
     // Cancels every finger that is down (a scene change, the app going to the background).
     void cancelAll();
+    // Fingers on the screen now; a finger counts as lifted while its own end is being delivered.
+    size_t fingersDown() const { return m_touches.size(); }
 
     // Hears every finger that arrives from outside (a recorder); not owned, nullptr for none.
     void setObserver(InputObserver* observer) { m_observer = observer; }

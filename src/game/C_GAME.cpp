@@ -14,6 +14,7 @@
 #include "game/GameHud.h"
 #include "game/GameNotices.h"
 #include "game/GamePanelSlide.h"
+#include "game/GamePurchaseNotice.h"
 #include "game/GameSaveNotice.h"
 #include "game/GameSecrets.h"
 #include "game/GameText.h"
@@ -124,6 +125,7 @@ bool C_GAME::init() {
     m_secrets = std::make_unique<GameSecrets>(*m_dialogs);
     m_touch = std::make_unique<GameTouch>(*this);
     m_saveNotice = std::make_unique<GameSaveNotice>(m_pTopLayer, *m_dialogs);
+    m_purchaseNotice = std::make_unique<GamePurchaseNotice>(*m_hud, m_pTopLayer);
 
     setBackground();
     setHullcraft();
@@ -235,6 +237,7 @@ void C_GAME::update(float /*dt*/) {
     m_background->wrapIfDone();
     m_hud->refresh(m_bTurbo);
     m_saveNotice->refresh();
+    m_purchaseNotice->refresh(dm().getPopup());
 
     const bool full = dm().isWarehouseFull();
     m_hud->showWarehouseFull(full);

@@ -24,6 +24,7 @@ class GameDialogs;
 class GameFleet;
 class GameHud;
 class GameNotices;
+class GamePurchaseNotice;
 class GameSaveNotice;
 class GamePanelSlide;
 class GameSecrets;
@@ -176,6 +177,7 @@ private:
     std::unique_ptr<GameSecrets> m_secrets;
     std::unique_ptr<GameTouch> m_touch;
     std::unique_ptr<GameSaveNotice> m_saveNotice;
+    std::unique_ptr<GamePurchaseNotice> m_purchaseNotice;
 };
 
 }  // namespace hullcraft

@@ -27,6 +27,7 @@
 #include "popups/TouchBands.h"
 #include "state/C_DATA_MANAGER.h"
 #include "state/SpeedRules.h"
+#include "state/NumberStyle.h"
 
 namespace hullcraft {
 
@@ -46,7 +47,7 @@ std::string printed(const char* format, double value) {
 }
 
 std::string printedInt(int value) {
-    return C_STATIC_CLASS::insert_separator(std::to_string(value), ',', 3);
+    return NumberStyle::whole(static_cast<long long>(value));
 }
 
 // The record of `table` the player has chosen under `key`, kept inside the table.
@@ -74,11 +75,11 @@ std::array<int, 4> selectedGrades() {
 GameHud::GameHud(C_GAME& game) : m_game(game), m_winSize(engine::Director::getInstance()->getWinSize()) {}
 
 std::string GameHud::groupedWhole(double value) {
-    return C_STATIC_CLASS::insert_separator(printed("%.0f", value), ',', 3);
+    return NumberStyle::whole(value);
 }
 
 std::string GameHud::groupedDistance(double km) {
-    return C_STATIC_CLASS::insert_separator_float(printed("%.2f", km), ',', 3, 3);
+    return NumberStyle::real(km, 2);
 }
 
 std::string GameHud::percentOfJourney(double km) {

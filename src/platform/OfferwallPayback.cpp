@@ -8,6 +8,7 @@
 #include "platform/OfferwallKit.h"
 #include "state/C_DATA_MANAGER.h"
 #include "state/NAMEINFO.h"
+#include "state/NumberStyle.h"
 
 namespace hullcraft {
 
@@ -51,7 +52,7 @@ void OfferwallPayback::onReturnPurchaseItem(int requestId, int pointsLeft, int /
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
     dm->addResource(NAMEINFO::RES_ANTIMATTER, points, true);
     engine::systemServices().messageBox(shopText(90), shopText(89) + " :  " +
-                                                  C_STATIC_CLASS::insert_separator(std::to_string(points), ',', 3) +
+                                                  NumberStyle::whole(static_cast<long long>(points)) +
                                                   " kg " + shopText(90));
     dm->AdbrixRetentionLog("TNKAD_GET_REWARD_" + std::to_string(points));
 }

@@ -1,5 +1,7 @@
 #include "popups/C_POP_SETTING.h"
 
+#include <algorithm>
+
 #include "content/C_STATIC_CLASS.h"
 #include "engine/core/LayerColor.h"
 #include "engine/nodes/Label.h"
@@ -10,13 +12,15 @@
 #include "popups/PopupWidgets.h"
 #include "popups/ScrollMenu.h"
 #include "state/C_DATA_MANAGER.h"
+#include "state/NumberStyle.h"
 #include "state/PrefsStore.h"
 
 namespace hullcraft {
 
 namespace {
-constexpr float kListHeight = 808.0f;
-constexpr float kFirstRowY = 720.0f;
+// The five rows keep their places under the list's top edge; the numbers row adds one row below.
+constexpr float kListHeight = 808.0f + 160.0f;
+constexpr float kFirstRowY = 720.0f + 160.0f;
 constexpr float kRowStep = 160.0f;
 constexpr float kSwitchHalfWidth = 55.0f;  // "btn_03.png" and "btn_04.png" are 110 wide
 }  // namespace
@@ -32,6 +36,15 @@ const std::array<C_POP_SETTING::Row, C_POP_SETTING::kRowCount>& C_POP_SETTING::r
     return table;
 }
 
+const C_POP_SETTING::Row& C_POP_SETTING::numberRow() {
+    static const Row row{"N", NumberStyle::kKey, 12, "1,234,567 = 1.23M"};
+    return row;
+}
+
+const C_POP_SETTING::Row& C_POP_SETTING::rowAt(int i) {
+    return i == kNumberRow ? numberRow() : rows()[static_cast<std::size_t>(std::clamp(i, 0, kRowCount - 1))];
+}
+
 C_POP_SETTING* C_POP_SETTING::create() {
     auto* popup = new C_POP_SETTING();
     popup->autorelease();
@@ -44,45 +57,51 @@ void C_POP_SETTING::scrollmenu() {
     if (list == nullptr) {
         return;
     }
-    const std::string& displayFont = C_STATIC_CLASS::fontList[0];
-    const std::string& textFont = C_STATIC_CLASS::fontList[1];
-    for (int i = 0; i < kRowCount; ++i) {
-        const Row& row = rows()[static_cast<std::size_t>(i)];
-        const CatalogueRow panels = CatalogueRow::add(list, kFirstRowY - kRowStep * static_cast<float>(i));
-
-        const engine::Size left = panels.left->getContentSize();
-        engine::Label* letter = engine::Label::create(row.letter, displayFont, 70.0f);
-        letter->setColor({0, 255, 218});
-        letter->setPosition(left.width / 2.0f, left.height / 2.0f);
-        panels.left->addChild(letter);
-
-        const engine::Size right = panels.right->getContentSize();
-        engine::Label* caption = engine::Label::create(text(row.captionRow), textFont, 24.0f);
-        caption->setColor({156, 255, 0});
-        caption->setAnchorPoint({0.0f, 0.5f});
-        caption->setPosition(30.0f, right.height / 2.0f + 50.0f);
-        panels.right->addChild(caption);
-
-        engine::Label* line = engine::Label::create(row.line, textFont, 18.0f);
-        line->setAnchorPoint({0.0f, 0.5f});
-        line->setPosition(30.0f, right.height / 2.0f + 12.0f);
-        // Kept clear of the switch, which shares its height.
-        CatalogueRow::fitToWidth(line, right.width / 2.0f + 110.0f - kSwitchHalfWidth - 30.0f - 8.0f);
-        panels.right->addChild(line);
-
-        const engine::Vec2 at{right.width / 2.0f + 110.0f, right.height / 2.0f};
-        ScrollMenu* on = addRowButton(panels.right, PopupWidgets::captioned("btn_03.png", "ON", PopupWidgets::textFont(), 24.0f),
-                                      [this](CustomMenuSprite* sender) { setOff(sender); }, at);
-        on->getChildren().front()->setTag(i);
-        on->getChildren().front()->setName("setting_on_" + std::to_string(i));
-        ScrollMenu* off = addRowButton(panels.right, PopupWidgets::captioned("btn_04.png", "OFF", PopupWidgets::textFont(), 24.0f),
-                                       [this](CustomMenuSprite* sender) { setOn(sender); }, at);
-        off->getChildren().front()->setTag(i);
-        off->getChildren().front()->setName("setting_off_" + std::to_string(i));
-        m_onButtons[static_cast<std::size_t>(i)] = on->getChildren().front();
-        m_offButtons[static_cast<std::size_t>(i)] = off->getChildren().front();
+    for (int i = 0; i < kSwitchCount; ++i) {
+        addSwitchRow(list, i);
     }
     refresh(0.0f);
+}
+
+void C_POP_SETTING::addSwitchRow(engine::Node* list, int i) {
+    const std::string& displayFont = C_STATIC_CLASS::fontList[0];
+    const std::string& textFont = C_STATIC_CLASS::fontList[1];
+    const Row& row = rowAt(i);
+    const CatalogueRow panels = CatalogueRow::add(list, kFirstRowY - kRowStep * static_cast<float>(i));
+
+    const engine::Size left = panels.left->getContentSize();
+    engine::Label* letter = engine::Label::create(row.letter, displayFont, 70.0f);
+    letter->setColor({0, 255, 218});
+    letter->setPosition(left.width / 2.0f, left.height / 2.0f);
+    panels.left->addChild(letter);
+
+    const engine::Size right = panels.right->getContentSize();
+    engine::Label* caption = engine::Label::create(text(row.captionRow), textFont, 24.0f);
+    caption->setColor({156, 255, 0});
+    caption->setAnchorPoint({0.0f, 0.5f});
+    caption->setPosition(30.0f, right.height / 2.0f + 50.0f);
+    panels.right->addChild(caption);
+
+    engine::Label* line = engine::Label::create(row.line, textFont, 18.0f);
+    line->setAnchorPoint({0.0f, 0.5f});
+    line->setPosition(30.0f, right.height / 2.0f + 12.0f);
+    // Kept clear of the switch, which shares its height.
+    CatalogueRow::fitToWidth(line, right.width / 2.0f + 110.0f - kSwitchHalfWidth - 30.0f - 8.0f);
+    panels.right->addChild(line);
+
+    const engine::Vec2 at{right.width / 2.0f + 110.0f, right.height / 2.0f};
+    ScrollMenu* on = addRowButton(
+        panels.right, PopupWidgets::captioned("btn_03.png", "ON", PopupWidgets::textFont(), 24.0f),
+        [this](CustomMenuSprite* sender) { setOff(sender); }, at);
+    on->getChildren().front()->setTag(i);
+    on->getChildren().front()->setName("setting_on_" + std::to_string(i));
+    ScrollMenu* off = addRowButton(
+        panels.right, PopupWidgets::captioned("btn_04.png", "OFF", PopupWidgets::textFont(), 24.0f),
+        [this](CustomMenuSprite* sender) { setOn(sender); }, at);
+    off->getChildren().front()->setTag(i);
+    off->getChildren().front()->setName("setting_off_" + std::to_string(i));
+    m_onButtons[static_cast<std::size_t>(i)] = on->getChildren().front();
+    m_offButtons[static_cast<std::size_t>(i)] = off->getChildren().front();
 }
 
 void C_POP_SETTING::refresh(float /*dt*/) {
@@ -90,8 +109,8 @@ void C_POP_SETTING::refresh(float /*dt*/) {
     if (store == nullptr) {
         return;
     }
-    for (int i = 0; i < kRowCount; ++i) {
-        const bool on = store->getBoolForKey(rows()[static_cast<std::size_t>(i)].key);
+    for (int i = 0; i < kSwitchCount; ++i) {
+        const bool on = store->getBoolForKey(rowAt(i).key);
         if (m_onButtons[static_cast<std::size_t>(i)] != nullptr) {
             m_onButtons[static_cast<std::size_t>(i)]->setVisible(on);
             m_offButtons[static_cast<std::size_t>(i)]->setVisible(!on);
@@ -101,10 +120,10 @@ void C_POP_SETTING::refresh(float /*dt*/) {
 
 void C_POP_SETTING::setOn(engine::Node* sender) {
     const int i = sender != nullptr ? sender->getTag() : -1;
-    if (i < 0 || i >= kRowCount) {
+    if (i < 0 || i >= kSwitchCount) {
         return;
     }
-    PrefsStore::getInstance()->setBoolForKey(rows()[static_cast<std::size_t>(i)].key, true);
+    PrefsStore::getInstance()->setBoolForKey(rowAt(i).key, true);
     C_SOUND_MGR::init();
     C_SOUND_MGR* sound = C_SOUND_MGR::getInstance();
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
@@ -121,10 +140,10 @@ void C_POP_SETTING::setOn(engine::Node* sender) {
 
 void C_POP_SETTING::setOff(engine::Node* sender) {
     const int i = sender != nullptr ? sender->getTag() : -1;
-    if (i < 0 || i >= kRowCount) {
+    if (i < 0 || i >= kSwitchCount) {
         return;
     }
-    PrefsStore::getInstance()->setBoolForKey(rows()[static_cast<std::size_t>(i)].key, false);
+    PrefsStore::getInstance()->setBoolForKey(rowAt(i).key, false);
     C_SOUND_MGR::init();
     C_SOUND_MGR* sound = C_SOUND_MGR::getInstance();
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();

@@ -1,5 +1,6 @@
 // The settings board: five on/off switches (music, sound effects, vibration, notifications, keep
-// the screen on), each stored the moment it is tapped and applied at once.
+// the screen on), each stored the moment it is tapped and applied at once, and below them a sixth
+// for short numbers (30.7B instead of 30,718,334,690), which every screen reads as it draws.
 #pragma once
 
 #include <array>
@@ -23,6 +24,11 @@ public:
         const char* line;     // the English line under the caption
     };
     static const std::array<Row, kRowCount>& rows();
+    // The short-numbers switch, after the five.
+    static constexpr int kNumberRow = kRowCount;
+    static const Row& numberRow();
+    // Any of the six rows.
+    static const Row& rowAt(int i);
 
     static C_POP_SETTING* create();
     static engine::Node* scene() { return holderFor(create()); }
@@ -38,8 +44,11 @@ protected:
     void refresh(float dt) override;
 
 private:
-    std::array<engine::Node*, kRowCount> m_onButtons{};   // shown while the switch is on
-    std::array<engine::Node*, kRowCount> m_offButtons{};  // shown while it is off
+    static constexpr int kSwitchCount = kRowCount + 1;
+    void addSwitchRow(engine::Node* list, int i);
+
+    std::array<engine::Node*, kSwitchCount> m_onButtons{};   // shown while the switch is on
+    std::array<engine::Node*, kSwitchCount> m_offButtons{};  // shown while it is off
 };
 
 }  // namespace hullcraft

@@ -15,6 +15,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/LayerColor.h"
 #include "engine/core/Scene.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/Sprite.h"
@@ -27,6 +28,9 @@
 namespace hullcraft {
 
 namespace {
+constexpr engine::Color4B kPlateColor{14, 18, 38, 255};
+constexpr float kPlateInset = 8.0f;  // inside the box's frame and its rounded corners
+
 // The dialogs on screen, oldest first.
 std::vector<CustomPopup*>& openDialogs() {
     static std::vector<CustomPopup*> dialogs;
@@ -116,9 +120,30 @@ void CustomPopup::show() {
         return;
     }
     m_bShown = true;
-    enableSingleTouch(TouchBand::kDialog, true);
-    setBackKeyEnabled(true);
+    build();
+    m_pHostScene->addChild(this, kZOrder);
+    // A finger already on the screen finishes its tap, rub or press first: the dialog waits,
+    // unseen and deaf, until the first frame with no finger down.
+    if (engine::Director::getInstance()->getTouchDispatcher().fingersDown() > 0) {
+        m_bWaitingForLift = true;
+        setVisible(false);
+        scheduleUpdate();
+        return;
+    }
+    appear();
+}
 
+void CustomPopup::update(float /*dt*/) {
+    if (!m_bWaitingForLift || engine::Director::getInstance()->getTouchDispatcher().fingersDown() > 0) {
+        return;
+    }
+    m_bWaitingForLift = false;
+    unscheduleUpdate();
+    setVisible(true);
+    appear();
+}
+
+void CustomPopup::build() {
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     // The dim goes under everything the dialog draws.
     addChild(engine::LayerColor::create({0, 0, 0, 153}, win.width, win.height), -1);
@@ -134,6 +159,13 @@ void CustomPopup::show() {
     girl->setScale(0.65f);
     girl->setPosition(bg.width / 2.0f + 5.0f, bg.height / 2.0f + 86.0f);
     m_pBackground->addChild(girl, -10);
+    // The guide peeks over the box; inside it the box is solid, so nothing of her shows
+    // through the title, the message or the buttons.
+    engine::LayerColor* plate =
+        engine::LayerColor::create(kPlateColor, bg.width - 2.0f * kPlateInset, bg.height - 2.0f * kPlateInset);
+    plate->setPosition(kPlateInset, kPlateInset);
+    plate->setName("popup_plate");
+    m_pBackground->addChild(plate, -5);
 
     const std::string& font = C_STATIC_CLASS::fontList[1];
     if (m_bHasTitle) {
@@ -162,6 +194,11 @@ void CustomPopup::show() {
     m_pButtons->alignItemsHorizontally();
     m_pButtons->setPosition(bg.width / 2.0f, bg.height / 2.0f - 100.0f);
     m_pBackground->addChild(m_pButtons);
+}
+
+void CustomPopup::appear() {
+    enableSingleTouch(TouchBand::kDialog, true);
+    setBackKeyEnabled(true);
     // The dialog under this one keeps its buttons, but they wait until this one is answered.
     auto& dialogs = openDialogs();
     if (!dialogs.empty() && dialogs.back()->m_pButtons != nullptr) {
@@ -175,7 +212,6 @@ void CustomPopup::show() {
         engine::Spawn::create({engine::EaseBackOut::create(engine::ScaleTo::create(kAppearSeconds, 1.0f)),
                                engine::FadeIn::create(kAppearSeconds)}));
 
-    m_pHostScene->addChild(this, kZOrder);
     if (m_bPause) {
         runAction(engine::Sequence::create(
             {engine::DelayTime::create(kAppearSeconds), engine::CallFunc::create([this] { doPause(); })}));

@@ -51,8 +51,11 @@ public:
     bool hasTitle() const { return m_bHasTitle; }
     bool hasMessage() const { return m_bHasMessage; }
 
-    // Builds the visible dialog and attaches it to the host scene, modal.
+    // Builds the dialog and attaches it to the host scene, modal. While a finger is down it waits
+    // unseen and takes no touch; it appears at the first frame after the last finger lifts.
     void show();
+    // Built and attached, but held back until the fingers on the screen lift.
+    bool isWaitingForLift() const { return m_bWaitingForLift; }
     // Closes it; the popup-open flag is left to whoever opened the dialog.
     void dismiss();
 
@@ -68,6 +71,7 @@ public:
     bool isFrontDialog() const;
 
     bool onTouchBegan(engine::Touch* touch) override;
+    void update(float dt) override;
     // A dialog wants an answer: it holds the back key so nothing behind it reacts.
     bool onBackKey() override { return true; }
 
@@ -76,6 +80,9 @@ protected:
     ~CustomPopup() override;
 
 private:
+    void build();
+    // Shows the built dialog: takes the touches and the back key, joins the stack, scales in.
+    void appear();
     void leaveStack();
 
     int m_nIndex = 0;
@@ -94,6 +101,7 @@ private:
     engine::Scene* m_pHostScene = nullptr;       // not owned
     engine::Menu* m_pButtons = nullptr;          // child of the background
     bool m_bShown = false;
+    bool m_bWaitingForLift = false;
     bool m_bPausedGame = false;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "state/PrefsStore.h"
+#include "state/NumberStyle.h"
 
 namespace hullcraft::PopupWidgets {
 
@@ -53,13 +54,11 @@ float unitX(float wanted, float figureRight) {
 }
 
 std::string grouped(long long value) {
-    return C_STATIC_CLASS::insert_separator(std::to_string(value), ',', 3);
+    return NumberStyle::whole(value);
 }
 
 std::string groupedReal(double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.0f", value);
-    return C_STATIC_CLASS::insert_separator(buffer, ',', 3);
+    return NumberStyle::whole(value);
 }
 
 }  // namespace hullcraft::PopupWidgets

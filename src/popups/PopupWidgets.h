@@ -38,9 +38,9 @@ engine::Sprite* captioned(const std::string& frame, const std::string& caption, 
 inline constexpr float kUnitGap = 4.0f;
 float unitX(float wanted, float figureRight);
 
-// "1,234,567": a whole number with thousands separators.
+// "1,234,567" (or "1.23M" with short numbers chosen): a whole number as the player reads it.
 std::string grouped(long long value);
-// "%.0f" of a real number with thousands separators (money, distances).
+// A real number rounded to whole units, written the same way (money, distances).
 std::string groupedReal(double value);
 
 }  // namespace hullcraft::PopupWidgets

@@ -1,5 +1,7 @@
 #include "scenes/C_ENDING.h"
 
+#include <algorithm>
+
 #include "app/SceneFlow.h"
 #include "content/C_STATIC_CLASS.h"
 #include "engine/assets/ArmatureLibrary.h"
@@ -25,9 +27,26 @@ C_ENDING* C_ENDING::create() {
     story.buttonText = "The End";
     story.buttonTextSize = 20;
     story.buttonAfterText = true;
-    story.textShadow = true;  // the magenta lines cross the bright planet and its ring
+    story.textShadow = true;
+    story.plateOpacity = kPlateOpacity;
     layer->build(story);
+    layer->separateLetterFromPlanet();
     return layer;
+}
+
+void C_ENDING::separateLetterFromPlanet() {
+    // The letter sits on its plate just above the button; the planet takes the sky above it,
+    // smaller when a tall letter or a short screen leaves it less room.
+    const float plate = textPlateHeight();
+    const float letterCentre = kLetterBottom + plate / 2;
+    moveText(letterCentre);
+    if (m_pAnimation == nullptr) {
+        return;
+    }
+    const float letterTop = kLetterBottom + plate;
+    const float room = m_winSize.height - letterTop - 2 * kPlanetGap;
+    m_pAnimation->setScale(std::clamp(room / (2 * kPlanetReach), kPlanetMinScale, 1.0f));
+    m_pAnimation->setPosition(m_winSize.width / 2, (letterTop + m_winSize.height) / 2);
 }
 
 void C_ENDING::setStage() {
@@ -49,6 +68,7 @@ void C_ENDING::setStage() {
     animation->setPosition(m_winSize.width / 2, m_winSize.height / 2 - 50);
     animation->play(0);
     addChild(animation);
+    m_pAnimation = animation;
 }
 
 void C_ENDING::leave() {

@@ -6,6 +6,7 @@
 #include "content/C_STATIC_CLASS.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeTo.h"
+#include "engine/actions/RemoveSelf.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
@@ -26,6 +27,8 @@
 
 namespace hullcraft {
 namespace {
+
+constexpr int kHuntEffectZ = 50;  // over the scenery and the planet, under the dialogs
 
 const std::string& findText(int row) {
     return C_STATIC_CLASS::getInstance()->gameText().find[static_cast<std::size_t>(row)];
@@ -171,9 +174,15 @@ void PlanetArrival::addStars(int secret, const char* particle, void (PlanetArriv
     engine::ParticleSystem* twinkle = engine::ParticleSystem::create(particle);
     twinkle->setPosition(size.width / 2, size.height / 2 - 10);
     picture->addChild(twinkle);
-    m_pSecretStarMenu = SceneButton::createPicture(picture, [this, open] { (this->*open)(); },
+    m_pSecretStarMenu = SceneButton::createPicture(picture,
+                                                   [this, open] {
+                                                       sparkAt(m_pSecretStarMenu->convertToWorldSpace(
+                                                           m_pSecretStarMenu->getChildren().front()->getPosition()));
+                                                       (this->*open)();
+                                                   },
                                                    {static_cast<float>(engine::Random::next() % 400 + 100), secretY});
-    m_pSecretStarMenu->setScale(menuScale);
+    const float widest = std::max(size.width, size.height);
+    m_pSecretStarMenu->setScale(widest > 0.0f ? std::max(menuScale, kFingerPoints / widest) : menuScale);
     copy->addChild(m_pSecretStarMenu);
 }
 
@@ -227,8 +236,8 @@ void PlanetArrival::popInsertText() {
     const float w = m_winSize.width;
     const float h = m_winSize.height;
 
-    m_pTextField = engine::TextField::create(findText(9), C_STATIC_CLASS::fontList[0], 28, {350, 35},
-                                             engine::TextHAlign::Left);
+    m_pTextField =
+        engine::TextField::create(findText(9), C_STATIC_CLASS::fontList[0], 28, {350, 35}, engine::TextHAlign::Left);
     m_pTextField->setPlaceholderColor({255, 255, 255});
     m_pTextField->setAnchorPoint({0.0f, 0.5f});
     m_pTextField->setPosition(w / 2 - 200, h / 2);
@@ -238,12 +247,14 @@ void PlanetArrival::popInsertText() {
     SceneButtonStyle type;
     type.text = findText(10);
     type.font = C_STATIC_CLASS::fontList[1];
-    addChild(SceneButton::create(type, [this] { insertSecretNum(); }, {w / 2 + 168, h / 2 + 5}, SceneButton::Holder::PlainMenu));
+    addChild(SceneButton::create(
+        type, [this] { insertSecretNum(); }, {w / 2 + 168, h / 2 + 5}, SceneButton::Holder::PlainMenu));
     SceneButtonStyle answer;
     answer.frame = "btn_03.png";
     answer.text = findText(11);
     answer.font = C_STATIC_CLASS::fontList[1];
-    addChild(SceneButton::create(answer, [this] { checkSecretNum(); }, {w / 2, h / 2 - 80}, SceneButton::Holder::PlainMenu));
+    addChild(SceneButton::create(
+        answer, [this] { checkSecretNum(); }, {w / 2, h / 2 - 80}, SceneButton::Holder::PlainMenu));
 }
 
 void PlanetArrival::insertSecretNum() {
@@ -312,14 +323,69 @@ void PlanetArrival::googleAchievement(int section) {
     }
 }
 
+bool PlanetArrival::hasHunt() const {
+    return m_nSection == 2 || m_nSection == 3 || m_nSection == 4 || m_nSection == 8;
+}
+
+void PlanetArrival::sparkAt(const engine::Vec2& world) {
+    engine::ParticleSystem* spark = engine::ParticleSystem::create("effect/cross.plist");
+    spark->setName(kSparkName);
+    spark->setAutoRemoveOnFinish(true);
+    spark->setPosition(convertToNodeSpace(world));
+    addChild(spark, kHuntEffectZ);
+}
+
+void PlanetArrival::rippleAt(const engine::Vec2& world) {
+    engine::Sprite* ripple = engine::Sprite::createWithSpriteFrameName("fire.png");
+    ripple->setName(kRippleName);
+    ripple->setColor({200, 230, 255});
+    ripple->setOpacity(230);
+    ripple->setScale(0.5f);
+    ripple->setPosition(convertToNodeSpace(world));
+    ripple->runAction(engine::Sequence::create({engine::Spawn::create({engine::ScaleTo::create(kRippleSeconds, 1.6f),
+                                                                       engine::FadeOut::create(kRippleSeconds)}),
+                                                engine::RemoveSelf::create()}));
+    addChild(ripple, kHuntEffectZ);
+}
+
+bool PlanetArrival::onSecretStar(const engine::Vec2& world) const {
+    if (m_pSecretStarMenu == nullptr || m_pSecretStarMenu->getChildren().empty()) {
+        return false;
+    }
+    const engine::Node* star = m_pSecretStarMenu->getChildren().front();
+    return star->getBoundingBox().containsPoint(m_pSecretStarMenu->convertToNodeSpace(world));
+}
+
+bool PlanetArrival::onPlanet(const engine::Vec2& world) const {
+    return m_pPlanet != nullptr && m_pPlanet->getBoundingBox().containsPoint(convertToNodeSpace(world));
+}
+
+void PlanetArrival::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
+    // Each new rub on the moon sparkles at once, so the first stroke already shows it works.
+    if (m_nSection == 8 && !touches.empty()) {
+        m_fSparkleCountdown = 0.0f;
+        m_bRubbed = false;
+    }
+}
+
 void PlanetArrival::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
-    if (m_nSection != 4 || m_bCodeEntryShown || m_pPlanet == nullptr) {
+    if (!hasHunt()) {
         return;
     }
+    // Every touch in a hunt is answered: the planet of section 4 opens its code entry with a
+    // spark, the moon of section 8 answers its rubbing as it clears; anything else ripples.
     for (engine::Touch* touch : touches) {
-        if (m_pPlanet->getBoundingBox().containsPoint(convertToNodeSpace(touch->getLocation()))) {
+        const engine::Vec2 at = touch->getLocation();
+        const bool planet = onPlanet(at);
+        if (m_nSection == 4 && planet && !m_bCodeEntryShown) {
+            sparkAt(at);
             popInsertText();
             return;
+        }
+        const bool answered =
+            onSecretStar(at) || (planet && m_nSection == 4) || (planet && m_nSection == 8 && m_bRubbed);
+        if (!answered) {
+            rippleAt(at);
         }
     }
 }
@@ -329,7 +395,8 @@ void PlanetArrival::onTouchesMoved(const std::vector<engine::Touch*>& touches) {
         return;
     }
     for (engine::Touch* touch : touches) {
-        if (m_pPlanet->getBoundingBox().containsPoint(convertToNodeSpace(touch->getLocation()))) {
+        if (onPlanet(touch->getLocation())) {
+            m_bRubbed = true;
             setMoonOpecity(0.01f, touch->getLocation());
         }
     }

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "app/SceneFlow.h"
-#include "scenes/SceneLayer.h"
 #include "popups/CustomPopupDelegate.h"
+#include "scenes/SceneLayer.h"
 
 namespace engine {
 class Label;
@@ -30,6 +30,12 @@ public:
     static constexpr float kTitleMargin = 16.0f;  // points kept free at each side of a title line
     static constexpr int kDecorationStars = 15;
     static constexpr const char* kSecretCode = "We go past Orion";  // compared byte for byte
+    // A secret star is drawn at least this wide, so a fingertip can hit it.
+    static constexpr float kFingerPoints = 64.0f;
+    // What a touch in a hunt leaves: a spark on the secret, a ripple anywhere else.
+    static constexpr const char* kSparkName = "hunt_spark";
+    static constexpr const char* kRippleName = "hunt_ripple";
+    static constexpr float kRippleSeconds = 0.35f;
 
     // The secrets of this screen, by their record in the secret table.
     static constexpr int kLittleStarSecret = 0;
@@ -55,6 +61,7 @@ public:
     void onClickPositiveButton(CustomPopup* popup, int index) override;
     void onClickNegativeButton(CustomPopup* popup, int index) override;
 
+    void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
     void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
     void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
 
@@ -87,20 +94,27 @@ private:
     void addStars(int secret, const char* particle, void (PlanetArrival::*open)(), float secretY, float menuScale);
     void addTitles();
     void openSecret(int secret, int titleRow, int messageRow);
+    // The four sections where something is hidden.
+    bool hasHunt() const;
+    void sparkAt(const engine::Vec2& world);
+    void rippleAt(const engine::Vec2& world);
+    bool onSecretStar(const engine::Vec2& world) const;
+    bool onPlanet(const engine::Vec2& world) const;
     void showDialog(const std::string& title, const std::string& message, const char* sound);
 
     ScrollingBackground* m_pBackground = nullptr;  // child: the two background copies
     engine::Sprite* m_pPlanet = nullptr;           // child, sections above 3
     bool m_bCodeEntryShown = false;
     bool m_bMoonSecretDone = false;
-    engine::TextField* m_pTextField = nullptr;     // child, the code entry
-    float m_fSparkleCountdown = 0.1f;              // rubbing left before the next sparkle
+    engine::TextField* m_pTextField = nullptr;  // child, the code entry
+    float m_fSparkleCountdown = 0.0f;           // rubbing left before the next sparkle
+    bool m_bRubbed = false;                     // the touch under way has rubbed the moon
     int m_nSection = 0;
     float m_fPreviousTitleSize = 32.0f;  // points
     float m_fReachedTitleSize = 50.0f;   // points
     FlowEvent m_leaveEvent = FlowEvent::PlanetLeft;
-    engine::Menu* m_pBackMenu = nullptr;           // child, after 3 s
-    engine::Menu* m_pSecretStarMenu = nullptr;     // in the first background copy, sections 2 and 3
+    engine::Menu* m_pBackMenu = nullptr;        // child, after 3 s
+    engine::Menu* m_pSecretStarMenu = nullptr;  // in the first background copy, sections 2 and 3
     bool m_bLeaving = false;
 };
 

@@ -11,7 +11,6 @@ namespace hullcraft {
 
 namespace {
 constexpr float kPlatePadding = 18.0f;
-constexpr unsigned char kPlateOpacity = 120;
 constexpr int kTextZ = 1;  // over the stage's pictures and the plate
 }  // namespace
 
@@ -54,15 +53,34 @@ void StoryScene::build(const Story& story) {
     if (shadow != nullptr) {
         const engine::Size box = m_pTextLabel->getDimensions();  // the box the writer fixed for the whole story
         // A dim plate under the lines, so that they stay readable where they cross the bright planet.
-        engine::LayerColor* plate = engine::LayerColor::create({8, 0, 16, kPlateOpacity}, box.width + 2 * kPlatePadding,
-                                                               box.height + 2 * kPlatePadding);
+        engine::LayerColor* plate =
+            engine::LayerColor::create({8, 0, 16, story.plateOpacity}, box.width + 2 * kPlatePadding,
+                                       box.height + 2 * kPlatePadding);
         plate->setName(kTextPlateName);
         plate->setPosition(w / 2 - box.width / 2 - kPlatePadding, h / 2 - box.height / 2 - kPlatePadding);
         addChild(plate, kTextZ - 1);
+        m_pTextPlate = plate;
+        m_pTextShadow = shadow;
         shadow->setDimensions(box);
         shadow->setVerticalAlignment(engine::TextVAlign::Top);
         schedule([this, shadow](float) { shadow->setString(m_pTextLabel->getString()); }, 0.0f, "textShadow");
     }
+}
+
+void StoryScene::moveText(float centreY) {
+    const float x = m_winSize.width / 2;
+    m_pTextLabel->setPosition(x, centreY);
+    if (m_pTextShadow != nullptr) {
+        m_pTextShadow->setPosition(x + 2, centreY - 2);
+    }
+    if (m_pTextPlate != nullptr) {
+        const engine::Size plate = m_pTextPlate->getContentSize();
+        m_pTextPlate->setPosition(x - plate.width / 2, centreY - plate.height / 2);
+    }
+}
+
+float StoryScene::textPlateHeight() const {
+    return m_pTextPlate != nullptr ? m_pTextPlate->getContentSize().height : 0.0f;
 }
 
 void StoryScene::writeLetter(float) {

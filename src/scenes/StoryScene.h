@@ -39,16 +39,17 @@ public:
 protected:
     // What differs between the two story scenes.
     struct Story {
-        std::string background;     // the starfield picture
-        std::string text;           // typed letter by letter
+        std::string background;      // the starfield picture
+        std::string text;            // typed letter by letter
         float letterSeconds = 0.1f;  // between two letters
-        float textSize = 20.0f;     // points
+        float textSize = 20.0f;      // points
         engine::Color3B textColor{255, 255, 255};
         std::string buttonText;
         float buttonTextSize = 24.0f;  // points
         bool buttonAfterText = false;  // false: from the start; true: once the whole text is shown
-        // A dark copy two points down and right, for text that crosses bright art.
+        // A dark copy two points down and right and a plate under the lines, for text near bright art.
         bool textShadow = false;
+        unsigned char plateOpacity = 120;  // of 255
     };
 
     StoryScene() = default;
@@ -59,12 +60,19 @@ protected:
     // What the button does, the first time it is pressed.
     virtual void leave() = 0;
 
+    // The text, its shadow and its plate moved together so the text box is centred at `centreY`.
+    void moveText(float centreY);
+    // The plate's height (0 without a plate): the text box the writer fixed plus the padding.
+    float textPlateHeight() const;
+
 private:
     void showButton();
 
     ScrollingBackground* m_pBackground = nullptr;  // child: the two background copies
     LetterWriter m_writer;                         // full text, shown text, letter counter
     engine::Label* m_pTextLabel = nullptr;         // child
+    engine::Label* m_pTextShadow = nullptr;        // child, with the shadow
+    engine::Node* m_pTextPlate = nullptr;          // child, with the shadow
     engine::Menu* m_pButtonMenu = nullptr;         // child, from the start or once the text is complete
     std::string m_strButtonText;
     float m_fButtonTextSize = 24.0f;  // points

@@ -69,6 +69,7 @@ public:
     std::string getNowPosition() const { return m_strNowPosition; }
     int getStone(int s) const;
     float getResSpeed() const { return m_fDropSpeed; }  // the drop multiplier units scale by
+    float getExtractMultiplier() const { return m_fResSpeed; }
     bool isWarehouseFull() const { return m_bWarehouseFull; }
     int getGirlCount() const { return m_nGirlCount; }
     int getUFOCount() const { return m_nUFOCount; }

@@ -79,6 +79,7 @@ std::vector<SavedKey> fixedKeys() {
         flag("vibrate"),
         flag("push"),
         flag("screen_keep_on"),
+        flag("short_numbers"),
         flag("isfacebook"),
         flag("istwitter"),
         flag("iskakaotalk"),

@@ -22,6 +22,7 @@
 #include "state/NAMEINFO.h"
 #include "state/PrefsStore.h"
 #include "units/UnitEffects.h"
+#include "state/NumberStyle.h"
 
 namespace hullcraft {
 
@@ -50,9 +51,7 @@ void C_UNIT::setUnit() {
 }
 
 std::string C_UNIT::rewardText(const std::string& resourceName, int amount) {
-    char amountText[16];
-    std::snprintf(amountText, sizeof amountText, "%d", amount);
-    return resourceName + " : +" + amountText;
+    return resourceName + " : +" + NumberStyle::whole(static_cast<long long>(amount));
 }
 
 int C_UNIT::currentSection() {

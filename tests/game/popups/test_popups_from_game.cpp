@@ -1,6 +1,7 @@
 // The ten trade popups as the player meets them: opened from the game scene's buttons, over a
 // scene that hears no finger while they are open.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "PopupFixture.h"
@@ -8,9 +9,11 @@
 #include "engine/core/Director.h"
 #include "engine/nodes/Label.h"
 #include "game/C_GAME.h"
+#include "game/GamePurchaseNotice.h"
 
 using namespace hullcraft;
 using popup_tests::PopupFixture;
+using testing_support::Harness;
 
 namespace {
 
@@ -120,6 +123,60 @@ TEST_F(PopupsFromGame, APurchaseShowsOnTheGameSceneOnItsNextFrame) {
     harness.step(2);
     EXPECT_EQ(prefs().getIntegerForKey("selected_ship"), 1);
     EXPECT_TRUE(harness.showsText(std::to_string(ships.grade[1]))) << "the ship button's grade follows";
+}
+
+// A fresh game scene at the start of the journey, where no arrival comes between the purchases.
+class PurchaseNotices : public PopupFixture {
+protected:
+    void SetUp() override {
+        PopupFixture::SetUp();
+        prefs().setBoolForKey("tutorial", true);
+        harness.run(C_GAME::scene());
+        harness.stepSeconds(C_GAME::kExplainSeconds + 0.5f);
+        answerDialog();  // the section's explanation
+    }
+};
+
+// Each purchase says what it changed, by the value it moved, once its popup closes; the value's
+// label pulses once.
+TEST_F(PurchaseNotices, APurchaseShowsWhatItChangedByTheHudValueItMoved) {
+    struct Case { const char* button; int record; const char* want; const char* value; };
+    for (auto [button, record, want, value] :
+         {Case{"btn_engine", 1, "+0.003 km/s", "speed_label"}, Case{"btn_extract", 1, "+20% extraction", "weight_label"},
+          Case{"cargo_area", 1, "+300 kg hold", "weight_label"}}) {
+        setMoney(1e6);
+        for (int r = 0; r < 3; ++r) {
+            setResource(r, 60);  // enough for each price, well inside the hold
+        }
+        harness.tap(centreOf(button));
+        harness.tap(centreOf("buy_" + std::to_string(record)));
+        const std::string answered = answerDialog();
+        SCOPED_TRACE(answered);
+        harness.step();
+        EXPECT_EQ(harness.find(GamePurchaseNotice::kNoticeName), nullptr) << button << ": nothing while the popup is open";
+        harness.tap(centreOf("popup_close"));
+        harness.step(2);
+        auto* notice = dynamic_cast<engine::Label*>(harness.find(GamePurchaseNotice::kNoticeName));
+        ASSERT_NE(notice, nullptr) << button;
+        EXPECT_EQ(notice->getString(), want) << button;
+        EXPECT_TRUE(Harness::isShown(notice)) << button;
+        const engine::Rect label = Harness::worldBox(harness.find(value));
+        const engine::Rect box = Harness::worldBox(notice);
+        EXPECT_LT(std::abs(box.getMidY() - label.getMidY()), 70.0f) << button << ": beside " << value;
+        EXPECT_GE(box.getMinX(), 0.0f) << button;
+        EXPECT_LE(box.getMaxX(), harness.winSize().width) << button;
+        EXPECT_GT(harness.find(value)->getScale(), 1.0f) << button << ": the value pulses";
+        harness.stepSeconds(2.5f);
+        EXPECT_EQ(harness.find(GamePurchaseNotice::kNoticeName), nullptr) << button << ": the notice leaves";
+        EXPECT_FLOAT_EQ(harness.find(value)->getScale(), 1.0f) << button;
+    }
+}
+
+TEST_F(PurchaseNotices, ClosingAPopupWithoutBuyingShowsNoNotice) {
+    harness.tap(centreOf("btn_engine"));
+    harness.tap(centreOf("popup_close"));
+    harness.step(2);
+    EXPECT_EQ(harness.find(GamePurchaseNotice::kNoticeName), nullptr);
 }
 
 }  // namespace

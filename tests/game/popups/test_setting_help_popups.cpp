@@ -11,7 +11,10 @@
 #include "popups/C_POP_HELP.h"
 #include "popups/C_POP_SETTING.h"
 #include "popups/ManagementPopups.h"
+#include "popups/PopupWidgets.h"
 #include "popups/TabBar.h"
+#include "content/C_STATIC_CLASS.h"
+#include "state/NumberStyle.h"
 #include "state/PrefsStore.h"
 #include "support/Harness.h"
 
@@ -134,6 +137,19 @@ TEST_F(SettingAndHelp, PushAndScreenPassTheirValuesToTheHost) {
         static_cast<ManagementPopup*>(harness.find(ManagementPopup::kNodeName))->doClose(nullptr);
         harness.step();
     }
+}
+
+TEST_F(SettingAndHelp, ASixthSwitchBelowTheFiveChoosesShortNumbers) {
+    store(NumberStyle::kKey, false);
+    open(ManagementPopupId::Setting);
+    flip(C_POP_SETTING::kNumberRow);
+    EXPECT_TRUE(stored(NumberStyle::kKey));
+    EXPECT_LT(Harness::worldBox(harness.find("setting_on_5")).getMidY(), Harness::worldBox(harness.find("setting_on_4")).getMidY() + 1.0f);
+    EXPECT_EQ(PopupWidgets::grouped(30718334690LL), "30.7B") << "every price reads the choice at once";
+    EXPECT_TRUE(harness.showsText(C_STATIC_CLASS::getInstance()->gameText().setting[12]));
+    flip(C_POP_SETTING::kNumberRow);
+    EXPECT_FALSE(stored(NumberStyle::kKey));
+    EXPECT_EQ(PopupWidgets::grouped(30718334690LL), "30,718,334,690");
 }
 
 TEST_F(SettingAndHelp, HelpShowsTheLanguagesPicturesAndEnglishForAnyOther) {

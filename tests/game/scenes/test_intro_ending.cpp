@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "SceneFixture.h"
+#include "engine/nodes/Armature.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "scenes/C_ENDING.h"
@@ -92,6 +93,25 @@ TEST_F(StoryTest, TheEndingButtonComesOnlyAfterTheLastCharacter) {
     h.tap(centre(ending->getButtonMenu()->getChildren().front()));
     expectFadeTo(SceneId::Game, 0.5f);
     EXPECT_EQ(h.backend().audio().currentMusic(), "sounds/mainbgsound.mp3") << "the main music is back";
+}
+
+// The letter has a nearly solid plate of its own between "The End" and the planet, which keeps
+// to the sky above it on every design screen the game can choose.
+TEST_F(StoryTest, TheEndingLetterSitsOnItsOwnPlateBelowThePlanet) {
+    h.run(C_ENDING::scene());
+    h.step();
+    const engine::Node* plate = h.find(C_ENDING::kTextPlateName);
+    ASSERT_NE(plate, nullptr);
+    EXPECT_GE(plate->getOpacity(), 220) << "a plate that hides what lies behind the letter";
+    const engine::Rect plateBox = Harness::worldBox(plate);
+    EXPECT_GE(plateBox.getMinY(), C_ENDING::kLetterBottom - 0.5f) << "clear of the button at y = 90";
+    const std::vector<engine::Node*> armatures =
+        h.findAll([](engine::Node* n) { return dynamic_cast<engine::Armature*>(n) != nullptr; });
+    ASSERT_EQ(armatures.size(), 1u);
+    const engine::Node* planet = armatures.front();
+    const float reach = C_ENDING::kPlanetReach * planet->getScale();
+    EXPECT_GE(planet->getPosition().y - reach, plateBox.getMaxY()) << "the planet stays above the letter";
+    EXPECT_LE(planet->getPosition().y + reach, h.winSize().height + 0.5f) << "and on the screen";
 }
 
 }  // namespace

@@ -222,7 +222,8 @@ TEST_F(PlanetTest, TheLittleStarOpensItsSecretEachTimeAndScrollsWithTheBackgroun
     engine::Menu* star = planet->getSecretStarMenu();
     ASSERT_NE(star, nullptr);
     EXPECT_EQ(star->getParent(), planet->getBackground()->first());
-    EXPECT_FLOAT_EQ(star->getScale(), 0.5f);
+    EXPECT_GE(Harness::worldBox(star->getChildren().front()).size.width, PlanetArrival::kFingerPoints - 0.5f)
+        << "drawn big enough for a fingertip";
     const std::string secretFlag = content().secretData().is_open[0];
 
     tapButton(star);
@@ -242,6 +243,42 @@ TEST_F(PlanetTest, TheLittleStarOpensItsSecretEachTimeAndScrollsWithTheBackgroun
     EXPECT_GT(centre(star->getChildren().front()).y, startY) << "and comes back from the top";
 }
 
+// Every touch in a hunt is answered: a spark (and the secret's sound) on the secret, a ripple
+// anywhere else, the drifting decoration stars included.
+TEST_F(PlanetTest, EveryTouchInAHuntSparksOnTheSecretAndRipplesElsewhere) {
+    auto count = [this](const char* name) {
+        return h.findAll([name](engine::Node* n) { return n->getName() == name; }).size();
+    };
+    for (int section : {2, 3, 4, 8}) {
+        PlanetArrival* planet = arrive(section);
+        h.step();
+        h.tap({30.0f, h.winSize().height - 30.0f});
+        EXPECT_EQ(count(PlanetArrival::kRippleName), 1u) << "section " << section << ": a miss ripples";
+        h.stepSeconds(PlanetArrival::kRippleSeconds + 0.1f);
+        EXPECT_EQ(count(PlanetArrival::kRippleName), 0u) << "section " << section << ": and the ripple goes";
+        const long successes = played("sounds/success.mp3");
+        if (section == 2 || section == 3) {
+            tapButton(planet->getSecretStarMenu());
+        } else if (section == 4) {
+            h.tap(centre(planet->getPlanetPicture()));
+        } else {
+            const engine::Vec2 moon = centre(planet->getPlanetPicture());
+            h.press(moon);
+            h.move(moon + engine::Vec2{4.0f, 0.0f});
+            h.lift(moon + engine::Vec2{4.0f, 0.0f});
+        }
+        if (section == 8) {
+            EXPECT_EQ(played("sounds/warf3.mp3"), 1) << "the first rub on the moon sparkles and sounds";
+            EXPECT_LT(planet->getPlanetPicture()->getOpacity(), 255);
+        } else {
+            EXPECT_EQ(count(PlanetArrival::kSparkName), 1u) << "section " << section << ": a hit sparks";
+            EXPECT_EQ(played("sounds/success.mp3"), successes + 1) << "section " << section;
+        }
+        EXPECT_EQ(count(PlanetArrival::kRippleName), 0u) << "section " << section << ": a hit is no miss";
+        closeDialogs();
+    }
+}
+
 TEST_F(PlanetTest, TheSecretPlanetShowsItsOwnSection) {
     store().setIntegerForKey("now_section", 15);
     store().setIntegerForKey("secret_select", 3);
@@ -250,7 +287,8 @@ TEST_F(PlanetTest, TheSecretPlanetShowsItsOwnSection) {
     ASSERT_NE(planet, nullptr);
     EXPECT_EQ(planet->getSection(), 3);
     ASSERT_NE(planet->getSecretStarMenu(), nullptr) << "the dark stars of section 3";
-    EXPECT_FLOAT_EQ(planet->getSecretStarMenu()->getScale(), 0.4f);
+    EXPECT_GE(Harness::worldBox(planet->getSecretStarMenu()->getChildren().front()).size.width,
+              PlanetArrival::kFingerPoints - 0.5f);
     EXPECT_EQ(hostCalls("igawAdbrixRT(Section_Complete_3)"), 1);
     h.stepSeconds(2.6f);
     bool bigTitle = false;

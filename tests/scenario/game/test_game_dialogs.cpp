@@ -98,6 +98,57 @@ TEST_F(GameDialogTest, AnsweringADialogBeforeFiveSecondsCancelsTheExplanation) {
     EXPECT_TRUE(dialogs().empty());
 }
 
+// A dialog that falls due under a finger waits for the finger: the gesture under way completes,
+// then the dialog appears at the next frame.
+TEST_F(GameDialogTest, TheExplanationWaitsForAFingerHeldOnTurboAndFollowsItsLift) {
+    startInSection(2, 0);
+    harness.stepSeconds(4.8f);
+    const engine::Vec2 turbo = centreOf("btn_turbo");
+    harness.press(turbo);
+    harness.stepSeconds(0.5f);  // the explanation falls due with the finger down
+    ASSERT_EQ(dialogs().size(), 1u) << "built, waiting";
+    EXPECT_TRUE(dialogs().front()->isWaitingForLift());
+    EXPECT_FALSE(Harness::isShown(dialogs().front()));
+    EXPECT_TRUE(dm().getPopup()) << "a waiting dialog holds the arrivals like an open one";
+    harness.lift(turbo);
+    EXPECT_TRUE(prefs().getBoolForKey("is_turbo")) << "the tap under way was not taken";
+    harness.step();
+    ASSERT_EQ(dialogs().size(), 1u);
+    EXPECT_FALSE(dialogs().front()->isWaitingForLift());
+    EXPECT_TRUE(Harness::isShown(dialogs().front()));
+    EXPECT_EQ(dialogTitle(), C_STATIC_CLASS::getInstance()->sectionData().name[2]);
+    answerOk();
+    EXPECT_TRUE(dialogs().empty());
+    EXPECT_FALSE(dm().getPopup());
+}
+
+TEST_F(GameDialogTest, ARubUnderWayKeepsItsFingerWhileAHoldFullDialogWaits) {
+    C_GAME* g = startInSection(2, 0);
+    harness.stepSeconds(1.0f);
+    const engine::Vec2 from{g->getWinSize().width / 2.0f, 600.0f};
+    harness.press(from);
+    g->warehouseFull();
+    ASSERT_EQ(dialogs().size(), 1u);
+    EXPECT_FALSE(Harness::isShown(dialogs().front()));
+    int trails = 0;
+    for (int i = 1; i <= 20; ++i) {
+        harness.move({from.x + 5.0f * static_cast<float>(i), from.y});
+        harness.step();
+    }
+    trails = static_cast<int>(harness.findAll([](engine::Node* n) { return n->getName() == "touch_trail"; }).size());
+    EXPECT_GT(trails, 0) << "the rub still reaches the scene";
+    harness.stepSeconds(4.5f);  // the explanation's moment passes while the hold-full dialog waits
+    EXPECT_FALSE(g->isScheduled("setExplain")) << "skipped: a dialog had fallen due";
+    harness.lift({from.x + 100.0f, from.y});
+    harness.step();
+    ASSERT_EQ(dialogs().size(), 1u);
+    EXPECT_TRUE(Harness::isShown(dialogs().front()));
+    EXPECT_EQ(dialogTitle(), gameText(37));
+    answerOk();
+    harness.stepSeconds(6.0f);
+    EXPECT_TRUE(dialogs().empty()) << "the skipped explanation never comes";
+}
+
 TEST_F(GameDialogTest, TheSaveButtonSavesEverythingAndSaysSo) {
     start();
     dm().addMoney(4321.0, false);
