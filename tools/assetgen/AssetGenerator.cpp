@@ -36,6 +36,19 @@ void AssetGenerator::note(const std::string& text) {
     m_report.notes.push_back(text);
 }
 
+void AssetGenerator::noteDrawing(const std::string& what, const SpriteSpec& sprite) {
+    switch (SpritePainter::drawing(sprite)) {
+        case Drawing::Meant: break;
+        case Drawing::Generic:
+            note(what + ": style \"" + sprite.style + "\" knows no subject \"" + sprite.attrs.get("subject") +
+                 "\", drew a generic one");
+            break;
+        case Drawing::Placeholder:
+            note(what + ": unknown style \"" + sprite.style + "\", drew a labelled panel");
+            break;
+    }
+}
+
 void AssetGenerator::error(const std::string& text) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_report.errors.push_back(text);
@@ -69,8 +82,8 @@ void AssetGenerator::makePicture(const PictureEntry& e) {
         return;
     }
     Canvas canvas(e.sprite.width, e.sprite.height);
-    if (!SpritePainter::paint(canvas, e.sprite))
-        note(what + ": unknown style \"" + e.sprite.style + "\", drew a labelled panel");
+    noteDrawing(what, e.sprite);
+    SpritePainter::paint(canvas, e.sprite);
     m_out.write(e.path, canvas.encodePng());
 }
 
@@ -79,8 +92,7 @@ void AssetGenerator::makeAtlas(const AtlasEntry& e) {
     count("frame", static_cast<int>(e.frames.size()));
     std::vector<AtlasFrame> frames;
     for (const auto& sprite : e.frames) {
-        if (!SpritePainter::knows(sprite.style))
-            note("frame \"" + sprite.name + "\": unknown style \"" + sprite.style + "\", drew a labelled panel");
+        noteDrawing("frame \"" + sprite.name + "\"", sprite);
         frames.push_back(AtlasFrame{sprite.name, sprite.width, sprite.height,
                                     [sprite](const Canvas& c) { SpritePainter::paint(c, sprite); }});
     }

@@ -45,6 +45,8 @@ private:
     void makeFont(const FontEntry& e);
     bool copySource(const std::string& what, const std::string& source, const std::string& path);
     void note(const std::string& text);
+    // Notes a sprite drawn as a generic picture or a placeholder instead of the one it names.
+    void noteDrawing(const std::string& what, const SpriteSpec& sprite);
     void error(const std::string& text);
     void count(const std::string& kind, int n = 1);
 

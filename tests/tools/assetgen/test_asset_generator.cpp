@@ -24,7 +24,7 @@ namespace {
 
 // A little of everything, including styles nobody knows and an atlas listed in two places.
 const char* kFixture = R"(<manifest>
-  <picture path="pics/bg.jpg" width="64" height="96" style="starfield" band="3" />
+  <picture path="pics/bg.jpg" width="64" height="96" style="starfield" band="3" subject="karman_line" />
   <picture path="pics/odd.png" width="30" height="20" style="mystery" />
   <atlas path="ui/ui.png" plist="ui/ui.plist">
     <frame name="ok.png" width="40" height="20" style="button" color="cyan" text="OK" />
