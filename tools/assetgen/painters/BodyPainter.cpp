@@ -295,18 +295,41 @@ void lava(const Canvas& c, double x, double y, double w, double h, Rng& rng) {
 }
 
 void dustBall(const Canvas& c, double x, double y, double w, double h, Rng& rng) {
-    // An opaque heart wider than the Moon behind it, and soft wisps around, so the rubbing reveals it.
+    // A ball of dust, soft at its edge: opaque well past the Moon behind it (so the rubbing reveals
+    // the Moon), then thinning out in puffs and swirls.
     Disc d = disc(x, y, w, h, 0.92);
-    for (int i = 0; i < 40; ++i) {
-        double a = rng.range(0, 2 * M_PI), dist = d.r * rng.range(0.55, 0.9);
-        c.radialGlow(d.cx + std::cos(a) * dist, d.cy + std::sin(a) * dist, d.r * rng.range(0.18, 0.32),
-                     Color::rgb(150, 136, 120, rng.range(0.35, 0.7)));
+    cairo_t* cr = c.cr();
+    for (int i = 0; i < 46; ++i) {
+        double a = rng.range(0, 2 * M_PI), dist = d.r * rng.range(0.7, 0.95);
+        c.radialGlow(d.cx + std::cos(a) * dist, d.cy + std::sin(a) * dist, d.r * rng.range(0.12, 0.24),
+                     Color::rgb(160, 146, 128, rng.range(0.3, 0.6)));
     }
-    Disc core{d.cx, d.cy, d.r * 0.86};
-    K::beginSurface(c, core, Color::rgb(132, 120, 108));
-    blobs(c, core, rng, 14, 0.2, Color::rgb(170, 156, 136, 0.4), 0.9);
-    blobs(c, core, rng, 10, 0.16, Color::rgb(96, 86, 78, 0.45), 0.9);
-    K::endSurface(c, core, 0.7, Color{0, 0, 0, 0});
+    Color dust = Color::rgb(138, 126, 112);
+    cairo_pattern_t* g = cairo_pattern_create_radial(d.cx, d.cy, 0, d.cx, d.cy, d.r);
+    cairo_pattern_add_color_stop_rgba(g, 0, dust.r, dust.g, dust.b, 1);
+    cairo_pattern_add_color_stop_rgba(g, 0.88, dust.r, dust.g, dust.b, 1);
+    cairo_pattern_add_color_stop_rgba(g, 1, dust.r, dust.g, dust.b, 0);
+    cairo_set_source(cr, g);
+    cairo_new_path(cr);
+    cairo_arc(cr, d.cx, d.cy, d.r, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    for (int i = 0; i < 30; ++i) {
+        double a = rng.range(0, 2 * M_PI), dist = std::sqrt(rng.unit()) * d.r * 0.75;
+        Color tone = rng.unit() < 0.5 ? Color::rgb(180, 166, 146) : Color::rgb(100, 90, 82);
+        c.radialGlow(d.cx + std::cos(a) * dist, d.cy + std::sin(a) * dist, d.r * rng.range(0.1, 0.25),
+                     tone.withAlpha(rng.range(0.25, 0.5)));
+    }
+    // Lit from the top left like every world, without a hard rim.
+    cairo_pattern_t* light = cairo_pattern_create_radial(d.cx - d.r * 0.4, d.cy - d.r * 0.45, 0, d.cx, d.cy, d.r * 1.1);
+    cairo_pattern_add_color_stop_rgba(light, 0, 1, 1, 1, 0.16);
+    cairo_pattern_add_color_stop_rgba(light, 0.4, 1, 1, 1, 0);
+    cairo_pattern_add_color_stop_rgba(light, 1, 0, 0, 0.03, 0.45);
+    cairo_set_source(cr, light);
+    cairo_new_path(cr);
+    cairo_arc(cr, d.cx, d.cy, d.r * 0.9, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(light);
 }
 
 void storm(const Canvas& c, double x, double y, double w, double h, Rng& rng) {

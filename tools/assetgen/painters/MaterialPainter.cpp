@@ -19,7 +19,7 @@ struct Tile {
 };
 
 Tile beginTile(const Canvas& c, double w, double h, const Color& top, const Color& bottom) {
-    double s = std::min(w, h) * 0.76;
+    double s = std::min(w, h) * 0.84;
     Tile t{(w - s) / 2, (h - s) / 2, s};
     cairo_t* cr = c.cr();
     cairo_new_path(cr);

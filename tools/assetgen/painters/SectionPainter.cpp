@@ -272,8 +272,15 @@ void redFrontier(const Canvas& c, double w, double h, Rng&, const std::string& s
     world(c, w, h, "mars", seed);
 }
 
-void orionsWake(const Canvas& c, double w, double h, Rng&, const std::string&) {
-    SectionPainter::orion(c, 0, 0, w, h, 1.0);
+void orionsWake(const Canvas& c, double w, double h, Rng& rng, const std::string&) {
+    // Close enough to touch: the great nebula under Orion's belt with its young stars bright inside
+    // (the sky behind carries the whole constellation).
+    nebula(c, w, h, rng, Color::rgb(255, 110, 170), Color::rgb(255, 170, 120), 34);
+    nebula(c, w, h, rng, Color::rgb(90, 200, 230), Color::rgb(160, 120, 255), 12);
+    c.radialGlow(w * 0.5, h * 0.55, w * 0.22, Color::rgb(255, 200, 220, 0.55));
+    const double trapezium[][2] = {{0.47, 0.53}, {0.53, 0.52}, {0.49, 0.58}, {0.54, 0.57}};
+    for (const auto& t : trapezium)
+        K::sparkle(c, w * t[0], h * t[1], w * 0.035, Color::rgb(220, 235, 255));
 }
 
 void beyondOrion(const Canvas& c, double w, double h, Rng&, const std::string& seed) {
