@@ -216,18 +216,15 @@ void haloOfNyx(const Sky& s) {
 }
 
 void stormglass(const Sky& s) {
-    cairo_t* cr = s.c.cr();
-    for (int i = 0; i < 6; ++i) {
-        double x = s.rng.range(0.1, 0.9) * s.w, y = s.rng.range(0.05, 0.85) * s.h;
-        s.c.radialGlow(x, y + 40, 90, Color::rgb(150, 240, 255, 0.12));
-        cairo_new_path(cr);
-        cairo_move_to(cr, x, y);
-        for (int k = 0; k < 5; ++k)
-            cairo_line_to(cr, x += s.rng.range(-18, 18), y += 20);
-        s.c.neonStroke(Color::rgb(210, 250, 255, 0.45), 1.2, 3);
+    // Flashes in the glass dust: a bright cloud-lit burst with a hot point, and glints all round.
+    for (int i = 0; i < 7; ++i) {
+        double x = s.rng.range(0.08, 0.92) * s.w, y = s.rng.range(0, 1) * s.h, r = s.rng.range(60, 120);
+        drawWrapped(y, r, s.h, [&](double yy) {
+            s.c.radialGlow(x, yy, r, Color::rgb(150, 240, 255, 0.14));
+            s.c.radialGlow(x, yy, r * 0.3, Color::rgb(230, 255, 255, 0.3));
+        });
     }
-    cairo_new_path(cr);
-    sparkles(s, 20, 1.5, 3.5, Color::rgb(200, 250, 255, 0.8));
+    sparkles(s, 28, 1.5, 4, Color::rgb(200, 250, 255, 0.85));
 }
 
 void violetExpanse(const Sky& s) {
