@@ -228,7 +228,8 @@ GenerationReport AssetGenerator::run() {
 
     std::vector<Job*> due;
     for (auto& job : jobs) {
-        if (record.upToDate(job.paths, job.key)) {
+        // A generator that cannot tell its own build makes everything: a changed painter must show.
+        if (m_build != "unknown" && record.upToDate(job.paths, job.key)) {
             record.record(job.paths, job.key);
             m_report.filesUpToDate += job.paths.size();
         } else {

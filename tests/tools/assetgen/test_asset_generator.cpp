@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -291,6 +292,15 @@ TEST(AssetGeneratorRerun, MakesOnlyWhatIsNotUpToDate)
         {"an entry's attribute", [](Manifest& m) { m.pictures[0].sprite.attrs.set("band", "9"); }, "build-1", 1},
         {"a file removed", [&](Manifest&) { fs::remove(dir / "s/a.wav"); }, "build-1", 1},
         {"a file cut short", [&](Manifest&) { std::ofstream(dir / "fx/p.png", std::ios::trunc) << "x"; }, "build-1", 2},
+        {"a file written over by something else",
+         [&](Manifest&) {
+             // The same size, at another time: only the time tells.
+             auto then = fs::last_write_time(dir / "s/m.mp3") - std::chrono::seconds(5);
+             std::string bytes = readFile(dir / "s/m.mp3");
+             std::ofstream(dir / "s/m.mp3", std::ios::binary | std::ios::trunc) << bytes;
+             fs::last_write_time(dir / "s/m.mp3", then);
+         },
+         "build-1", 1},
         {"an atlas frame", [](Manifest& m) { m.atlases[0].frames[0].attrs.set("text", "GO"); }, "build-1", 2},
         {"another generator build", [](Manifest&) {}, "build-2", all},
     };
