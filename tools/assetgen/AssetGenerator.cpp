@@ -1,5 +1,6 @@
 #include "assetgen/AssetGenerator.h"
 
+#include "assetgen/GeneratorBuild.h"
 #include "assetgen/audio/MusicComposer.h"
 #include "assetgen/audio/SoundSynth.h"
 #include "assetgen/audio/WavWriter.h"
@@ -9,6 +10,7 @@
 #include "assetgen/painters/SpritePainter.h"
 #include "assetgen/writers/ArmatureWriter.h"
 #include "assetgen/writers/AtlasWriter.h"
+#include "assetgen/writers/BuildRecord.h"
 #include "assetgen/writers/FontCopier.h"
 #include "assetgen/writers/ParticleWriter.h"
 
@@ -18,22 +20,39 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <thread>
 
 namespace assetgen {
+namespace fs = std::filesystem;
 
-AssetGenerator::AssetGenerator(Manifest manifest, std::string sourceRoot, std::string outDir, unsigned threads)
+AssetGenerator::AssetGenerator(Manifest manifest, std::string sourceRoot, std::string outDir, unsigned threads,
+                               std::string build)
     : m_manifest(std::move(manifest)),
       m_sourceRoot(std::move(sourceRoot)),
       m_out(std::move(outDir)),
-      m_threads(threads) {}
+      m_threads(threads),
+      m_build(build.empty() ? GeneratorBuild::id() : std::move(build)) {}
 
 void AssetGenerator::note(const std::string& text) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_report.notes.push_back(text);
+}
+
+void AssetGenerator::noteDrawing(const std::string& what, const SpriteSpec& sprite) {
+    switch (SpritePainter::drawing(sprite)) {
+        case Drawing::Meant: break;
+        case Drawing::Generic:
+            note(what + ": style \"" + sprite.style + "\" knows no subject \"" + sprite.attrs.get("subject") +
+                 "\", drew a generic one");
+            break;
+        case Drawing::Placeholder:
+            note(what + ": unknown style \"" + sprite.style + "\", drew a labelled panel");
+            break;
+    }
 }
 
 void AssetGenerator::error(const std::string& text) {
@@ -61,68 +80,62 @@ bool AssetGenerator::copySource(const std::string& what, const std::string& sour
     return m_out.write(path, bytes.str());
 }
 
-void AssetGenerator::makePicture(const PictureEntry& e) {
+bool AssetGenerator::makePicture(const PictureEntry& e) {
     count("picture");
     std::string what = "picture \"" + e.path + "\"";
-    if (e.sprite.attrs.has("source")) {
-        copySource(what, e.sprite.attrs.get("source"), e.path);
-        return;
-    }
+    if (e.sprite.attrs.has("source")) return copySource(what, e.sprite.attrs.get("source"), e.path);
     Canvas canvas(e.sprite.width, e.sprite.height);
-    if (!SpritePainter::paint(canvas, e.sprite))
-        note(what + ": unknown style \"" + e.sprite.style + "\", drew a labelled panel");
-    m_out.write(e.path, canvas.encodePng());
+    noteDrawing(what, e.sprite);
+    SpritePainter::paint(canvas, e.sprite);
+    return m_out.write(e.path, canvas.encodePng());
 }
 
-void AssetGenerator::makeAtlas(const AtlasEntry& e) {
+bool AssetGenerator::makeAtlas(const AtlasEntry& e) {
     count("atlas");
     count("frame", static_cast<int>(e.frames.size()));
     std::vector<AtlasFrame> frames;
     for (const auto& sprite : e.frames) {
-        if (!SpritePainter::knows(sprite.style))
-            note("frame \"" + sprite.name + "\": unknown style \"" + sprite.style + "\", drew a labelled panel");
+        noteDrawing("frame \"" + sprite.name + "\"", sprite);
         frames.push_back(AtlasFrame{sprite.name, sprite.width, sprite.height,
                                     [sprite](const Canvas& c) { SpritePainter::paint(c, sprite); }});
     }
     AtlasFiles files = AtlasWriter::write(frames, OutputTree::relativePath(e.plist, e.path));
     if (!files.ok) {
         error("atlas \"" + e.path + "\": the frames do not fit a 4096 x 4096 picture");
-        return;
+        return false;
     }
-    m_out.write(e.path, files.png);
-    m_out.write(e.plist, files.plist);
+    bool ok = m_out.write(e.path, files.png);
+    return m_out.write(e.plist, files.plist) && ok;
 }
 
-void AssetGenerator::makeArmature(const ArmatureEntry& e) {
+bool AssetGenerator::makeArmature(const ArmatureEntry& e) {
     count("armature");
     if (!ArmatureRigBuilder::knows(e.style))
         note("armature \"" + e.name + "\": unknown style \"" + e.style + "\", drew a one-bone placeholder");
     ArmatureFiles files = ArmatureWriter::write(e);
     if (!files.ok) {
         error("armature \"" + e.name + "\": its pictures do not fit one atlas");
-        return;
+        return false;
     }
-    m_out.write(e.picturePath(), files.png);
-    m_out.write(e.plistPath(), files.plist);
-    m_out.write(e.jsonPath(), files.json);
+    bool ok = m_out.write(e.picturePath(), files.png);
+    ok = m_out.write(e.plistPath(), files.plist) && ok;
+    return m_out.write(e.jsonPath(), files.json) && ok;
 }
 
-void AssetGenerator::makeParticle(const ParticleEntry& e) {
+bool AssetGenerator::makeParticle(const ParticleEntry& e) {
     count("particle");
     if (!ParticleWriter::knows(e.style))
         note("particle \"" + e.path + "\": unknown style \"" + e.style + "\", wrote a plain burst");
     ParticleFiles files = ParticleWriter::write(e);
-    m_out.write(e.path, files.plist);
-    if (e.ownsTexture && !files.texture.empty()) m_out.write(e.texture, files.texture);
+    bool ok = m_out.write(e.path, files.plist);
+    if (e.ownsTexture && !files.texture.empty()) ok = m_out.write(e.texture, files.texture) && ok;
+    return ok;
 }
 
-void AssetGenerator::makeSound(const SoundEntry& e) {
+bool AssetGenerator::makeSound(const SoundEntry& e) {
     count(e.music ? "music" : "sound");
     std::string what = (e.music ? "music \"" : "sound \"") + e.path + "\"";
-    if (e.attrs.has("source")) {
-        copySource(what, e.attrs.get("source"), e.path);
-        return;
-    }
+    if (e.attrs.has("source")) return copySource(what, e.attrs.get("source"), e.path);
     std::vector<float> samples;
     if (e.music) {
         if (!MusicComposer::knows(e.style)) note(what + ": unknown style \"" + e.style + "\", composed the main loop");
@@ -131,18 +144,18 @@ void AssetGenerator::makeSound(const SoundEntry& e) {
         if (!SoundSynth::knows(e.style)) note(what + ": unknown style \"" + e.style + "\", made a beep");
         samples = SoundSynth::effect(e.style, e.seconds, e.attrs.getInt("index", 1), e.path);
     }
-    m_out.write(e.path, WavWriter::encode(samples));
+    return m_out.write(e.path, WavWriter::encode(samples));
 }
 
-void AssetGenerator::makeFont(const FontEntry& e) {
+bool AssetGenerator::makeFont(const FontEntry& e) {
     count("font");
     if (auto font = FontCopier::find(e.family, e.weight)) {
         if (font->family != e.family)
             note("font \"" + e.path + "\": no \"" + e.family + "\" on this machine, copied \"" + font->family + "\"");
-        m_out.write(e.path, font->bytes);
-    } else {
-        error("font \"" + e.path + "\": fontconfig found no font file at all");
+        return m_out.write(e.path, font->bytes);
     }
+    error("font \"" + e.path + "\": fontconfig found no font file at all");
+    return false;
 }
 
 void AssetGenerator::releaseSharedCaches() {
@@ -150,15 +163,44 @@ void AssetGenerator::releaseSharedCaches() {
     FcFini();
 }
 
+std::string AssetGenerator::sourceDescription(const Attributes& attrs) const {
+    if (!attrs.has("source") || !ManifestReader::isSafeRelativePath(attrs.get("source"))) return "";
+    std::ifstream in(m_sourceRoot + "/" + attrs.get("source"), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return " source " + BuildRecord::keyOf(bytes.str());
+}
+
+std::string AssetGenerator::fontDescription(const FontEntry& e) {
+    std::string out = e.describe();
+    if (auto font = FontCopier::locate(e.family, e.weight)) {
+        std::error_code ec;
+        auto size = fs::file_size(font->path, ec);
+        auto time = fs::last_write_time(font->path, ec).time_since_epoch().count();
+        out += " from " + font->path + " " + std::to_string(size) + " " + std::to_string(time);
+    }
+    return out;
+}
+
 GenerationReport AssetGenerator::run() {
     auto started = std::chrono::steady_clock::now();
     // Fontconfig and cairo's font back end initialise once here, before any worker needs them.
     FcInit();
+    BuildRecord record(m_out.root());
 
-    std::vector<std::function<void()>> jobs;
+    // One job per entry: its files, the key of its inputs, and how to make it.
+    struct Job {
+        std::vector<std::string> paths;
+        std::string key;
+        std::function<bool()> make;
+    };
+    std::vector<Job> jobs;
+    auto add = [&](std::vector<std::string> paths, const std::string& description, std::function<bool()> make) {
+        jobs.push_back(Job{std::move(paths), BuildRecord::keyOf(m_build + "\n" + description), std::move(make)});
+    };
     // Largest first: the atlases take longest, so they start at once.
     for (const auto& e : m_manifest.atlases)
-        jobs.emplace_back([this, &e] { makeAtlas(e); });
+        add({e.path, e.plist}, e.describe(), [this, &e] { return makeAtlas(e); });
     std::vector<const PictureEntry*> pictures;
     for (const auto& e : m_manifest.pictures)
         pictures.push_back(&e);
@@ -167,33 +209,50 @@ GenerationReport AssetGenerator::run() {
                static_cast<long long>(b->sprite.width) * b->sprite.height;
     });
     for (const auto& e : m_manifest.sounds) {
-        if (e.music) jobs.emplace_back([this, &e] { makeSound(e); });
+        if (e.music) add({e.path}, e.describe() + sourceDescription(e.attrs), [this, &e] { return makeSound(e); });
     }
     for (const auto* e : pictures)
-        jobs.emplace_back([this, e] { makePicture(*e); });
+        add({e->path}, e->describe() + sourceDescription(e->sprite.attrs), [this, e] { return makePicture(*e); });
     for (const auto& e : m_manifest.armatures)
-        jobs.emplace_back([this, &e] { makeArmature(e); });
-    for (const auto& e : m_manifest.particles)
-        jobs.emplace_back([this, &e] { makeParticle(e); });
+        add({e.picturePath(), e.plistPath(), e.jsonPath()}, e.describe(), [this, &e] { return makeArmature(e); });
+    for (const auto& e : m_manifest.particles) {
+        std::vector<std::string> paths{e.path};
+        if (!e.texture.empty() && e.ownsTexture) paths.push_back(e.texture);
+        add(paths, e.describe(), [this, &e] { return makeParticle(e); });
+    }
     for (const auto& e : m_manifest.sounds) {
-        if (!e.music) jobs.emplace_back([this, &e] { makeSound(e); });
+        if (!e.music) add({e.path}, e.describe() + sourceDescription(e.attrs), [this, &e] { return makeSound(e); });
     }
     for (const auto& e : m_manifest.fonts)
-        jobs.emplace_back([this, &e] { makeFont(e); });
+        add({e.path}, fontDescription(e), [this, &e] { return makeFont(e); });
+
+    std::vector<Job*> due;
+    for (auto& job : jobs) {
+        // A generator that cannot tell its own build makes everything: a changed painter must show.
+        if (m_build != "unknown" && record.upToDate(job.paths, job.key)) {
+            record.record(job.paths, job.key);
+            m_report.filesUpToDate += job.paths.size();
+        } else {
+            due.push_back(&job);
+        }
+    }
 
     unsigned threads = m_threads != 0 ? m_threads : std::max(1u, std::min(16u, std::thread::hardware_concurrency()));
     std::atomic<size_t> nextJob{0};
     auto worker = [&] {
-        for (size_t i = nextJob++; i < jobs.size(); i = nextJob++)
-            jobs[i]();
+        for (size_t i = nextJob++; i < due.size(); i = nextJob++) {
+            // Only a job that made all its files is recorded; a failed one is tried again next run.
+            if (due[i]->make()) record.record(due[i]->paths, due[i]->key);
+        }
     };
     std::vector<std::thread> pool;
-    for (unsigned t = 1; t < threads; ++t)
+    for (unsigned t = 1; t < std::min<size_t>(threads, due.size()); ++t)
         pool.emplace_back(worker);
     worker();
     for (auto& t : pool)
         t.join();
 
+    if (!m_out.write(BuildRecord::kFileName, record.text())) error("cannot write the build record");
     for (const auto& e : m_out.errors())
         error(e);
     if (m_report.ok()) {

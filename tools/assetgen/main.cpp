@@ -30,8 +30,9 @@ int main(int argc, char** argv) {
         std::string counts;
         for (const auto& [kind, n] : report.counts)
             counts += (counts.empty() ? "" : ", ") + std::to_string(n) + " " + kind;
-        std::printf("assetgen: %s; %zu files written, %zu unchanged, in %.2f s\n", counts.c_str(), report.filesWritten,
-                    report.filesUnchanged, report.seconds);
+        if (counts.empty()) counts = "nothing to make";
+        std::printf("assetgen: %s; %zu files written, %zu unchanged, %zu up to date, in %.2f s\n", counts.c_str(),
+                    report.filesWritten, report.filesUnchanged, report.filesUpToDate, report.seconds);
         status = report.ok() ? 0 : 1;
     }
     assetgen::AssetGenerator::releaseSharedCaches();

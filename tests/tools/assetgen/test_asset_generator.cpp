@@ -1,14 +1,18 @@
 #include "assetgen/AssetGenerator.h"
+#include "assetgen/GeneratorBuild.h"
 #include "assetgen/manifest/ManifestReader.h"
+#include "assetgen/writers/BuildRecord.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -24,7 +28,7 @@ namespace {
 
 // A little of everything, including styles nobody knows and an atlas listed in two places.
 const char* kFixture = R"(<manifest>
-  <picture path="pics/bg.jpg" width="64" height="96" style="starfield" band="3" />
+  <picture path="pics/bg.jpg" width="64" height="96" style="starfield" band="3" subject="karman_line" />
   <picture path="pics/odd.png" width="30" height="20" style="mystery" />
   <atlas path="ui/ui.png" plist="ui/ui.plist">
     <frame name="ok.png" width="40" height="20" style="button" color="cyan" text="OK" />
@@ -148,11 +152,12 @@ TEST_F(AssetGeneratorTest, MakesEveryListedFileAndTheStamp)
     for (const auto& p : paths)
         EXPECT_TRUE(fs::is_regular_file(*s_dir / p) && fs::file_size(*s_dir / p) > 0) << p;
     EXPECT_TRUE(fs::exists(*s_dir / AssetGenerator::kStampName));
-    // Nothing else: only the listed files and the stamp.
+    EXPECT_TRUE(fs::exists(*s_dir / assetgen::BuildRecord::kFileName));
+    // Nothing else: only the listed files, the stamp and the build record.
     size_t files = 0;
     for (const auto& entry : fs::recursive_directory_iterator(*s_dir))
         files += entry.is_regular_file() ? 1 : 0;
-    EXPECT_EQ(files, paths.size() + 1);
+    EXPECT_EQ(files, paths.size() + 2);
 }
 
 TEST_F(AssetGeneratorTest, PicturesHaveTheirListedSize)
@@ -245,7 +250,7 @@ TEST_F(AssetGeneratorTest, ParticleNamesItsTextureBesideIt)
     EXPECT_NE(plist.find("<key>duration</key>"), std::string::npos);
 }
 
-TEST_F(AssetGeneratorTest, SameBytesEveryRunAndNothingRewrittenWhenUpToDate)
+TEST_F(AssetGeneratorTest, SameBytesEveryRun)
 {
     fs::path other = freshDir("b");
     GenerationReport second = AssetGenerator(*s_manifest, ".", other.string(), 2).run();
@@ -258,8 +263,63 @@ TEST_F(AssetGeneratorTest, SameBytesEveryRunAndNothingRewrittenWhenUpToDate)
     EXPECT_EQ(readFile(*s_dir / "f/a.ttf"), readFile(other / "f/a.ttf"));
     fs::remove_all(other);
 
-    GenerationReport again = AssetGenerator(*s_manifest, ".", s_dir->string()).run();
+}
+
+// A re-run over an up-to-date tree makes nothing; what changed since (an entry, a file, the
+// generator's own build) is made again, and only that.
+TEST(AssetGeneratorRerun, MakesOnlyWhatIsNotUpToDate)
+{
+    Manifest manifest = ManifestReader::readString(kFixture);
+    const size_t all = manifest.outputPaths().size();
+    fs::path dir = freshDir("rerun");
+    ASSERT_TRUE(AssetGenerator(manifest, ".", dir.string(), 4, "build-1").run().ok());
+    auto written = fs::last_write_time(dir / "pics/bg.jpg");
+
+    GenerationReport again = AssetGenerator(manifest, ".", dir.string(), 4, "build-1").run();
     EXPECT_TRUE(again.ok());
-    EXPECT_EQ(again.filesWritten, 1u);  // the stamp only
-    EXPECT_EQ(again.filesUnchanged, s_manifest->outputPaths().size());
+    EXPECT_TRUE(again.counts.empty()) << "made " << again.counts.begin()->first;
+    EXPECT_EQ(again.filesUpToDate, all);
+    EXPECT_EQ(again.filesWritten, 1u);  // the stamp, which tells the build the run happened
+    EXPECT_EQ(fs::last_write_time(dir / "pics/bg.jpg"), written);
+
+    struct Case {
+        const char* what;
+        std::function<void(Manifest&)> change;
+        std::string build;
+        size_t remade;  // files made again
+    };
+    const Case cases[] = {
+        {"an entry's attribute", [](Manifest& m) { m.pictures[0].sprite.attrs.set("band", "9"); }, "build-1", 1},
+        {"a file removed", [&](Manifest&) { fs::remove(dir / "s/a.wav"); }, "build-1", 1},
+        {"a file cut short", [&](Manifest&) { std::ofstream(dir / "fx/p.png", std::ios::trunc) << "x"; }, "build-1", 2},
+        {"a file written over by something else",
+         [&](Manifest&) {
+             // The same size, at another time: only the time tells.
+             auto then = fs::last_write_time(dir / "s/m.mp3") - std::chrono::seconds(5);
+             std::string bytes = readFile(dir / "s/m.mp3");
+             std::ofstream(dir / "s/m.mp3", std::ios::binary | std::ios::trunc) << bytes;
+             fs::last_write_time(dir / "s/m.mp3", then);
+         },
+         "build-1", 1},
+        {"an atlas frame", [](Manifest& m) { m.atlases[0].frames[0].attrs.set("text", "GO"); }, "build-1", 2},
+        {"another generator build", [](Manifest&) {}, "build-2", all},
+    };
+    for (const Case& c : cases) {
+        Manifest changed = manifest;
+        c.change(changed);
+        GenerationReport report = AssetGenerator(changed, ".", dir.string(), 4, c.build).run();
+        EXPECT_TRUE(report.ok()) << c.what;
+        EXPECT_EQ(report.filesUpToDate, all - c.remade) << c.what;
+        // Put the tree back as the next case expects it: made from the fixture by build-1.
+        AssetGenerator(manifest, ".", dir.string(), 4, "build-1").run();
+    }
+    fs::remove_all(dir);
+}
+
+TEST(AssetGeneratorRerun, TheGeneratorKnowsItsOwnBuild)
+{
+    std::string id = assetgen::GeneratorBuild::id();
+    EXPECT_FALSE(id.empty());
+    EXPECT_NE(id, "unknown");
+    EXPECT_EQ(id, assetgen::GeneratorBuild::id());
 }

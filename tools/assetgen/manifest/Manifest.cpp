@@ -30,6 +30,49 @@ double Attributes::getDouble(const std::string& key, double fallback) const {
     return end == text ? fallback : value;
 }
 
+namespace {
+
+// A text with its length in front, so no two different lists of texts describe alike.
+std::string field(const std::string& text) {
+    return std::to_string(text.size()) + ":" + text + ";";
+}
+
+}  // namespace
+
+std::string Attributes::describe() const {
+    std::string out;
+    for (const auto& [key, value] : m_values)
+        out += field(key) + field(value);
+    return out;
+}
+
+std::string SpriteSpec::describe() const {
+    return field(name) + std::to_string(width) + "x" + std::to_string(height) + field(style) + "{" + attrs.describe() +
+           "}";
+}
+
+std::string AtlasEntry::describe() const {
+    std::string out = "atlas " + field(path) + field(plist);
+    for (const auto& f : frames)
+        out += f.describe();
+    return out;
+}
+
+std::string ArmatureEntry::describe() const {
+    return "armature " + field(name) + field(folder) + std::to_string(width) + "x" + std::to_string(height) +
+           field(style) + "{" + attrs.describe() + "}";
+}
+
+std::string ParticleEntry::describe() const {
+    return "particle " + field(path) + field(texture) + (ownsTexture ? "own" : "shared") + field(style) + "{" +
+           attrs.describe() + "}";
+}
+
+std::string SoundEntry::describe() const {
+    return std::string(music ? "music " : "sound ") + field(path) + field(style) + std::to_string(seconds) + "{" +
+           attrs.describe() + "}";
+}
+
 std::vector<std::string> Manifest::outputPaths() const {
     std::vector<std::string> out;
     for (const auto& p : pictures)

@@ -17,6 +17,8 @@ public:
     // Leading decimal integer of the value; `fallback` when absent or not a number.
     int getInt(const std::string& key, int fallback = 0) const;
     double getDouble(const std::string& key, double fallback = 0.0) const;
+    // Every key and value, unambiguous and in key order: part of an entry's description.
+    std::string describe() const;
 
 private:
     std::map<std::string, std::string> m_values;
@@ -29,17 +31,26 @@ struct SpriteSpec {
     int height = 0;
     std::string style;
     Attributes attrs;
+
+    std::string describe() const;
 };
 
+// Each entry's describe() is everything from the manifest that goes into its files, as text: with the
+// generator's build it keys the build record, so a changed entry is made again and an unchanged one
+// is not.
 struct PictureEntry {
     std::string path;
     SpriteSpec sprite;
+
+    std::string describe() const { return "picture " + path + " " + sprite.describe(); }
 };
 
 struct AtlasEntry {
     std::string path;   // the atlas picture
     std::string plist;  // its description
     std::vector<SpriteSpec> frames;
+
+    std::string describe() const;
 };
 
 struct ArmatureEntry {
@@ -53,6 +64,7 @@ struct ArmatureEntry {
     std::string picturePath() const { return folder + "/" + name + "0.png"; }
     std::string plistPath() const { return folder + "/" + name + "0.plist"; }
     std::string jsonPath() const { return folder + "/" + name + ".ExportJson"; }
+    std::string describe() const;
 };
 
 struct ParticleEntry {
@@ -61,6 +73,8 @@ struct ParticleEntry {
     bool ownsTexture = true;  // false when an earlier particle already makes the same texture
     std::string style;
     Attributes attrs;
+
+    std::string describe() const;
 };
 
 struct SoundEntry {
@@ -69,12 +83,16 @@ struct SoundEntry {
     double seconds = 0.5;
     bool music = false;
     Attributes attrs;
+
+    std::string describe() const;
 };
 
 struct FontEntry {
     std::string path;
     std::string family;
     std::string weight;  // "regular" or "bold"
+
+    std::string describe() const { return "font " + path + " " + family + "|" + weight; }
 };
 
 struct Manifest {

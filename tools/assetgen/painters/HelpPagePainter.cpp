@@ -2,10 +2,13 @@
 
 #include "assetgen/painters/GirlPainter.h"
 #include "assetgen/painters/IconPainter.h"
+#include "assetgen/painters/MaterialPainter.h"
+#include "assetgen/painters/SecretPainter.h"
 #include "assetgen/painters/ShipPainter.h"
 #include "assetgen/painters/StarfieldPainter.h"
 #include "assetgen/painters/TextPainter.h"
 #include "assetgen/painters/UnitPainter.h"
+#include "assetgen/painters/WorldPainter.h"
 
 #include <algorithm>
 #include <vector>
@@ -191,7 +194,10 @@ void picture(const Canvas& c, Pic pic, int index, double x, double y, double s) 
         case Pic::FireStar: UnitPainter::fireStar(box, b * 0.1, b * 0.1, b * 0.8, b * 0.8); break;
         case Pic::Ufo: UnitPainter::ufo(box, 0, b * 0.2, b, b * 0.6, palette::kCyan); break;
         case Pic::BlackHole: UnitPainter::blackHole(box, 0, 0, b, b); break;
-        case Pic::Planet: UnitPainter::planet(box, 0, 0, b, b, index, "help-planet"); break;
+        case Pic::Planet:
+            // The units page shows a drifting planet, the upgrades page the first world of the list.
+            WorldPainter::paint(box, index == 1 ? "jupiter" : "earth", 0, 0, b, b, "help-planet");
+            break;
         case Pic::TShip: UnitPainter::transportShip(box, b * 0.2, 0, b * 0.6, b, index); break;
         case Pic::Monster: {
             double r = b * 0.36;
@@ -227,9 +233,9 @@ void picture(const Canvas& c, Pic pic, int index, double x, double y, double s) 
             cairo_new_path(box.cr());
             break;
         case Pic::Rank: IconPainter::rank(box, b, b, index); break;
-        case Pic::Material: IconPainter::material(box, b, b, index); break;
-        case Pic::Secret: IconPainter::secret(box, b, b, index); break;
-        case Pic::Quest: IconPainter::secret(box, b, b, 1); break;
+        case Pic::Material: MaterialPainter::paint(box, "carbon_weave", b, b, "help-material"); break;
+        case Pic::Secret: SecretPainter::paint(box, "star_compass", b, b, "help-secret"); break;
+        case Pic::Quest: SecretPainter::paint(box, "orion_key", b, b, "help-quest"); break;
         case Pic::Shop:
         case Pic::Antimatter: IconPainter::antimatter(box, b, b); break;
     }

@@ -1,7 +1,10 @@
 #include "assetgen/painters/IconPainter.h"
 
 #include "assetgen/Rng.h"
+#include "assetgen/painters/MaterialPainter.h"
+#include "assetgen/painters/SecretPainter.h"
 #include "assetgen/painters/UnitPainter.h"
+#include "assetgen/painters/WorldPainter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,16 +21,23 @@ void IconPainter::paint(const Canvas& canvas, const SpriteSpec& sprite) {
     double w = sprite.width, h = sprite.height;
     int index = sprite.attrs.getInt("index", static_cast<int>(Rng::hash(sprite.name) % 20));
     const std::string& s = sprite.style;
+    const std::string subject = sprite.attrs.get("subject");
     if (s == "icon_warehouse")
         warehouse(canvas, w, h, index);
     else if (s == "icon_rank")
         rank(canvas, w, h, index);
     else if (s == "icon_resource")
         resource(canvas, w, h, index, Color::parse(sprite.attrs.get("color"), Color::forIndex(index)));
+    else if (s == "icon_planet" && WorldPainter::knows(subject))
+        WorldPainter::paint(canvas, subject, 0, 0, w, h, sprite.name);
     else if (s == "icon_planet")
         UnitPainter::planet(canvas, 0, 0, w, h, index, sprite.name);
+    else if (s == "icon_secret" && SecretPainter::knows(subject))
+        SecretPainter::paint(canvas, subject, w, h, sprite.name);
     else if (s == "icon_secret")
         secret(canvas, w, h, index);
+    else if (s == "icon_material" && MaterialPainter::knows(subject))
+        MaterialPainter::paint(canvas, subject, w, h, sprite.name);
     else if (s == "icon_material")
         material(canvas, w, h, index);
     else if (s == "icon_antimatter")

@@ -3,6 +3,7 @@
 #include "assetgen/painters/ShipPainter.h"
 #include "assetgen/painters/TextPainter.h"
 #include "assetgen/painters/UnitPainter.h"
+#include "assetgen/painters/WorldPainter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -246,7 +247,8 @@ void RigPartPainter::ufoBeam(const Canvas& c, int index) {
 }
 
 void RigPartPainter::endingPlanet(const Canvas& c) {
-    UnitPainter::planet(c, 105, 105, 310, 310, 3, "ending-planet");
+    // A golden giant: the warm world the fleet waits at beyond Orion.
+    WorldPainter::paint(c, "aurelia", 105, 105, 310, 310, "ending-planet");
 }
 
 void RigPartPainter::endingRing(const Canvas& c) {

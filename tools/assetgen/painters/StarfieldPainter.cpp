@@ -1,6 +1,8 @@
 #include "assetgen/painters/StarfieldPainter.h"
 
 #include "assetgen/Rng.h"
+#include "assetgen/painters/SkyPainter.h"
+#include "assetgen/painters/VerticalWrap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,15 +29,6 @@ Sky skyFor(int band) {
     return sky;
 }
 
-// Calls draw(y) at y and at its copies one picture height up and down when it reaches over an edge,
-// so the picture wraps vertically without a seam.
-template <typename Fn>
-void wrapped(double y, double reach, double height, Fn draw) {
-    draw(y);
-    if (y - reach < 0) draw(y + height);
-    if (y + reach > height) draw(y - height);
-}
-
 }  // namespace
 
 void StarfieldPainter::paint(const Canvas& canvas, const SpriteSpec& sprite) {
@@ -43,6 +36,11 @@ void StarfieldPainter::paint(const Canvas& canvas, const SpriteSpec& sprite) {
         warp(canvas, sprite.name);
     else
         starfield(canvas, sprite.name, sprite.attrs.getInt("band", static_cast<int>(Rng::hash(sprite.name) % 22)));
+    if (sprite.style == "starfield") SkyPainter::paint(canvas, sprite.attrs.get("subject"), sprite.name);
+}
+
+std::vector<std::string> StarfieldPainter::subjects() {
+    return SkyPainter::subjects();
 }
 
 void StarfieldPainter::starfield(const Canvas& canvas, const std::string& seed, int band) {
@@ -59,7 +57,7 @@ void StarfieldPainter::starfield(const Canvas& canvas, const std::string& seed, 
         double y = rng.range(0, 1) * h;
         double r = rng.range(0.18, 0.55) * w;
         Color col = sky.nebulaA.mix(sky.nebulaB, rng.unit()).withAlpha(rng.range(0.05, 0.13));
-        wrapped(y, r, h, [&](double yy) { canvas.radialGlow(x, yy, r, col); });
+        drawWrapped(y, r, h, [&](double yy) { canvas.radialGlow(x, yy, r, col); });
     }
     // Dust: faint single points.
     double area = w * h;
@@ -78,7 +76,7 @@ void StarfieldPainter::starfield(const Canvas& canvas, const std::string& seed, 
                                                        : sky.nebulaB,
                                           rng.range(0.0, 0.35));
         col.a = rng.range(0.35, 0.95);
-        wrapped(y, r, h, [&](double yy) {
+        drawWrapped(y, r, h, [&](double yy) {
             canvas.circle(x, yy, r);
             canvas.setColor(col);
             cairo_fill(cr);
@@ -88,7 +86,7 @@ void StarfieldPainter::starfield(const Canvas& canvas, const std::string& seed, 
     for (int i = 0; i < medium; ++i) {
         double x = rng.range(0, w), y = rng.range(0, h), r = rng.range(3.0, 7.0);
         Color col = Color{1, 1, 1, 1}.mix(rng.unit() < 0.5 ? palette::kCyan : palette::kMagenta, rng.range(0.1, 0.5));
-        wrapped(y, r, h, [&](double yy) {
+        drawWrapped(y, r, h, [&](double yy) {
             canvas.radialGlow(x, yy, r, col.withAlpha(0.8));
             canvas.circle(x, yy, r * 0.22);
             canvas.setColor(Color{1, 1, 1, 0.95});
@@ -99,7 +97,7 @@ void StarfieldPainter::starfield(const Canvas& canvas, const std::string& seed, 
     for (int i = 0; i < bright; ++i) {
         double x = rng.range(0.05, 0.95) * w, y = rng.range(0, h), r = rng.range(10.0, 22.0);
         Color col = Color{1, 1, 1, 1}.mix(sky.nebulaB, 0.3);
-        wrapped(y, r * 2, h, [&](double yy) {
+        drawWrapped(y, r * 2, h, [&](double yy) {
             canvas.radialGlow(x, yy, r, col.withAlpha(0.7));
             cairo_set_line_width(cr, 1.0);
             for (int k = 0; k < 2; ++k) {

@@ -1,7 +1,9 @@
 #include "assetgen/painters/UnitPainter.h"
 
 #include "assetgen/Rng.h"
+#include "assetgen/painters/BodyPainter.h"
 #include "assetgen/painters/TextPainter.h"
+#include "assetgen/painters/WorldPainter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,10 +87,12 @@ void UnitPainter::paint(const Canvas& canvas, const SpriteSpec& sprite) {
         ufo(canvas, 0, 0, w, h, Color::parse(sprite.attrs.get("color"), palette::kCyan));
     } else if (s == "blackhole") {
         blackHole(canvas, 0, 0, w, h);
+    } else if (s == "planet" && WorldPainter::knows(sprite.attrs.get("subject"))) {
+        WorldPainter::paint(canvas, sprite.attrs.get("subject"), 0, 0, w, h, sprite.name);
     } else if (s == "planet") {
         planet(canvas, 0, 0, w, h, index, sprite.name);
     } else if (s == "moon") {
-        moon(canvas, 0, 0, w, h, sprite.name);
+        BodyPainter::paint(canvas, "moon", 0, 0, w, h, sprite.name);
     } else if (s == "tship") {
         transportShip(canvas, 0, 0, w, h, index);
     } else if (s == "fragment") {
@@ -280,19 +284,6 @@ void UnitPainter::planet(const Canvas& c, double x, double y, double w, double h
     c.neonStroke(base.lighter(0.6).withAlpha(0.7), std::max(1.0, b.r * 0.025), b.r * 0.03);
     cairo_new_path(cr);
     if (ringed) ring(true);
-}
-
-void UnitPainter::moon(const Canvas& c, double x, double y, double w, double h, const std::string& seed) {
-    Rng rng(seed, 31);
-    Box b = fit(x, y, w, h, 0.9);
-    Color grey = Color::rgb(170, 172, 186);
-    c.radialGlow(b.cx, b.cy, b.r * 1.1, Color::rgb(200, 210, 255, 0.35));
-    c.shadedBall(b.cx, b.cy, b.r, grey);
-    cairo_save(c.cr());
-    c.circle(b.cx, b.cy, b.r);
-    cairo_clip(c.cr());
-    craters(c, b, rng, 14, grey);
-    cairo_restore(c.cr());
 }
 
 void UnitPainter::cloud(const Canvas& c, double x, double y, double w, double h, const std::string& seed) {

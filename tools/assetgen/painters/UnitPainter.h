@@ -19,7 +19,6 @@ public:
     static void gem(const Canvas& c, double x, double y, double w, double h, const Color& color, int index);
     static void jewel(const Canvas& c, double x, double y, double w, double h, const Color& color);
     static void planet(const Canvas& c, double x, double y, double w, double h, int index, const std::string& seed);
-    static void moon(const Canvas& c, double x, double y, double w, double h, const std::string& seed);
     static void cloud(const Canvas& c, double x, double y, double w, double h, const std::string& seed);
     static void fireStar(const Canvas& c, double x, double y, double w, double h);
     static void ufo(const Canvas& c, double x, double y, double w, double h, const Color& accent);

@@ -9,6 +9,17 @@
 namespace assetgen {
 
 std::optional<FontFile> FontCopier::find(const std::string& family, const std::string& weight) {
+    std::optional<FontFile> font = locate(family, weight);
+    if (!font) return std::nullopt;
+    std::ifstream in(font->path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    font->bytes = bytes.str();
+    return font;
+}
+
+std::optional<FontFile> FontCopier::locate(const std::string& family, const std::string& weight) {
     // Fontconfig's configuration is shared; one lookup at a time keeps it simple.
     static std::mutex mutex;
     std::lock_guard<std::mutex> lock(mutex);
@@ -31,11 +42,6 @@ std::optional<FontFile> FontCopier::find(const std::string& family, const std::s
         font.family = reinterpret_cast<const char*>(matched);
     FcPatternDestroy(match);
     if (font.path.empty()) return std::nullopt;
-    std::ifstream in(font.path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    font.bytes = bytes.str();
     return font;
 }
 

@@ -17,6 +17,8 @@ class FontCopier {
 public:
     // nullopt when fontconfig finds no file at all.
     static std::optional<FontFile> find(const std::string& family, const std::string& weight);
+    // The file find() would read, without its bytes.
+    static std::optional<FontFile> locate(const std::string& family, const std::string& weight);
 };
 
 }  // namespace assetgen
