@@ -21,9 +21,6 @@
 namespace autoplay {
 namespace {
 
-constexpr float kFrameWidth = 640.0f;  // a 640 x 1136 phone: the design size itself
-constexpr float kFrameHeight = 1136.0f;
-
 void walk(engine::Node* node, const std::function<void(engine::Node*)>& visit) {
     if (node == nullptr) {
         return;
@@ -46,14 +43,17 @@ std::string makeTempDir() {
 
 }  // namespace
 
-HeadlessGame::HeadlessGame(const GameSetup& setup)
-    : m_backend(std::make_unique<engine::HeadlessBackend>(engine::Size{kFrameWidth, kFrameHeight})) {
+HeadlessGame::HeadlessGame(const GameSetup& setup) : m_active(setup.backend), m_frame(setup.frame) {
     engine::Director* director = engine::Director::getInstance();
     director->reset();
-    director->setBackend(m_backend.get());
-    director->setFrameSize({});
-    // Draw lists are for looking at pictures; a player only needs the scene graph.
-    m_backend->setKeepFrames(false);
+    if (m_active == nullptr) {
+        m_backend = std::make_unique<engine::HeadlessBackend>(m_frame);
+        // Draw lists are for looking at pictures; a player only needs the scene graph.
+        m_backend->setKeepFrames(false);
+        m_active = m_backend.get();
+    }
+    director->setBackend(m_active);
+    director->setFrameSize(m_frame);
     director->setDrawingEnabled(false);
     // A texture finishing on a loader thread would land on a different frame in another run.
     director->getTextureCache().setBackgroundLoading(false);
@@ -96,7 +96,8 @@ HeadlessGame::~HeadlessGame() {
 }
 
 void HeadlessGame::launch() {
-    hullcraft::AppDelegate::getInstance().surfaceCreated(static_cast<int>(kFrameWidth), static_cast<int>(kFrameHeight));
+    hullcraft::AppDelegate::getInstance().surfaceCreated(static_cast<int>(m_frame.width),
+                                                         static_cast<int>(m_frame.height));
     m_indexed = false;
 }
 

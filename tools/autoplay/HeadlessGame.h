@@ -24,11 +24,15 @@ namespace autoplay {
 
 struct GameSetup {
     uint32_t seed = 20261224;
-    int64_t clock = 1'800'000'000;  // wall-clock seconds at the first frame
-    std::string storePath;          // empty: a fresh store in a temporary folder, removed at the end
-    std::string assetsDir;          // the generated asset tree
-    std::string dataRoot;           // the folder holding data/
-    int language = -1;              // a DeviceLanguage code; negative: English
+    int64_t clock = 1'800'000'000;        // wall-clock seconds at the first frame
+    std::string storePath;                // empty: a fresh store in a temporary folder, removed at the end
+    std::string assetsDir;                // the generated asset tree
+    std::string dataRoot;                 // the folder holding data/
+    int language = -1;                    // a DeviceLanguage code; negative: English
+    engine::Size frame{640.0f, 1136.0f};  // device pixels; the game picks its design screen from them
+    // Runs on this backend (not owned) instead of a headless one, for its fonts and pictures.
+    // Frames are still not drawn: the caller draws the ones it looks at.
+    engine::Backend* backend = nullptr;
 };
 
 class HeadlessGame {
@@ -68,7 +72,7 @@ public:
     static bool isShown(const engine::Node* node);
     static engine::Vec2 centre(const engine::Node* node);
     engine::Size winSize() const;
-    engine::HeadlessBackend& backend() { return *m_backend; }
+    engine::Backend& backend() { return *m_active; }
     const std::string& storePath() const { return m_storePath; }
 
 private:
@@ -77,7 +81,9 @@ private:
     void index() const;
     engine::Node* firstLayer(const std::function<bool(engine::Node*)>& match) const;
 
-    std::unique_ptr<engine::HeadlessBackend> m_backend;
+    std::unique_ptr<engine::HeadlessBackend> m_backend;  // when no backend was given
+    engine::Backend* m_active = nullptr;
+    engine::Size m_frame;
     engine::FrameClock m_clock;
     std::string m_tempDir;  // removed at the end; empty when the store was given
     std::string m_storePath;

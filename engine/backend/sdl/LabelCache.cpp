@@ -109,9 +109,8 @@ SDL_Surface* LabelCache::rasterise(const std::string& text, const TextStyle& sty
         return nullptr;
     }
     TTF_SetFontWrappedAlign(ttf, wrappedAlign(style.hAlign));
-    const int wrap = style.dimensions.width > 0.0f
-                         ? std::max(1, static_cast<int>(std::floor(style.dimensions.width * scale)))
-                         : 0;
+    const int wrap =
+        style.dimensions.width > 0.0f ? std::max(1, static_cast<int>(std::floor(style.dimensions.width * scale))) : 0;
     const SDL_Color white{255, 255, 255, 255};
     // Japanese lines are broken here, so that no line begins with a closing mark; the lines then
     // fit the box and the renderer keeps them as they are.
@@ -188,17 +187,22 @@ void LabelCache::evict() {
 }
 
 Size LabelCache::measure(const std::string& text, const TextStyle& style) {
-    if (text.empty() || style.fontSize <= 0.0f) {
+    return measureDrawn(text, style, 1.0f);
+}
+
+Size LabelCache::measureDrawn(const std::string& text, const TextStyle& style, float scale) {
+    if (text.empty() || style.fontSize <= 0.0f || !(scale > 0.0f)) {
         return {};
     }
-    const int pixels = pixelSize(style.fontSize, 1.0f);
-    const float scale = static_cast<float>(pixels) / style.fontSize;
+    const int pixels = pixelSize(style.fontSize, scale);
+    const float pixelScale = static_cast<float>(pixels) / style.fontSize;
     if (style.dimensions.width > 0.0f) {
-        SDL_Surface* surface = rasterise(text, style, pixels, scale);
+        SDL_Surface* surface = rasterise(text, style, pixels, pixelScale);
         if (surface == nullptr) {
             return {};
         }
-        const Size size{std::ceil(static_cast<float>(surface->w) / scale), std::ceil(static_cast<float>(surface->h) / scale)};
+        const Size size{std::ceil(static_cast<float>(surface->w) / pixelScale),
+                        std::ceil(static_cast<float>(surface->h) / pixelScale)};
         SDL_FreeSurface(surface);
         return size;
     }
@@ -226,7 +230,7 @@ Size LabelCache::measure(const std::string& text, const TextStyle& style) {
         start = end + 1;
     }
     const int height = TTF_FontHeight(ttf) + (lines - 1) * TTF_FontLineSkip(ttf);
-    return {std::ceil(static_cast<float>(widest) / scale), std::ceil(static_cast<float>(height) / scale)};
+    return {std::ceil(static_cast<float>(widest) / pixelScale), std::ceil(static_cast<float>(height) / pixelScale)};
 }
 
 }  // namespace engine

@@ -26,7 +26,7 @@ struct LabelImage {
     SDL_Texture* texture = nullptr;  // white text on clear; tinted when drawn. Null: nothing to draw
     int width = 0;                   // pixels
     int height = 0;
-    float scale = 1.0f;              // pixels per point it was rasterised at
+    float scale = 1.0f;  // pixels per point it was rasterised at
 };
 
 class LabelCache {
@@ -46,6 +46,9 @@ public:
     const LabelImage* get(const std::string& text, const TextStyle& style, float scale);
     // Size in points at scale 1, wrapped to style.dimensions.width when it is set.
     Size measure(const std::string& text, const TextStyle& style);
+    // Size in points of the picture drawn for `scale` frame pixels per point (fonts are
+    // rasterised at whole pixel sizes, so a text can take more points in a small window).
+    Size measureDrawn(const std::string& text, const TextStyle& style, float scale);
 
     // A frame starts: what the last frame drew may be evicted, what this frame draws may not.
     void beginFrame() { ++m_frame; }

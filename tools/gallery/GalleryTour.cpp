@@ -1,0 +1,324 @@
+#include "GalleryTour.h"
+
+#include <cstdio>
+
+#include "SavePresets.h"
+#include "app/SceneFlow.h"
+#include "autoplay/Hand.h"
+#include "autoplay/HeadlessGame.h"
+#include "autoplay/ScreenControls.h"
+#include "content/C_STATIC_CLASS.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/nodes/Menu.h"
+#include "game/C_GAME.h"
+#include "game/SectionBands.h"
+#include "popups/CustomMenuSprite.h"
+#include "popups/CustomPopup.h"
+#include "popups/ManagementPopup.h"
+#include "scenes/C_INTRO.h"
+#include "scenes/C_MAINLOADING.h"
+#include "scenes/C_TUTORIAL.h"
+#include "state/PrefsStore.h"
+
+namespace gallery {
+namespace {
+
+using autoplay::HeadlessGame;
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kMostTabs = 6;
+
+struct Opener {
+    const char* screen;
+    const char* button;
+};
+// Every management popup and the HUD button a player opens it with.
+constexpr Opener kPopups[] = {
+    {"ship", "btn_ship"},         {"engine", "btn_engine"},     {"booster", "btn_booster"},
+    {"extractor", "btn_extract"}, {"warehouse", "cargo_area"},  {"resource", "resource_area"},
+    {"rank", "btn_rank"},         {"material", "btn_material"}, {"planet", "btn_planet"},
+    {"secret", "btn_secret"},     {"quest", "btn_quest"},       {"shop", "btn_shop"},
+    {"settings", "btn_setting"},  {"help", "btn_help"},
+};
+
+// One game session: the game, a finger and eyes on it.
+struct Session {
+    HeadlessGame game;
+    autoplay::Hand hand{game};
+    autoplay::ScreenControls screen{game, hand};
+
+    explicit Session(const autoplay::GameSetup& setup) : game(setup) { game.launch(); }
+
+    void frame() {
+        hand.beforeFrame();
+        game.step(kFrame);
+    }
+    void wait(float seconds) {
+        for (float t = 0.0f; t < seconds; t += kFrame) {
+            frame();
+        }
+    }
+    // Steps until `done` holds (and the finger has finished) or `seconds` pass.
+    bool waitFor(const std::function<bool()>& done, float seconds) {
+        for (float t = 0.0f; t < seconds; t += kFrame) {
+            if (hand.isIdle() && !game.isFading() && done()) {
+                return true;
+            }
+            frame();
+        }
+        return false;
+    }
+    bool tap(const engine::Node* node) {
+        if (!screen.press(node)) {
+            return false;
+        }
+        return waitFor([] { return true; }, 2.0f);
+    }
+    bool tapNamed(const std::string& name) { return tap(screen.shownNamed(name)); }
+    bool tapMenu(engine::Menu* menu) {
+        return menu != nullptr && HeadlessGame::isShown(menu) && !menu->getChildren().empty() &&
+               tap(menu->getChildren().front());
+    }
+    hullcraft::CustomPopup* dialog() const {
+        auto* popup = dynamic_cast<hullcraft::CustomPopup*>(game.find(hullcraft::CustomPopup::kNodeName));
+        return HeadlessGame::isShown(popup) ? popup : nullptr;
+    }
+    bool popupOpen() const { return screen.popupOpen(); }
+    // Answers the dialog in front, with its second button when it has one and `cancel` is asked.
+    void answer(bool cancel) {
+        hullcraft::CustomPopup* popup = dialog();
+        if (popup == nullptr) {
+            return;
+        }
+        engine::Node* button = cancel && HeadlessGame::isShown(popup->getCancelButton())
+                                   ? static_cast<engine::Node*>(popup->getCancelButton())
+                                   : static_cast<engine::Node*>(popup->getOkButton());
+        tap(button);
+        wait(0.4f);
+    }
+    // From the title screen into the game scene, past the intro and tutorial when they come.
+    bool startGame() {
+        auto* title = game.shown<hullcraft::C_MAINLOADING>();
+        if (title == nullptr || !tapMenu(title->getStartMenu())) {
+            return false;
+        }
+        return waitFor([this] { return game.shown<hullcraft::C_GAME>() != nullptr; }, 5.0f);
+    }
+    bool atTitle() {
+        return waitFor(
+            [this] {
+                auto* title = game.shown<hullcraft::C_MAINLOADING>();
+                return title != nullptr && HeadlessGame::isShown(title->getStartMenu());
+            },
+            20.0f);
+    }
+};
+
+std::string twoDigits(int n) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d", n);
+    return text;
+}
+
+}  // namespace
+
+void GalleryTour::run(std::vector<std::string>* missed) {
+    m_missed = missed;
+    firstRun();
+    journey(static_cast<int>(SavePreset::Midway));
+    journey(static_cast<int>(SavePreset::Late));
+}
+
+void GalleryTour::visit(const std::string& screen) {
+    m_stop(screen, *m_game);
+}
+
+void GalleryTour::miss(const std::string& screen) {
+    if (m_missed != nullptr) {
+        m_missed->push_back(screen);
+    }
+}
+
+void GalleryTour::firstRun() {
+    autoplay::GameSetup setup;
+    setup.assetsDir = m_setup.assetsDir;
+    setup.dataRoot = m_setup.dataRoot;
+    setup.language = m_setup.language;
+    setup.frame = m_setup.frame;
+    setup.backend = m_setup.backend;
+    Session s(setup);
+    m_game = &s.game;
+    if (!s.atTitle()) {
+        miss("title");
+        return;
+    }
+    visit("title");
+    auto* title = s.game.shown<hullcraft::C_MAINLOADING>();
+    s.tapMenu(title->getStartMenu());
+    // The intro writes its story letter by letter; the gallery shows it whole.
+    if (s.waitFor([&s] { return s.game.shown<hullcraft::C_INTRO>() != nullptr; }, 5.0f)) {
+        s.wait(12.0f);
+        visit("intro");
+        s.tapMenu(s.game.shown<hullcraft::C_INTRO>()->getButtonMenu());
+    } else {
+        miss("intro");
+    }
+    const auto tutorialShown = [&s] {
+        const engine::Node* tutorial = s.game.find(hullcraft::C_TUTORIAL::kNodeName);
+        return tutorial != nullptr && tutorial->isRunning();
+    };
+    if (s.waitFor(tutorialShown, 6.0f)) {
+        s.wait(1.0f);
+        visit("tutorial");
+        for (int page = 0; page < 40 && tutorialShown(); ++page) {
+            s.hand.tap({320.0f, 600.0f});
+            s.wait(0.4f);
+        }
+    } else {
+        miss("tutorial");
+    }
+    s.wait(1.0f);
+    visit("game_fresh");
+    m_game = nullptr;
+}
+
+void GalleryTour::journey(int presetCode) {
+    const auto preset = static_cast<SavePreset>(presetCode);
+    autoplay::GameSetup setup;
+    setup.assetsDir = m_setup.assetsDir;
+    setup.dataRoot = m_setup.dataRoot;
+    setup.language = m_setup.language;
+    setup.frame = m_setup.frame;
+    setup.backend = m_setup.backend;
+    Session s(setup);
+    m_game = &s.game;
+    const std::string name = SavePresets::name(preset);
+    if (!s.atTitle()) {
+        miss("game_" + name);
+        return;
+    }
+    SavePresets::apply(preset);
+    if (!s.startGame()) {
+        miss("game_" + name);
+        return;
+    }
+    // The section's explanation comes a moment after the scene starts.
+    if (s.waitFor([&s] { return s.dialog() != nullptr; }, 4.0f)) {
+        s.wait(0.5f);
+        if (preset == SavePreset::Midway) {
+            visit("dialog_explain");
+        }
+        s.answer(false);
+    }
+    s.wait(0.5f);
+    visit("game_" + name);
+    if (preset != SavePreset::Midway) {
+        scenes();
+        m_game = nullptr;
+        return;
+    }
+
+    for (const Opener& opener : kPopups) {
+        const std::string screen = std::string("popup_") + opener.screen;
+        if (!s.tapNamed(opener.button) || !s.waitFor([&s] { return s.popupOpen(); }, 3.0f)) {
+            miss(screen);
+            continue;
+        }
+        s.wait(0.6f);
+        int tabs = 0;
+        for (int tab = 0; tab < kMostTabs; ++tab) {
+            const std::string tabName = "tab_" + std::to_string(tab);
+            if (s.screen.shownNamed(tabName) == nullptr) {
+                continue;
+            }
+            s.tapNamed(tabName);
+            s.wait(0.4f);
+            visit(screen + "_tab" + std::to_string(tab));
+            ++tabs;
+        }
+        if (tabs == 0) {
+            visit(screen);
+        }
+        s.tapNamed("popup_close");
+        s.waitFor([&s] { return !s.popupOpen(); }, 2.0f);
+        s.wait(0.3f);
+    }
+
+    struct Dialog {
+        const char* screen;
+        std::function<void()> open;
+    };
+    const Dialog dialogs[] = {
+        {"dialog_save", [&s] { s.tapNamed("btn_save"); }},
+        // The hold fills up as the game plays; the gallery does not wait for it.
+        {"dialog_hold_full",
+         [&s] {
+             if (auto* game = s.game.shown<hullcraft::C_GAME>()) game->warehouseFull();
+         }},
+        {"dialog_warp", [&s] { s.tapNamed("btn_warf"); }},
+    };
+    for (const Dialog& dialog : dialogs) {
+        dialog.open();
+        if (!s.waitFor([&s] { return s.dialog() != nullptr; }, 2.0f)) {
+            miss(dialog.screen);
+            continue;
+        }
+        s.wait(0.5f);
+        visit(dialog.screen);
+        if (std::string(dialog.screen) != "dialog_warp") {
+            s.answer(true);
+        }
+    }
+    // Confirming the warp is the way into the warp scene.
+    if (s.dialog() != nullptr) {
+        s.answer(false);
+        if (s.waitFor([&s] { return s.game.shown<hullcraft::C_GAME>() == nullptr; }, 3.0f)) {
+            s.wait(1.0f);
+            visit("warp");
+        } else {
+            miss("warp");
+        }
+    } else {
+        miss("warp");
+    }
+    m_game = nullptr;
+}
+
+void GalleryTour::scenes() {
+    // The arrival scenes open from the stored section, as the arrival notice leads to them: one
+    // for every section, a secret planet and the ending.
+    HeadlessGame& game = *m_game;
+    const auto show = [&game](hullcraft::SceneId id, float seconds) {
+        engine::Director::getInstance()->replaceScene(hullcraft::SceneFlow::create(id));
+        for (float t = 0.0f; t < seconds; t += kFrame) {
+            game.step(kFrame);
+        }
+        return game.shownScene() != nullptr && !game.isFading();
+    };
+    hullcraft::PrefsStore& store = hullcraft::PrefsStore::init();
+    const int sectionBefore = store.getIntegerForKey("now_section");
+    for (int section = 0; section < hullcraft::SectionBands::kCount; ++section) {
+        store.setIntegerForKey("now_section", section);
+        const std::string screen = "planet_" + twoDigits(section);
+        if (show(hullcraft::SceneId::Planet, 4.0f)) {
+            visit(screen);
+        } else {
+            miss(screen);
+        }
+    }
+    store.setIntegerForKey("now_section", sectionBefore);
+    store.setIntegerForKey("secret_select", 0);
+    if (show(hullcraft::SceneId::SecretPlanet, 4.0f)) {
+        visit("secret_planet");
+    } else {
+        miss("secret_planet");
+    }
+    if (show(hullcraft::SceneId::Ending, 12.0f)) {
+        visit("ending");
+    } else {
+        miss("ending");
+    }
+}
+
+}  // namespace gallery

@@ -1,0 +1,48 @@
+// Finds the labels of one drawn frame that a player would trip over at a window scale: text that
+// runs out of its own box or off the screen, out of the picture it sits on (its button, its panel,
+// its parent's frame), partly hidden under an opaque picture drawn after it, or drawn smaller than
+// a readable height. It reads the frame's draw list; the sizes of texts as drawn at that scale and
+// the opacity of pictures come from the caller.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/DrawList.h"
+#include "engine/core/Geometry.h"
+
+namespace gallery {
+
+struct LayoutFinding {
+    std::string kind;  // "box", "screen", "frame", "covered", "on-button", "small"
+    std::string text;
+    engine::Rect label;  // design points, where the text is drawn
+    engine::Rect other;  // its box, the screen, the frame or the cover
+    std::string detail;
+};
+
+class LayoutInspector {
+public:
+    // Points a text takes when drawn at `pixelsPerPoint` (whole pixel font sizes round it).
+    using Measure =
+        std::function<engine::Size(const std::string& text, const engine::TextStyle& style, float pixelsPerPoint)>;
+    // Opacity 0..255 of a picture's own pixel at node point `at` (tint and opacity aside).
+    using Opacity = std::function<int(const engine::DrawCommand& picture, engine::Vec2 at)>;
+
+    static constexpr float kReadablePixels = 14.0f;  // window points of the font's em at least
+
+    LayoutInspector(Measure measure, Opacity opacity) : m_measure(std::move(measure)), m_opacity(std::move(opacity)) {}
+
+    // `scale`: window points per design point.
+    std::vector<LayoutFinding> inspect(const engine::DrawList& frame, const engine::Size& screen, float scale) const;
+
+private:
+    // The share of the text's letters an opaque picture hides.
+    float shareHidden(const engine::DrawCommand& cover, const engine::Rect& coverRect, const engine::Rect& ink) const;
+
+    Measure m_measure;
+    Opacity m_opacity;
+};
+
+}  // namespace gallery
