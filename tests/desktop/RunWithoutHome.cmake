@@ -24,6 +24,14 @@ function(run_as user)
   set(last_output "${out}${err}" PARENT_SCOPE)
 endfunction()
 
+# The build folder may be closed to other users (a home folder of mode 700): nothing to see then.
+execute_process(COMMAND ${SETPRIV} --reuid=65534 --regid=65534 --clear-groups ${GAME} --help
+  RESULT_VARIABLE can_run OUTPUT_QUIET ERROR_QUIET)
+if(NOT can_run EQUAL 0)
+  message("skipped: another user cannot run ${GAME}")
+  return()
+endif()
+
 run_as(65534)
 if(NOT last_output MATCHES "saved game: ${nobody_home}/.local/share/hullcraft/hullcraft.db")
   message(FATAL_ERROR "without HOME the save is not under the home from the password database:\n${last_output}")

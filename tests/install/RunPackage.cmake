@@ -25,9 +25,15 @@ message(STATUS "Depends: ${depends}")
 
 set(problems)
 foreach(package libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libsqlite3-0 libpugixml1v5
-                libfontconfig1 fonts-dejavu-core fonts-nanum fonts-ipafont-gothic)
+                libfontconfig1 fonts-dejavu-core fonts-nanum fonts-ipafont-gothic xfonts-base)
   if(NOT depends MATCHES "(^|[ ,])${package}([ ,(]|$)")
     list(APPEND problems "no dependency on ${package}")
+  endif()
+endforeach()
+# Message boxes are SDL's own: no dialog program is needed.
+foreach(package zenity kdialog yad x11-utils)
+  if(depends MATCHES "(^|[ ,])${package}([ ,(]|$)")
+    list(APPEND problems "a dependency on the dialog program ${package}")
   endif()
 endforeach()
 foreach(file ./usr/bin/hullcraft ./usr/share/applications/hullcraft.desktop

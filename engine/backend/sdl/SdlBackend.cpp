@@ -52,6 +52,7 @@ bool SdlBackend::start() {
     if (!m_options.offscreen) {
         // Typed text arrives only while a text field asks for it.
         SDL_StopTextInput();
+        m_system->setParentWindow(m_window->window());
     }
     m_textures = std::make_unique<TextureTable>(m_window->renderer());
     m_labels = std::make_unique<LabelCache>(m_window->renderer(), *m_fonts);
@@ -80,6 +81,7 @@ bool SdlBackend::isStarted() const {
 }
 
 void SdlBackend::shutdown() {
+    m_system->setParentWindow(nullptr);
     m_audio->close();
     m_renderer.reset();
     m_labels.reset();

@@ -19,6 +19,7 @@ struct SdlSystem::BoxQueue {
     std::deque<std::pair<std::string, std::string>> boxes;  // title, message
     bool stopping = false;
     bool showing = false;
+    SDL_Window* parent = nullptr;
 };
 
 SdlSystem::SdlSystem(bool interactive) : m_interactive(interactive), m_queue(std::make_shared<BoxQueue>()) {}
@@ -89,6 +90,16 @@ void SdlSystem::messageBox(const std::string& title, const std::string& message)
     m_queue->wake.notify_one();
 }
 
+void SdlSystem::setParentWindow(SDL_Window* window) {
+    std::lock_guard<std::mutex> lock(m_queue->mutex);
+    m_queue->parent = window;
+}
+
+bool SdlSystem::isShowingBox() const {
+    std::lock_guard<std::mutex> lock(m_queue->mutex);
+    return m_queue->showing;
+}
+
 void SdlSystem::showBoxes(std::shared_ptr<BoxQueue> queue) {
     std::unique_lock<std::mutex> lock(queue->mutex);
     while (true) {
@@ -99,9 +110,11 @@ void SdlSystem::showBoxes(std::shared_ptr<BoxQueue> queue) {
         auto [title, message] = std::move(queue->boxes.front());
         queue->boxes.pop_front();
         queue->showing = true;
+        SDL_Window* parent = queue->parent;
         lock.unlock();
-        // No parent window: the box blocks only this thread (on X11 it runs in a child process).
-        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(), nullptr) != 0) {
+        // The box blocks only this thread (on X11 it runs in a child process). SDL reads the parent
+        // window as the call begins; the window closes only at exit, long after a box has opened.
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(), parent) != 0) {
             Log::warning("message box could not be shown: %s", SDL_GetError());
         }
         lock.lock();

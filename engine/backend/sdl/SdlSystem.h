@@ -1,6 +1,8 @@
 // The desktop's system services: links open in the system's browser (web links only), message
-// boxes show on a worker thread of their own so the frame loop goes on while one is open, and
-// vibration is a debug line (a desktop has no motor).
+// boxes are SDL's own, shown on a worker thread of their own so the frame loop goes on while one is
+// open, and vibration is a debug line (a desktop has no motor). A box belongs to the game's window:
+// SDL then draws it itself with the window's display system (on X11 with the core fonts of
+// xfonts-base) instead of asking a dialog program such as zenity, which a desktop may not have.
 #pragma once
 
 #include <memory>
@@ -8,6 +10,8 @@
 #include <thread>
 
 #include "engine/services/SystemServices.h"
+
+struct SDL_Window;
 
 namespace engine {
 
@@ -22,6 +26,10 @@ public:
     void vibrate(int64_t milliseconds) override;
     bool openUrl(const std::string& url) override;
     void messageBox(const std::string& title, const std::string& message) override;
+    // The window boxes belong to (nullptr: none). Cleared before the window is destroyed.
+    void setParentWindow(SDL_Window* window);
+    // A box is on the screen now, waiting for the player.
+    bool isShowingBox() const;
 
     // Only http and https links leave the game; anything else could start an arbitrary program.
     static bool isWebLink(const std::string& url);
