@@ -296,9 +296,18 @@ void C_DATA_MANAGER::minResource(int r, int n) {
 }
 
 void C_DATA_MANAGER::sellResource(int r, int n) {
-    if (!checkResource(r)) {
-        return;
+    if (checkResource(r)) {
+        sell(r, n);
     }
+}
+
+void C_DATA_MANAGER::sellResourceAll(int r) {
+    if (checkResource(r)) {
+        sell(r, m_nResource[r]);
+    }
+}
+
+void C_DATA_MANAGER::sell(int r, int n) {
     const double payment = static_cast<double>(n) * C_STATIC_CLASS::getInstance()->resourceData().price[r];
     // Selling a negative amount, or at a negative price, is no sale: the count stays as it was
     // (otherwise it would change in memory unpaid and reach the store with the next save).
@@ -308,22 +317,6 @@ void C_DATA_MANAGER::sellResource(int r, int n) {
     }
     const auto batch = PrefsStore::init().batch();
     m_nResource[r] = SaturatingCount::sub(m_nResource[r], n);
-    saveResource(r);
-    addMoney(payment, true);
-}
-
-void C_DATA_MANAGER::sellResourceAll(int r) {
-    if (!checkResource(r)) {
-        return;
-    }
-    const int sold = m_nResource[r];
-    const double payment = static_cast<double>(sold) * C_STATIC_CLASS::getInstance()->resourceData().price[r];
-    if (sold < 0 || !(payment >= 0.0)) {
-        engine::Log::debug("sell all of resource %d (%d) refused: payment %.0f", r, sold, payment);
-        return;
-    }
-    const auto batch = PrefsStore::init().batch();
-    m_nResource[r] = 0;
     saveResource(r);
     addMoney(payment, true);
 }

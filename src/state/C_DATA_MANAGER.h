@@ -134,6 +134,9 @@ private:
 
     // The stored key of resource r, or nullptr when its record gives no key text.
     const char* resourceKey(int r) const;
+    // Both sell operations: n of resource r (a valid index) at its price, the count and the
+    // money stored together; a negative amount or price is refused.
+    void sell(int r, int n);
 
     bool m_bPopup = false;           // a popup or dialog of the game scene is open
     bool m_bLoaded = false;          // initDataAll has run
