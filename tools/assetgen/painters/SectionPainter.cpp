@@ -216,7 +216,7 @@ void emberDrift(const Canvas& c, double w, double h, Rng& rng, const std::string
     c.shadedBall(w / 2, h / 2, w * 0.06, Color::rgb(250, 240, 230));
 }
 
-void ironfall(const Canvas& c, double w, double h, Rng& rng, const std::string& seed) {
+void ironfall(const Canvas& c, double w, double h, Rng&, const std::string& seed) {
     struct Drop {
         double x, y, s;
     };
@@ -230,7 +230,6 @@ void ironfall(const Canvas& c, double w, double h, Rng& rng, const std::string& 
         c.setColor(Color::rgb(90, 110, 150, 0.35));
         cairo_fill(c.cr());
     }
-    (void)rng;
 }
 
 void abyssalCurrent(const Canvas& c, double w, double h, Rng& rng, const std::string&) {
