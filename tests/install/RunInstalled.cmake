@@ -37,7 +37,8 @@ foreach(file ${expected})
   endif()
 endforeach()
 # Build-only files stay out of the install.
-foreach(file share/hullcraft/assets/assetgen.stamp share/hullcraft/data/assets.xml share/hullcraft/assets/icons)
+foreach(file share/hullcraft/assets/assetgen.stamp share/hullcraft/assets/assetgen.index share/hullcraft/data/assets.xml
+             share/hullcraft/assets/icons)
   if(EXISTS "${prefix}/${file}")
     message(FATAL_ERROR "the install holds the build-only ${file}")
   endif()

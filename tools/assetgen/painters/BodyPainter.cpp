@@ -67,22 +67,31 @@ void earth(const Canvas& c, double x, double y, double w, double h, Rng& rng) {
     K::halo(c, d, Color::rgb(90, 170, 255, 0.6), 0.16);
     K::beginSurface(c, d, Color::rgb(22, 84, 178));
     c.radialGlow(d.cx - d.r * 0.3, d.cy - d.r * 0.3, d.r * 0.9, Color::rgb(50, 150, 220, 0.6));
-    for (int i = 0; i < 4; ++i) {
-        double cx = d.cx + rng.range(-0.6, 0.6) * d.r, cy = d.cy + rng.range(-0.55, 0.55) * d.r;
-        double rx = d.r * rng.range(0.2, 0.36), ry = d.r * rng.range(0.16, 0.32);
-        K::blob(c, cx, cy, rx, ry, rng, 0.45);
-        c.setColor(Color::rgb(58, 150, 72));
-        cairo_fill(c.cr());
-        K::blob(c, cx + rx * 0.15, cy + ry * 0.1, rx * 0.5, ry * 0.45, rng, 0.4);
-        c.setColor(Color::rgb(160, 140, 84, 0.75));
-        cairo_fill(c.cr());
+    // Continents: each a few overlapping lobes of green, with dry brown hearts.
+    struct Land {
+        double x, y, size;
+    };
+    const Land lands[] = {{-0.35, -0.3, 0.3}, {0.3, -0.05, 0.34}, {-0.2, 0.4, 0.22}, {0.45, 0.55, 0.14}};
+    for (const auto& land : lands) {
+        double cx = d.cx + (land.x + rng.range(-0.1, 0.1)) * d.r, cy = d.cy + (land.y + rng.range(-0.1, 0.1)) * d.r;
+        for (int lobe = 0; lobe < 3; ++lobe) {
+            double lx = cx + rng.range(-0.5, 0.5) * land.size * d.r, ly = cy + rng.range(-0.6, 0.6) * land.size * d.r;
+            double rx = d.r * land.size * rng.range(0.5, 0.8), ry = d.r * land.size * rng.range(0.45, 0.75);
+            K::blob(c, lx, ly, rx, ry, rng, 0.45);
+            c.setColor(Color::rgb(58, 150, 72));
+            cairo_fill(c.cr());
+            K::blob(c, lx + rx * 0.1, ly + ry * 0.1, rx * 0.45, ry * 0.4, rng, 0.5);
+            c.setColor(Color::rgb(164, 142, 86, 0.7));
+            cairo_fill(c.cr());
+        }
     }
     for (int pole = -1; pole <= 1; pole += 2) {
         K::blob(c, d.cx, d.cy + pole * d.r * 0.97, d.r * 0.55, d.r * 0.16, rng, 0.3);
         c.setColor(Color::rgb(240, 248, 255, 0.95));
         cairo_fill(c.cr());
     }
-    cloudStreaks(c, d, rng, 10, Color::rgb(255, 255, 255, 0.85), 0.07);
+    cloudStreaks(c, d, rng, 9, Color::rgb(255, 255, 255, 0.8), 0.06);
+    blobs(c, d, rng, 7, 0.08, Color::rgb(255, 255, 255, 0.7), 0.85);
     K::endSurface(c, d, 0.85, Color::rgb(150, 215, 255, 0.9));
 }
 

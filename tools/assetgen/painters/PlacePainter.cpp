@@ -86,7 +86,7 @@ void station(const Canvas& c, double x, double y, double w, double h, Rng& rng) 
     lights(c, cx, cy, s * 0.3, s * 0.3 * 0.55, 10, s * 0.012, rng, palette::kAmber, palette::kCyan);
 }
 
-void beacon(const Canvas& c, double x, double y, double w, double h, Rng& rng) {
+void beacon(const Canvas& c, double x, double y, double w, double h, Rng&) {
     double s = std::min(w, h), cx = x + w / 2, cy = y + h / 2;
     cairo_t* cr = c.cr();
     double lampX = cx, lampY = cy - s * 0.18;
@@ -123,7 +123,6 @@ void beacon(const Canvas& c, double x, double y, double w, double h, Rng& rng) {
     c.circle(lampX, lampY, s * 0.04);
     c.setColor(palette::kWhite);
     cairo_fill(cr);
-    (void)rng;
 }
 
 void haven(const Canvas& c, double x, double y, double w, double h, Rng& rng) {
@@ -186,7 +185,7 @@ void gate(const Canvas& c, double x, double y, double w, double h, Rng& rng) {
     PlacePainter::orionBelt(c, cx, y + h * 0.14, s * 0.5, s * 0.05);
 }
 
-void beaconWorld(const Canvas& c, double x, double y, double w, double h, Rng& rng) {
+void beaconWorld(const Canvas& c, double x, double y, double w, double h, Rng&) {
     double s = std::min(w, h), cx = x + w / 2, cy = y + h / 2;
     BodyPainter::paint(c, "rock", x + s * 0.06, y + s * 0.14, w - s * 0.12, h - s * 0.12, "beacon-world");
     cairo_t* cr = c.cr();
@@ -219,7 +218,6 @@ void beaconWorld(const Canvas& c, double x, double y, double w, double h, Rng& r
     c.circle(mx, my, s * 0.018);
     c.setColor(palette::kWhite);
     cairo_fill(cr);
-    (void)rng;
 }
 
 void harbour(const Canvas& c, double x, double y, double w, double h, Rng& rng) {

@@ -216,7 +216,7 @@ void emberDrift(const Canvas& c, double w, double h, Rng& rng, const std::string
     c.shadedBall(w / 2, h / 2, w * 0.06, Color::rgb(250, 240, 230));
 }
 
-void ironfall(const Canvas& c, double w, double h, Rng& rng, const std::string& seed) {
+void ironfall(const Canvas& c, double w, double h, Rng&, const std::string& seed) {
     struct Drop {
         double x, y, s;
     };
@@ -225,12 +225,12 @@ void ironfall(const Canvas& c, double w, double h, Rng& rng, const std::string& 
         double x = d.x * w, y = d.y * h, s = d.s * w;
         streak(c, x, y, s * 1.1, -M_PI * 0.6, s * 0.5, Color::rgb(170, 180, 200, 0.25));
         BodyPainter::paint(c, "moon", x - s / 2, y - s / 2, s, s, seed + std::to_string(d.x));
-        // Iron, not rock: a steel-blue tint over the grey.
+        // Iron, not rock: a steel-blue tint over the grey and a hard metal glint.
         c.circle(x, y, s / 2 * 0.88);
-        c.setColor(Color::rgb(90, 110, 150, 0.35));
+        c.setColor(Color::rgb(80, 100, 150, 0.45));
         cairo_fill(c.cr());
+        c.radialGlow(x - s * 0.16, y - s * 0.18, s * 0.16, Color::rgb(230, 240, 255, 0.7));
     }
-    (void)rng;
 }
 
 void abyssalCurrent(const Canvas& c, double w, double h, Rng& rng, const std::string&) {

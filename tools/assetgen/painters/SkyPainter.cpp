@@ -134,11 +134,11 @@ void vanAllen(const Sky& s) {
             cairo_new_path(cr);
             cairo_move_to(cr, -20, yy);
             cairo_curve_to(cr, s.w * 0.3, yy - bulge, s.w * 0.7, yy - bulge, s.w + 20, yy);
-            cairo_set_line_width(cr, 26);
-            s.c.setColor(col.withAlpha(0.07));
+            cairo_set_line_width(cr, 30);
+            s.c.setColor(col.withAlpha(0.05));
             cairo_stroke_preserve(cr);
-            cairo_set_line_width(cr, 3);
-            s.c.setColor(col.withAlpha(0.18));
+            cairo_set_line_width(cr, 2);
+            s.c.setColor(col.withAlpha(0.1));
             cairo_stroke(cr);
         });
     }
