@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/services/Log.h"
 #include "platform/C_SOUND_MGR.h"
+#include "state/FixedKeys.h"
 #include "state/PrefsStore.h"
 
 namespace hullcraft {
@@ -28,7 +29,7 @@ bool storedFlag(const char* key) {
 FlowStep SceneFlow::next(FlowEvent event, int section) {
     switch (event) {
         case FlowEvent::StartTapped:
-            return {storedFlag("intro") ? SceneId::Game : SceneId::Intro, 0.5f};
+            return {storedFlag(FixedKeys::kIntro) ? SceneId::Game : SceneId::Intro, 0.5f};
         case FlowEvent::IntroFinished: return {SceneId::Game, 0.5f};
         case FlowEvent::TutorialFinished: return {SceneId::Game, 2.0f};
         case FlowEvent::WarpConfirmed: return {SceneId::Warf, 0.3f};

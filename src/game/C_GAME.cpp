@@ -26,6 +26,7 @@
 #include "scenes/GuideFigure.h"
 #include "scenes/StandingPlace.h"
 #include "state/C_DATA_MANAGER.h"
+#include "state/FixedKeys.h"
 #include "state/PrefsStore.h"
 #include "state/SecretFlags.h"
 #include "units/C_UNITMGR.h"
@@ -81,7 +82,7 @@ bool C_GAME::init() {
     GameBoot::prepare();
     // A new scene starts with turbo off: the stored flag goes too, so the speed, the label and the
     // scroll agree from the first frame.
-    prefs().setBoolForKey("is_turbo", false);
+    prefs().setBoolForKey(FixedKeys::kIsTurbo, false);
     C_DATA_MANAGER::init();
     dm().initDataAll();
     dm().setPopup(false);
@@ -90,8 +91,8 @@ bool C_GAME::init() {
     m_bTurbo = false;
     m_bFullNoticeArmed = false;
     m_bHoldMeasured = false;
-    m_nShipIndex = prefs().getIntegerForKey("selected_ship");
-    m_nExtractIndex = prefs().getIntegerForKey("selected_extract");
+    m_nShipIndex = prefs().getIntegerForKey(FixedKeys::kSelectedShip);
+    m_nExtractIndex = prefs().getIntegerForKey(FixedKeys::kSelectedExtract);
     dm().initDataAll();
 
     C_UNITMGR::init();
@@ -100,8 +101,8 @@ bool C_GAME::init() {
 
     enableMultiTouch();
     m_winSize = engine::Director::getInstance()->getWinSize();
-    m_nCurrentSection = prefs().getIntegerForKey("now_section");
-    m_nPreviousSection = prefs().getIntegerForKey("backup_section");
+    m_nCurrentSection = prefs().getIntegerForKey(FixedKeys::kNowSection);
+    m_nPreviousSection = prefs().getIntegerForKey(FixedKeys::kBackupSection);
 
     m_pBackgroundLayer = engine::Layer::create();
     m_pUnitLayer = engine::Layer::create();
@@ -138,7 +139,7 @@ bool C_GAME::init() {
     setModeBtn();
     m_panels = std::make_unique<GamePanelSlide>(m_hud->getCargoPanel(), m_hud->getResourcePanel(), *m_notices);
 
-    if (prefs().getBoolForKey("tutorial")) {
+    if (prefs().getBoolForKey(FixedKeys::kTutorial)) {
         startPlayTimers();
     } else {
         addChild(C_TUTORIAL::create(), kPopupZ, kPopupTag);
@@ -250,17 +251,17 @@ void C_GAME::update(float /*dt*/) {
         m_bFullNoticeArmed = true;
     }
 
-    const int ship = prefs().getIntegerForKey("selected_ship");
-    if (ship != prefs().getIntegerForKey("selected_ship_backup")) {
+    const int ship = prefs().getIntegerForKey(FixedKeys::kSelectedShip);
+    if (ship != prefs().getIntegerForKey(FixedKeys::kSelectedShipBackup)) {
         m_nShipIndex = ship;
         changeHullcraft();
-        prefs().setIntegerForKey("selected_ship_backup", ship);
+        prefs().setIntegerForKey(FixedKeys::kSelectedShipBackup, ship);
     }
-    const int extract = prefs().getIntegerForKey("selected_extract");
-    if (extract != prefs().getIntegerForKey("selected_extract_backup")) {
+    const int extract = prefs().getIntegerForKey(FixedKeys::kSelectedExtract);
+    if (extract != prefs().getIntegerForKey(FixedKeys::kSelectedExtractBackup)) {
         m_nExtractIndex = extract;
         changeExtract();
-        prefs().setIntegerForKey("selected_extract_backup", extract);
+        prefs().setIntegerForKey(FixedKeys::kSelectedExtractBackup, extract);
     }
 }
 
@@ -288,8 +289,8 @@ void C_GAME::checkDistance() {
         return;
     }
     m_nPreviousSection = m_nCurrentSection;
-    prefs().setIntegerForKey("now_section", m_nCurrentSection);
-    prefs().setIntegerForKey("backup_section", m_nPreviousSection);
+    prefs().setIntegerForKey(FixedKeys::kNowSection, m_nCurrentSection);
+    prefs().setIntegerForKey(FixedKeys::kBackupSection, m_nPreviousSection);
     m_dialogs->showArrival();
 }
 
@@ -328,7 +329,7 @@ void C_GAME::setGameMode2() {
 void C_GAME::btnTurbo() {
     m_bTurbo = !m_bTurbo;
     m_fleet->playShip(m_bTurbo ? 1 : 0);
-    prefs().setBoolForKey("is_turbo", m_bTurbo);
+    prefs().setBoolForKey(FixedKeys::kIsTurbo, m_bTurbo);
     dm().initSpeed();
     const float rate = m_background->getSectionScrollRate();
     setBgMove(m_bTurbo ? rate * 2.0f : rate);

@@ -7,6 +7,7 @@
 #include "engine/core/Director.h"
 #include "engine/nodes/Sprite.h"
 #include "game/SectionBands.h"
+#include "state/FixedKeys.h"
 #include "state/PrefsStore.h"
 
 namespace hullcraft {
@@ -15,7 +16,7 @@ GameBackground::GameBackground(engine::Node* backgroundLayer)
     : m_pLayer(backgroundLayer), m_winSize(engine::Director::getInstance()->getWinSize()) {}
 
 void GameBackground::setBackground() {
-    const double km = PrefsStore::getInstance()->getDoubleForKey("now_distance");
+    const double km = PrefsStore::getInstance()->getDoubleForKey(FixedKeys::kNowDistance);
     const int band = SectionBands::bandOf(km);
     // A negative distance keeps the rate it had and shows the first band.
     m_nBand = band < 0 ? 0 : band;

@@ -9,6 +9,7 @@
 #include "platform/C_SOUND_MGR.h"
 #include "popups/CustomPopup.h"
 #include "state/C_DATA_MANAGER.h"
+#include "state/FixedKeys.h"
 #include "state/PrefsStore.h"
 
 namespace hullcraft {
@@ -102,7 +103,7 @@ void GameDialogs::onClickPositiveButton(CustomPopup* popup, int index) {
         C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
         dm->minWarfEa(1);
         dm->saveDataAll();
-        PrefsStore::getInstance()->setBoolForKey("is_turbo", false);
+        PrefsStore::getInstance()->setBoolForKey(FixedKeys::kIsTurbo, false);
         SceneFlow::go(FlowEvent::WarpConfirmed);
         C_SOUND_MGR::playEfsoundIfReady("sounds/warf.mp3");
         setPopupFlag(false);

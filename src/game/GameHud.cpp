@@ -26,6 +26,7 @@
 #include "popups/ScrollMenu.h"
 #include "popups/TouchBands.h"
 #include "state/C_DATA_MANAGER.h"
+#include "state/FixedKeys.h"
 #include "state/SpeedRules.h"
 #include "state/NumberStyle.h"
 
@@ -64,10 +65,10 @@ const std::string& selectedIcon(const Table& table, const char* key) {
 // The grades of the selected ship, engine, booster and extractor, as the upgrade buttons show them.
 std::array<int, 4> selectedGrades() {
     const C_STATIC_CLASS& content = *C_STATIC_CLASS::getInstance();
-    return {content.shipData().grade[selectedRecord(content.shipData(), "selected_ship")],
-            content.engineData().grade[selectedRecord(content.engineData(), "selected_engine")],
-            content.boosterData().grade[selectedRecord(content.boosterData(), "selected_boost")],
-            content.extractData().grade[selectedRecord(content.extractData(), "selected_extract")]};
+    return {content.shipData().grade[selectedRecord(content.shipData(), FixedKeys::kSelectedShip)],
+            content.engineData().grade[selectedRecord(content.engineData(), FixedKeys::kSelectedEngine)],
+            content.boosterData().grade[selectedRecord(content.boosterData(), FixedKeys::kSelectedBoost)],
+            content.extractData().grade[selectedRecord(content.extractData(), FixedKeys::kSelectedExtract)]};
 }
 
 }  // namespace
@@ -294,7 +295,7 @@ void GameHud::buildSideButtons() {
     CustomMenuSprite* rank =
         addButton(middle, languageFrame("btn_rank"), {42.0f, 580.0f}, &C_GAME::popupRank, "btn_rank");
     const engine::Size rs = rank->getContentSize();
-    m_strRankFrame = selectedIcon(content.rankData(), "selected_rank");
+    m_strRankFrame = selectedIcon(content.rankData(), FixedKeys::kSelectedRank);
     m_pRankIcon = engine::Sprite::createWithSpriteFrameName(m_strRankFrame);
     // The button's word runs along its bottom quarter: the badge, a little smaller than in the
     // rank board, sits in the dark space above it.
@@ -344,9 +345,9 @@ void GameHud::buildSideButtons() {
         std::string* frame;
         const char* name;
     };
-    m_strSecretFrame = selectedIcon(content.secretData(), "selected_secret");
-    m_strPlanetFrame = selectedIcon(content.planetData(), "selected_planet");
-    m_strMaterialFrame = selectedIcon(content.materialData(), "selected_material");
+    m_strSecretFrame = selectedIcon(content.secretData(), FixedKeys::kSelectedSecret);
+    m_strPlanetFrame = selectedIcon(content.planetData(), FixedKeys::kSelectedPlanet);
+    m_strMaterialFrame = selectedIcon(content.materialData(), FixedKeys::kSelectedMaterial);
     const Choice choices[3] = {
         {"btn_secret", 430.0f, &C_GAME::popupSecret, 0.3f, &m_pSecretIcon, &m_strSecretFrame, "btn_secret"},
         {"btn_planet", 355.0f, &C_GAME::popupPlanet, 0.3f, &m_pPlanetIcon, &m_strPlanetFrame, "btn_planet"},
@@ -450,12 +451,12 @@ void GameHud::refresh(bool turboOn) {
     m_pSpeedLabel->setString(printed("%.2f", static_cast<double>(dm->getSpeed())));
     m_pWeightLabel->setString(printedInt(dm->getResSum()));
 
-    showFrame(m_pWarehouseIcon, selectedIcon(content.warehouseData(), "selected_warehouse"), m_strWarehouseFrame);
+    showFrame(m_pWarehouseIcon, selectedIcon(content.warehouseData(), FixedKeys::kSelectedWarehouse), m_strWarehouseFrame);
     for (int i = 0; i < NAMEINFO::kResourceCount; ++i) {
         m_pResourceLabels[static_cast<std::size_t>(i)]->setString(printedInt(dm->getResource(i)));
         fitResourceAmount(i);
     }
-    showFrame(m_pRankIcon, selectedIcon(content.rankData(), "selected_rank"), m_strRankFrame);
+    showFrame(m_pRankIcon, selectedIcon(content.rankData(), FixedKeys::kSelectedRank), m_strRankFrame);
     const std::array<int, 4> grades = selectedGrades();
     for (std::size_t i = 0; i < 4; ++i) {
         m_pGradeLabels[i]->setString(std::to_string(grades[i]));
@@ -463,9 +464,9 @@ void GameHud::refresh(bool turboOn) {
 
     m_pTurboLabel->setString(turboOn ? "ON" : "OFF");
     m_pWarfLabel->setString(std::to_string(dm->getWarfEa()));
-    showFrame(m_pSecretIcon, selectedIcon(content.secretData(), "selected_secret"), m_strSecretFrame);
-    showFrame(m_pPlanetIcon, selectedIcon(content.planetData(), "selected_planet"), m_strPlanetFrame);
-    showFrame(m_pMaterialIcon, selectedIcon(content.materialData(), "selected_material"), m_strMaterialFrame);
+    showFrame(m_pSecretIcon, selectedIcon(content.secretData(), FixedKeys::kSelectedSecret), m_strSecretFrame);
+    showFrame(m_pPlanetIcon, selectedIcon(content.planetData(), FixedKeys::kSelectedPlanet), m_strPlanetFrame);
+    showFrame(m_pMaterialIcon, selectedIcon(content.materialData(), FixedKeys::kSelectedMaterial), m_strMaterialFrame);
 
     const double km = dm->getNowDistance();
     m_pPositionLabel->setString(positionText());

@@ -18,6 +18,7 @@
 #include "game/GameHud.h"
 #include "game/GameText.h"
 #include "state/C_DATA_MANAGER.h"
+#include "state/FixedKeys.h"
 #include "state/NumberStyle.h"
 #include "state/PrefsStore.h"
 #include "state/SpeedRules.h"
@@ -53,11 +54,11 @@ GamePurchaseNotice::Rates GamePurchaseNotice::measure() {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
     PrefsStore* prefs = PrefsStore::getInstance();
     Rates rates;
-    const bool turbo = prefs->getBoolForKey("is_turbo");
+    const bool turbo = prefs->getBoolForKey(FixedKeys::kIsTurbo);
     rates.speed = turbo ? dm->getSpeed() / 2.0f : dm->getSpeed();
     rates.extraction = dm->getExtractMultiplier();
     rates.warp = SpeedRules::warpMultiplier();
-    const int warehouse = SpeedRules::selection("selected_warehouse", WAREHOUSE_DATA::kCapacity);
+    const int warehouse = SpeedRules::selection(FixedKeys::kSelectedWarehouse, WAREHOUSE_DATA::kCapacity);
     rates.hold = C_STATIC_CLASS::getInstance()->warehouseData().weight[static_cast<std::size_t>(warehouse)];
     return rates;
 }

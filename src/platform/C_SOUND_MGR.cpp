@@ -2,6 +2,7 @@
 
 #include "engine/services/AudioEngine.h"
 #include "engine/services/SystemServices.h"
+#include "state/FixedKeys.h"
 #include "state/PrefsStore.h"
 
 namespace hullcraft {
@@ -40,9 +41,9 @@ C_SOUND_MGR::C_SOUND_MGR() {
 
 void C_SOUND_MGR::setIsSound() {
     PrefsStore& prefs = PrefsStore::init();
-    m_bBgsound = prefs.getBoolForKey("bgsound");
-    m_bEffectsound = prefs.getBoolForKey("effectsound");
-    m_bVibrate = prefs.getBoolForKey("vibrate");
+    m_bBgsound = prefs.getBoolForKey(FixedKeys::kBgSound);
+    m_bEffectsound = prefs.getBoolForKey(FixedKeys::kEffectSound);
+    m_bVibrate = prefs.getBoolForKey(FixedKeys::kVibrate);
 }
 
 void C_SOUND_MGR::preloadBgsound(const std::string& path) {

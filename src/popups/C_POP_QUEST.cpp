@@ -16,6 +16,7 @@
 #include "popups/QuestShareBar.h"
 #include "popups/ScrollMenu.h"
 #include "state/C_DATA_MANAGER.h"
+#include "state/FixedKeys.h"
 #include "state/NAMEINFO.h"
 #include "state/PrefsStore.h"
 
@@ -108,14 +109,14 @@ void C_POP_QUEST::refresh(float /*dt*/) {
 void C_POP_QUEST::checkDistance() {
     const QUEST1_DATA& quests = content().quest1Data();
     // The journey in memory runs ahead of the last save; the store may be ahead after a warp.
-    const double travelled = std::max(PrefsStore::getInstance()->getDoubleForKey("now_distance"),
+    const double travelled = std::max(PrefsStore::getInstance()->getDoubleForKey(FixedKeys::kNowDistance),
                                       C_DATA_MANAGER::getInstance()->getNowDistance());
     raiseReached(quests, QUEST1_DATA::kCapacity, quests.distance, travelled);
 }
 
 void C_POP_QUEST::checkTime() {
     const QUEST2_DATA& quests = content().quest2Data();
-    const int played = std::max(PrefsStore::getInstance()->getIntegerForKey("now_time"),
+    const int played = std::max(PrefsStore::getInstance()->getIntegerForKey(FixedKeys::kNowTime),
                                 C_DATA_MANAGER::getInstance()->getNowTime());
     raiseReached(quests, QUEST2_DATA::kCapacity, quests.second, played);
 }
@@ -420,11 +421,11 @@ void C_POP_QUEST::checkSecret(engine::Node* sender) {
     }
     const SecretRoute& route = secretRoutes()[static_cast<std::size_t>(i)];
     PrefsStore* store = PrefsStore::getInstance();
-    if (route.pastSection > 0 && store->getIntegerForKey("now_section") > route.pastSection) {
+    if (route.pastSection > 0 && store->getIntegerForKey(FixedKeys::kNowSection) > route.pastSection) {
         engine::RefPtr<C_POP_QUEST> keep(this);
         doClose(nullptr);
         C_DATA_MANAGER::getInstance()->saveDataAll();
-        store->setIntegerForKey("secret_select", route.select);
+        store->setIntegerForKey(FixedKeys::kSecretSelect, route.select);
         SceneFlow::go(FlowEvent::SecretPlanetFound);
         return;
     }

@@ -13,6 +13,7 @@
 #include "popups/PopupWidgets.h"
 #include "popups/ScrollMenu.h"
 #include "state/C_DATA_MANAGER.h"
+#include "state/FixedKeys.h"
 #include "state/PrefsStore.h"
 
 namespace hullcraft {
@@ -55,7 +56,7 @@ bool C_POP_RANK::isOwned(int i) const {
 
 void C_POP_RANK::scrollmenu() {
     m_rows.assign(kRows, RowWidgets{});
-    makeCatalogue(kRows, "selected_rank", [this](int i) { addRow(i); });
+    makeCatalogue(kRows, FixedKeys::kSelectedRank, [this](int i) { addRow(i); });
 }
 
 void C_POP_RANK::addRow(int i) {
@@ -143,11 +144,11 @@ void C_POP_RANK::buyItem(int i) {
     if (roll <= ranks.percent[n]) {
         showDialog(Dialog::Promoted);
         PrefsStore* store = PrefsStore::getInstance();
-        store->setIntegerForKey("rank_max", ranks.grade[n]);
+        store->setIntegerForKey(FixedKeys::kRankMax, ranks.grade[n]);
         if (!ranks.is_buy[n].empty()) {
             store->setBoolForKey(ranks.is_buy[n].c_str(), true);
         }
-        store->setIntegerForKey("selected_rank", i);
+        store->setIntegerForKey(FixedKeys::kSelectedRank, i);
         std::snprintf(event, sizeof event, "RankUp_Success_%d", i);
     } else {
         showDialog(Dialog::Failed);

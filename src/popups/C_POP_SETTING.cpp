@@ -12,6 +12,7 @@
 #include "popups/PopupWidgets.h"
 #include "popups/ScrollMenu.h"
 #include "state/C_DATA_MANAGER.h"
+#include "state/FixedKeys.h"
 #include "state/NumberStyle.h"
 #include "state/PrefsStore.h"
 
@@ -27,11 +28,11 @@ constexpr float kSwitchHalfWidth = 55.0f;  // "btn_03.png" and "btn_04.png" are 
 
 const std::array<C_POP_SETTING::Row, C_POP_SETTING::kRowCount>& C_POP_SETTING::rows() {
     static const std::array<Row, kRowCount> table{{
-        {"B", "bgsound", 3, "Background sound setting"},
-        {"E", "effectsound", 4, "Effect sound setting :"},
-        {"V", "vibrate", 5, "Vibration setting"},
-        {"P", "push", 6, "Push setting :"},
-        {"S", "screen_keep_on", 7, "Screen setting :"},
+        {"B", FixedKeys::kBgSound, 3, "Background sound setting"},
+        {"E", FixedKeys::kEffectSound, 4, "Effect sound setting :"},
+        {"V", FixedKeys::kVibrate, 5, "Vibration setting"},
+        {"P", FixedKeys::kPush, 6, "Push setting :"},
+        {"S", FixedKeys::kScreenKeepOn, 7, "Screen setting :"},
     }};
     return table;
 }

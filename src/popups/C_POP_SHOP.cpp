@@ -20,6 +20,7 @@
 #include "popups/PopupWidgets.h"
 #include "popups/ScrollMenu.h"
 #include "state/C_DATA_MANAGER.h"
+#include "state/FixedKeys.h"
 #include "state/NAMEINFO.h"
 #include "state/PrefsStore.h"
 
@@ -253,7 +254,7 @@ void C_POP_SHOP::setChangeRes(engine::Node* sender) {
     if (i < 0 || i >= kExchangeRows) {
         return;
     }
-    if (PrefsStore::getInstance()->getIntegerForKey("selected_rank") < kExchangeRank) {
+    if (PrefsStore::getInstance()->getIntegerForKey(FixedKeys::kSelectedRank) < kExchangeRank) {
         showMessage(text(72), text(73));
         C_SOUND_MGR::playEfsoundIfReady(PopupWidgets::kSoundRefused);
         return;

@@ -13,6 +13,7 @@
 #include "platform/GameLinks.h"
 #include "popups/CustomPopup.h"
 #include "state/C_DATA_MANAGER.h"
+#include "state/FixedKeys.h"
 #include "state/NAMEINFO.h"
 #include "state/PrefsStore.h"
 
@@ -62,14 +63,14 @@ bool C_SYSTEM::init() {
     PrefsStore::init();
     const int64_t now = engine::Clock::nowSeconds();
 
-    if (!prefs().getBoolForKey("issns")) {
-        prefs().setBoolForKey("issns", true);
-        prefs().setIntegerForKey("snstime", storedSeconds(now));
+    if (!prefs().getBoolForKey(FixedKeys::kIsSns)) {
+        prefs().setBoolForKey(FixedKeys::kIsSns, true);
+        prefs().setIntegerForKey(FixedKeys::kSnsTime, storedSeconds(now));
     }
-    if (secondsSince(prefs().getIntegerForKey("snstime"), now) > kInviteAfterSeconds &&
-        !prefs().getBoolForKey("isfirstsns")) {
-        prefs().setBoolForKey("isfirstsns", true);
-        prefs().setIntegerForKey("snstime", storedSeconds(now));
+    if (secondsSince(prefs().getIntegerForKey(FixedKeys::kSnsTime), now) > kInviteAfterSeconds &&
+        !prefs().getBoolForKey(FixedKeys::kIsFirstSns)) {
+        prefs().setBoolForKey(FixedKeys::kIsFirstSns, true);
+        prefs().setIntegerForKey(FixedKeys::kSnsTime, storedSeconds(now));
         scheduleOnce([this](float) { snsInvite(); }, kPromptDelaySeconds, "snsInvite");
     }
     scheduleOnce([this](float) { checkComment(); }, kPromptDelaySeconds, "checkComment");
@@ -104,11 +105,11 @@ void C_SYSTEM::snsInvite() {
 }
 
 void C_SYSTEM::checkComment() {
-    if (prefs().getBoolForKey("comment") || !(prefs().getDoubleForKey("money") > kRichMoney)) {
+    if (prefs().getBoolForKey(FixedKeys::kComment) || !(prefs().getDoubleForKey(FixedKeys::kMoney) > kRichMoney)) {
         return;
     }
     C_SOUND_MGR::playEfsoundIfReady("sounds/success.mp3");
-    prefs().setBoolForKey("comment", true);
+    prefs().setBoolForKey(FixedKeys::kComment, true);
     showDialog(settingText(10), settingText(11), kTypeRating);
 }
 
@@ -139,7 +140,7 @@ void C_SYSTEM::onClickPositiveButton(CustomPopup* popup, int index) {
         case kTypeInvite: {
             {
                 const auto batch = prefs().batch();
-                prefs().setBoolForKey("iskakaotalk", true);
+                prefs().setBoolForKey(FixedKeys::kIsKakaoTalk, true);
                 C_DATA_MANAGER::getInstance()->addResource(NAMEINFO::RES_ANTIMATTER, kInviteReward, true);
             }
             C_SOUND_MGR::playEfsoundIfReady("sounds/success.mp3");
@@ -154,7 +155,7 @@ void C_SYSTEM::onClickPositiveButton(CustomPopup* popup, int index) {
         case kTypeQuit: {
             C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
             dm->saveDataAll();
-            if (prefs().getBoolForKey("push")) {
+            if (prefs().getBoolForKey(FixedKeys::kPush)) {
                 dm->setClientPush();
             }
             if (C_SOUND_MGR* sound = C_SOUND_MGR::getInstance()) {

@@ -10,6 +10,7 @@
 #include "popups/CustomMenuSprite.h"
 #include "popups/TouchBands.h"
 #include "state/C_DATA_MANAGER.h"
+#include "state/FixedKeys.h"
 #include "state/NAMEINFO.h"
 #include "state/PrefsStore.h"
 
@@ -25,9 +26,9 @@ constexpr std::array<float, QuestShareBar::kButtonCount> kOffsets{-180.0f, -60.0
 
 const std::array<QuestShareBar::Share, QuestShareBar::kButtonCount>& QuestShareBar::shares() {
     static const std::array<Share, kButtonCount> table{{
-        {"share_facebook.png", "Facebook", 50, "isfacebook", "Sns_Facebook_Click", 2},
-        {"share_twitter.png", "Twitter", 10, "istwitter", "Sns_Twitter_Click", 4},
-        {"share_kakaotalk.png", "KakaoTalk", 100, "iskakaotalk", "Sns_Kakao_Click", 6},
+        {"share_facebook.png", "Facebook", 50, FixedKeys::kIsFacebook, "Sns_Facebook_Click", 2},
+        {"share_twitter.png", "Twitter", 10, FixedKeys::kIsTwitter, "Sns_Twitter_Click", 4},
+        {"share_kakaotalk.png", "KakaoTalk", 100, FixedKeys::kIsKakaoTalk, "Sns_Kakao_Click", 6},
         {"rate.png", "Rate", 0, nullptr, "Sns_Rate_Click", -1},
     }};
     return table;

@@ -1,6 +1,7 @@
 #include "popups/SelectionMember.h"
 
 #include "content/C_STATIC_CLASS.h"
+#include "state/FixedKeys.h"
 
 namespace hullcraft {
 
@@ -28,13 +29,13 @@ using A = SelectionMember::Availability;
 using C = SelectionMember::CostLine;
 using D = SelectionMember::TextRows;
 
-const SelectionMember kMaterial{"PopupMaterial", &GAME_TEXT::material, "selected_material", MATERIAL_DATA::kCapacity,
+const SelectionMember kMaterial{"PopupMaterial", &GAME_TEXT::material, FixedKeys::kSelectedMaterial, MATERIAL_DATA::kCapacity,
                                 materialEntry, A::Bought, 1, 2, true, 4, 5, C::Price, 6, 7, 8, 9, 10,
                                 D{15, 16}, D{11, 12}, D{13, 14}, true};
-const SelectionMember kPlanet{"PopupPlanet", &GAME_TEXT::planet, "selected_planet", PLANET_DATA::kCapacity, planetEntry,
+const SelectionMember kPlanet{"PopupPlanet", &GAME_TEXT::planet, FixedKeys::kSelectedPlanet, PLANET_DATA::kCapacity, planetEntry,
                               A::Reached, 0, 1, false, 3, 4, C::Distance, 5, -1, 6, 7, 8,
                               D{9, 10}, D{-1, -1}, D{-1, -1}, false};
-const SelectionMember kSecret{"PopupSecret", &GAME_TEXT::secret, "selected_secret", SECRET_DATA::kCapacity, secretEntry,
+const SelectionMember kSecret{"PopupSecret", &GAME_TEXT::secret, FixedKeys::kSelectedSecret, SECRET_DATA::kCapacity, secretEntry,
                               A::Discovered, 0, 1, false, 3, 4, C::Hint, 5, 6, 7, 8, 9,
                               D{10, 11}, D{-1, -1}, D{-1, -1}, true};
 

@@ -1,6 +1,7 @@
 #include "popups/UpgradeMember.h"
 
 #include "content/C_STATIC_CLASS.h"
+#include "state/FixedKeys.h"
 
 namespace hullcraft {
 
@@ -50,20 +51,20 @@ using After = UpgradeMember::AfterPurchase;
 
 // Dialog rows in UpgradeDialog order: previous, bought, money, resource, rank, money+resource,
 // money+rank, resource+rank, all three.
-const UpgradeMember kShip{"PopupShip", &GAME_TEXT::ship, "selected_ship", SHIP_DATA::kCapacity, shipEntry,
+const UpgradeMember kShip{"PopupShip", &GAME_TEXT::ship, FixedKeys::kSelectedShip, SHIP_DATA::kCapacity, shipEntry,
                           true, 2, Fig::Grouped, -1, "km/h", false, 3, 4, 5, 6, D{25, 26}, After::Speed,
                           {D{7, 8}, D{9, 10}, D{11, 12}, D{13, 14}, D{15, 16}, D{17, 18}, D{19, 20}, D{21, 22}, D{23, 24}}};
-const UpgradeMember kEngine{"PopupEngine", &GAME_TEXT::engine, "selected_engine", ENGINE_DATA::kCapacity, engineEntry,
+const UpgradeMember kEngine{"PopupEngine", &GAME_TEXT::engine, FixedKeys::kSelectedEngine, ENGINE_DATA::kCapacity, engineEntry,
                             false, 2, Fig::Grouped, -1, "km/h", false, 3, 4, 5, -1, D{-1, -1}, After::Speed,
                             {D{6, 7}, D{8, 9}, D{10, 11}, D{12, 13}, D{14, 15}, D{16, 17}, D{18, 19}, D{20, 21}, D{22, 23}}};
-const UpgradeMember kBooster{"PopupBooster", &GAME_TEXT::booster, "selected_boost", BOOSTER_DATA::kCapacity, boosterEntry,
+const UpgradeMember kBooster{"PopupBooster", &GAME_TEXT::booster, FixedKeys::kSelectedBoost, BOOSTER_DATA::kCapacity, boosterEntry,
                              false, 2, Fig::TwoDecimals, 3, "", false, 4, 5, 6, -1, D{-1, -1}, After::Speed,
                              {D{7, 8}, D{9, 10}, D{11, 12}, D{13, 14}, D{15, 16}, D{17, 18}, D{19, 20}, D{21, 22}, D{23, 24}}};
 // The extractor's all-three message is its own row 25.
-const UpgradeMember kExtract{"PopupExtract", &GAME_TEXT::extract, "selected_extract", EXTRACT_DATA::kCapacity, extractEntry,
+const UpgradeMember kExtract{"PopupExtract", &GAME_TEXT::extract, FixedKeys::kSelectedExtract, EXTRACT_DATA::kCapacity, extractEntry,
                              true, 2, Fig::TwoDecimals, 3, "", false, 4, 5, 6, -1, D{-1, -1}, After::Extraction,
                              {D{7, 8}, D{9, 10}, D{11, 12}, D{13, 14}, D{15, 16}, D{17, 18}, D{19, 20}, D{21, 22}, D{23, 25}}};
-const UpgradeMember kWarehouse{"PopupWarehouse", &GAME_TEXT::warehouse, "selected_warehouse", WAREHOUSE_DATA::kCapacity,
+const UpgradeMember kWarehouse{"PopupWarehouse", &GAME_TEXT::warehouse, FixedKeys::kSelectedWarehouse, WAREHOUSE_DATA::kCapacity,
                                warehouseEntry, true, 2, Fig::Grouped, -1, "kg", true, 3, 4, 5, -1, D{-1, -1}, After::Capacity,
                                {D{6, 7}, D{8, 9}, D{10, 11}, D{12, 13}, D{14, 15}, D{16, 17}, D{18, 19}, D{20, 21}, D{22, 23}}};
 

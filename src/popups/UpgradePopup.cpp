@@ -11,6 +11,7 @@
 #include "popups/PopupWidgets.h"
 #include "popups/ScrollMenu.h"
 #include "state/C_DATA_MANAGER.h"
+#include "state/FixedKeys.h"
 #include "state/NAMEINFO.h"
 #include "state/PrefsStore.h"
 
@@ -189,7 +190,7 @@ void UpgradePopup::buyItem(int i) {
     PrefsStore* store = PrefsStore::getInstance();
     const UpgradeEntry e = m_member.entry(i);
     const double money = dm->getMoney();
-    const int rank = store->getIntegerForKey("selected_rank");
+    const int rank = store->getIntegerForKey(FixedKeys::kSelectedRank);
     const int held = dm->getResource(e.needResType);
     const bool previousOwned = i == 0 || isOwned(i - 1);
 
@@ -202,7 +203,7 @@ void UpgradePopup::buyItem(int i) {
     dm->minMoney(e.price);
     dm->minResource(e.needResType, e.needResEa);
     if (m_member.after == UpgradeMember::AfterPurchase::Capacity) {
-        store->setIntegerForKey("warehouse_max", static_cast<int>(e.performance));
+        store->setIntegerForKey(FixedKeys::kWarehouseMax, static_cast<int>(e.performance));
     }
     if (!e.isBuy.empty()) {
         store->setBoolForKey(e.isBuy.c_str(), true);

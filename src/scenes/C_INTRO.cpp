@@ -4,6 +4,7 @@
 #include "content/C_STATIC_CLASS.h"
 #include "platform/C_SOUND_MGR.h"
 #include "state/C_DATA_MANAGER.h"
+#include "state/FixedKeys.h"
 #include "state/PrefsStore.h"
 
 namespace hullcraft {
@@ -34,7 +35,7 @@ void C_INTRO::leave() {
     SceneFlow::go(FlowEvent::IntroFinished);
     C_SOUND_MGR::init();
     C_SOUND_MGR::playEfsoundIfReady("sounds/button2.wav");
-    PrefsStore::init().setBoolForKey("intro", true);
+    PrefsStore::init().setBoolForKey(FixedKeys::kIntro, true);
 }
 
 }  // namespace hullcraft

@@ -33,6 +33,7 @@
 #include "scenes/SceneButton.h"
 #include "scenes/ScrollingBackground.h"
 #include "state/C_DATA_MANAGER.h"
+#include "state/FixedKeys.h"
 #include "state/PrefsStore.h"
 
 namespace hullcraft {
@@ -85,7 +86,7 @@ void C_MAINLOADING::build() {
     setBackKeyEnabled(true);
     m_bStartPending = true;
     m_bAtlasLoaded = false;
-    m_bSetUp = PrefsStore::init().getBoolForKey("first");
+    m_bSetUp = PrefsStore::init().getBoolForKey(FixedKeys::kFirst);
     m_bDefaultMusic = m_bDefaultEffects = m_bDefaultVibration = true;
 
     engine::Director::getInstance()->getTextureCache().addImageAsync(
@@ -132,7 +133,7 @@ void C_MAINLOADING::build() {
 
     schedule([this](float) { introText(); }, kGuideLineSeconds, "introText");
 
-    C_DATA_MANAGER::getInstance()->setScreenKeepOn(PrefsStore::init().getBoolForKey("screen_keep_on") ? 0 : 1);
+    C_DATA_MANAGER::getInstance()->setScreenKeepOn(PrefsStore::init().getBoolForKey(FixedKeys::kScreenKeepOn) ? 0 : 1);
     scheduleUpdate();
 }
 
@@ -149,10 +150,10 @@ void C_MAINLOADING::buildProgress() {
     const float w = m_winSize.width;
     const float h = m_winSize.height;
     const std::string& font = C_STATIC_CLASS::fontList[0];
-    addLine(this, distanceLine(mainloadingText(6), PrefsStore::init().getFloatForKey("now_distance")), font, 26,
+    addLine(this, distanceLine(mainloadingText(6), PrefsStore::init().getFloatForKey(FixedKeys::kNowDistance)), font, 26,
             {255, 46, 180}, w / 2, h / 2 + 60);
     const std::string time = mainloadingText(7) + " : " +
-                             C_STATIC_CLASS::intToTimeFormat1(PrefsStore::init().getIntegerForKey("now_time"));
+                             C_STATIC_CLASS::intToTimeFormat1(PrefsStore::init().getIntegerForKey(FixedKeys::kNowTime));
     addLine(this, time, font, 20, {255, 255, 255}, w / 2, h / 2 + 20);
 }
 
@@ -182,7 +183,7 @@ void C_MAINLOADING::spritesLoaded(engine::Texture*) {
 
 void C_MAINLOADING::soundLoding() {
     if (!m_bSetUp) {
-        PrefsStore::init().setBoolForKey("bgsound", m_bDefaultMusic);
+        PrefsStore::init().setBoolForKey(FixedKeys::kBgSound, m_bDefaultMusic);
     }
     C_SOUND_MGR* sound = C_SOUND_MGR::getInstance();
     sound->setIsSound();
@@ -195,23 +196,23 @@ void C_MAINLOADING::soundLoding() {
 
 void C_MAINLOADING::saveData1() {
     PrefsStore& store = PrefsStore::init();
-    store.setBoolForKey("effectsound", m_bDefaultEffects);
-    store.setBoolForKey("vibrate", m_bDefaultVibration);
-    store.setBoolForKey("push", true);
-    store.setDoubleForKey("now_distance", 0.0);
-    store.setDoubleForKey("money", 0.0);
+    store.setBoolForKey(FixedKeys::kEffectSound, m_bDefaultEffects);
+    store.setBoolForKey(FixedKeys::kVibrate, m_bDefaultVibration);
+    store.setBoolForKey(FixedKeys::kPush, true);
+    store.setDoubleForKey(FixedKeys::kNowDistance, 0.0);
+    store.setDoubleForKey(FixedKeys::kMoney, 0.0);
     C_SOUND_MGR::getInstance()->setIsSound();
     scheduleOnce([this](float) { saveData2(); }, 0.2f, "saveData2");
 }
 
 void C_MAINLOADING::saveData2() {
     m_bSetUp = true;
-    PrefsStore::init().setBoolForKey("first", true);
+    PrefsStore::init().setBoolForKey(FixedKeys::kFirst, true);
     C_DATA_MANAGER::getInstance()->AdbrixFirstTimeExperienceLog("FirstloadingComplete");
 }
 
 void C_MAINLOADING::loadData() {
-    m_bSetUp = PrefsStore::init().getBoolForKey("first");
+    m_bSetUp = PrefsStore::init().getBoolForKey(FixedKeys::kFirst);
 }
 
 void C_MAINLOADING::tick(float) {

@@ -1,12 +1,13 @@
 #include "scenes/C_PLANET.h"
 
+#include "state/FixedKeys.h"
 #include "state/PrefsStore.h"
 
 namespace hullcraft {
 namespace {
 
 int storedSection() {
-    return PrefsStore::init().getIntegerForKey("now_section");
+    return PrefsStore::init().getIntegerForKey(FixedKeys::kNowSection);
 }
 
 }  // namespace

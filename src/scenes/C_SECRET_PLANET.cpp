@@ -1,5 +1,6 @@
 #include "scenes/C_SECRET_PLANET.h"
 
+#include "state/FixedKeys.h"
 #include "state/PrefsStore.h"
 
 namespace hullcraft {
@@ -12,7 +13,7 @@ C_SECRET_PLANET* C_SECRET_PLANET::create() {
     auto* layer = new C_SECRET_PLANET();
     layer->autorelease();
     Visit visit;
-    visit.section = PrefsStore::init().getIntegerForKey("secret_select");
+    visit.section = PrefsStore::init().getIntegerForKey(FixedKeys::kSecretSelect);
     visit.previousTitleSize = 42.0f;
     visit.reachedTitleSize = 64.0f;
     visit.leaveEvent = FlowEvent::SecretPlanetLeft;

@@ -17,6 +17,7 @@
 #include "scenes/GuideFigure.h"
 #include "scenes/StandingPlace.h"
 #include "state/C_DATA_MANAGER.h"
+#include "state/FixedKeys.h"
 #include "state/PrefsStore.h"
 
 namespace hullcraft {
@@ -90,7 +91,7 @@ bool C_TUTORIAL::arrowFor(int page, const engine::Size& win, ArrowPlace& place) 
 
 void C_TUTORIAL::setTutorial(int page) {
     if (page > kPageCount - 1) {
-        PrefsStore::getInstance()->setBoolForKey("tutorial", true);
+        PrefsStore::getInstance()->setBoolForKey(FixedKeys::kTutorial, true);
         doClose();
         SceneFlow::go(FlowEvent::TutorialFinished);
         return;

@@ -18,6 +18,7 @@
 #include "scenes/ShakeAction.h"
 #include "scenes/WarpJump.h"
 #include "state/C_DATA_MANAGER.h"
+#include "state/FixedKeys.h"
 #include "state/PrefsStore.h"
 
 namespace hullcraft {
@@ -100,14 +101,14 @@ void C_WARF::build() {
 void C_WARF::setDistance() {
     const double base = WarpJump::rollBaseDistance();
     PrefsStore& store = PrefsStore::init();
-    const int section = store.getIntegerForKey("now_section");
-    const int ship = store.getIntegerForKey("selected_ship");
-    const int engineGrade = store.getIntegerForKey("selected_engine");
+    const int section = store.getIntegerForKey(FixedKeys::kNowSection);
+    const int ship = store.getIntegerForKey(FixedKeys::kSelectedShip);
+    const int engineGrade = store.getIntegerForKey(FixedKeys::kSelectedEngine);
     const float multiplier = C_DATA_MANAGER::getInstance()->getWarfDis();
     m_dWarfDistance = WarpJump::jumpDistance(base, section, ship, engineGrade, multiplier);
     m_dCountStep = m_dWarfDistance / kCountSteps;
     // Stored at once: leaving the app during the animation loses nothing.
-    store.setDoubleForKey("now_distance", store.getDoubleForKey("now_distance") + m_dWarfDistance);
+    store.setDoubleForKey(FixedKeys::kNowDistance, store.getDoubleForKey(FixedKeys::kNowDistance) + m_dWarfDistance);
 }
 
 void C_WARF::warfDistance(float) {

@@ -9,6 +9,7 @@
 #include "engine/services/Clock.h"
 #include "engine/services/Log.h"
 #include "engine/services/Random.h"
+#include "state/FixedKeys.h"
 #include "state/PlayerHost.h"
 #include "state/PrefsStore.h"
 #include "state/SaturatingCount.h"
@@ -131,7 +132,7 @@ void C_DATA_MANAGER::keepRewardUntilLoaded(int n) {
 
 void C_DATA_MANAGER::initMoney() {
     // A damaged or hand-edited save cannot bring money outside its range.
-    m_dMoney = clampMoney(PrefsStore::init().getDoubleForKey("money"));
+    m_dMoney = clampMoney(PrefsStore::init().getDoubleForKey(FixedKeys::kMoney));
 }
 
 void C_DATA_MANAGER::initResource() {
@@ -148,8 +149,8 @@ void C_DATA_MANAGER::initResource(int r) {
     m_nResource[r] = key != nullptr ? PrefsStore::init().getIntegerForKey(key) : 0;
 }
 
-void C_DATA_MANAGER::initNowTime() { m_nNowTime = PrefsStore::init().getIntegerForKey("now_time"); }
-void C_DATA_MANAGER::initNowDistance() { m_dNowDistance = PrefsStore::init().getDoubleForKey("now_distance"); }
+void C_DATA_MANAGER::initNowTime() { m_nNowTime = PrefsStore::init().getIntegerForKey(FixedKeys::kNowTime); }
+void C_DATA_MANAGER::initNowDistance() { m_dNowDistance = PrefsStore::init().getDoubleForKey(FixedKeys::kNowDistance); }
 
 void C_DATA_MANAGER::initStone() {
     for (int s = 0; s < NAMEINFO::kStoneCount; ++s) {
@@ -157,14 +158,14 @@ void C_DATA_MANAGER::initStone() {
     }
 }
 
-void C_DATA_MANAGER::initGirlCount() { m_nGirlCount = PrefsStore::init().getIntegerForKey("girl_count"); }
-void C_DATA_MANAGER::initUFOCount() { m_nUFOCount = PrefsStore::init().getIntegerForKey("ufo_count"); }
-void C_DATA_MANAGER::initFireCount() { m_nFireCount = PrefsStore::init().getIntegerForKey("fire_count"); }
-void C_DATA_MANAGER::initBlackHoleCount() { m_nBlackHoleCount = PrefsStore::init().getIntegerForKey("blackhole_count"); }
-void C_DATA_MANAGER::initWarfCount() { m_nWarfCount = PrefsStore::init().getIntegerForKey("warf_count"); }
+void C_DATA_MANAGER::initGirlCount() { m_nGirlCount = PrefsStore::init().getIntegerForKey(FixedKeys::kGirlCount); }
+void C_DATA_MANAGER::initUFOCount() { m_nUFOCount = PrefsStore::init().getIntegerForKey(FixedKeys::kUfoCount); }
+void C_DATA_MANAGER::initFireCount() { m_nFireCount = PrefsStore::init().getIntegerForKey(FixedKeys::kFireCount); }
+void C_DATA_MANAGER::initBlackHoleCount() { m_nBlackHoleCount = PrefsStore::init().getIntegerForKey(FixedKeys::kBlackHoleCount); }
+void C_DATA_MANAGER::initWarfCount() { m_nWarfCount = PrefsStore::init().getIntegerForKey(FixedKeys::kWarfCount); }
 
 void C_DATA_MANAGER::initWarfEa() {
-    m_nWarfEa = std::max(PrefsStore::init().getIntegerForKey("warf_ea"), 0);
+    m_nWarfEa = std::max(PrefsStore::init().getIntegerForKey(FixedKeys::kWarfEa), 0);
 }
 
 // ---- Derived rates ----
@@ -208,7 +209,7 @@ void C_DATA_MANAGER::saveDataAll() {
 }
 
 void C_DATA_MANAGER::saveMoney() {
-    PrefsStore::init().setDoubleForKey("money", m_dMoney);
+    PrefsStore::init().setDoubleForKey(FixedKeys::kMoney, m_dMoney);
     initMoney();
 }
 
@@ -221,8 +222,8 @@ void C_DATA_MANAGER::saveResource(int r) {
     }
 }
 
-void C_DATA_MANAGER::saveNowTime() { PrefsStore::init().setIntegerForKey("now_time", m_nNowTime); }
-void C_DATA_MANAGER::saveNowDistance() { PrefsStore::init().setDoubleForKey("now_distance", m_dNowDistance); }
+void C_DATA_MANAGER::saveNowTime() { PrefsStore::init().setIntegerForKey(FixedKeys::kNowTime, m_nNowTime); }
+void C_DATA_MANAGER::saveNowDistance() { PrefsStore::init().setDoubleForKey(FixedKeys::kNowDistance, m_dNowDistance); }
 
 void C_DATA_MANAGER::saveStone() {
     for (int s = 0; s < NAMEINFO::kStoneCount; ++s) {
@@ -230,12 +231,12 @@ void C_DATA_MANAGER::saveStone() {
     }
 }
 
-void C_DATA_MANAGER::saveGirlCount() { PrefsStore::init().setIntegerForKey("girl_count", m_nGirlCount); }
-void C_DATA_MANAGER::saveUFOCount() { PrefsStore::init().setIntegerForKey("ufo_count", m_nUFOCount); }
-void C_DATA_MANAGER::saveFireCount() { PrefsStore::init().setIntegerForKey("fire_count", m_nFireCount); }
-void C_DATA_MANAGER::saveBlackHoleCount() { PrefsStore::init().setIntegerForKey("blackhole_count", m_nBlackHoleCount); }
-void C_DATA_MANAGER::saveWarfCount() { PrefsStore::init().setIntegerForKey("warf_count", m_nWarfCount); }
-void C_DATA_MANAGER::saveWarfEa() { PrefsStore::init().setIntegerForKey("warf_ea", m_nWarfEa); }
+void C_DATA_MANAGER::saveGirlCount() { PrefsStore::init().setIntegerForKey(FixedKeys::kGirlCount, m_nGirlCount); }
+void C_DATA_MANAGER::saveUFOCount() { PrefsStore::init().setIntegerForKey(FixedKeys::kUfoCount, m_nUFOCount); }
+void C_DATA_MANAGER::saveFireCount() { PrefsStore::init().setIntegerForKey(FixedKeys::kFireCount, m_nFireCount); }
+void C_DATA_MANAGER::saveBlackHoleCount() { PrefsStore::init().setIntegerForKey(FixedKeys::kBlackHoleCount, m_nBlackHoleCount); }
+void C_DATA_MANAGER::saveWarfCount() { PrefsStore::init().setIntegerForKey(FixedKeys::kWarfCount, m_nWarfCount); }
+void C_DATA_MANAGER::saveWarfEa() { PrefsStore::init().setIntegerForKey(FixedKeys::kWarfEa, m_nWarfEa); }
 
 const char* C_DATA_MANAGER::resourceKey(int r) const {
     const std::string& key = C_STATIC_CLASS::getInstance()->resourceData().no[static_cast<std::size_t>(r)];
@@ -379,7 +380,7 @@ void C_DATA_MANAGER::updateResource(float dt) {
         return;
     }
     const auto warehouse =
-        static_cast<std::size_t>(SpeedRules::selection("selected_warehouse", hullcraft::WAREHOUSE_DATA::kCapacity));
+        static_cast<std::size_t>(SpeedRules::selection(FixedKeys::kSelectedWarehouse, hullcraft::WAREHOUSE_DATA::kCapacity));
     const int capacity = C_STATIC_CLASS::getInstance()->warehouseData().weight[warehouse];
     if (m_nResSum >= capacity) {
         m_bWarehouseFull = true;

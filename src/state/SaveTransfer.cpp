@@ -19,6 +19,7 @@
 
 #include "engine/services/Clock.h"
 #include "engine/services/Log.h"
+#include "state/FixedKeys.h"
 #include "state/PrefsStore.h"
 #include "state/SaveFileReader.h"
 #include "state/SavedKeys.h"
@@ -35,8 +36,8 @@ constexpr std::uintmax_t kMaxFileBytes = 4 * 1024 * 1024;
 constexpr size_t kMaxProblemsShown = 5;
 // Written at the first start of every game and never removed: a file without them is no saved
 // game, and taking it would leave the player with nothing.
-constexpr const char* kKeysEverySaveHas[] = {"first", "bgsound",      "effectsound", "vibrate",
-                                             "push",  "now_distance", "money"};
+constexpr const char* kKeysEverySaveHas[] = {FixedKeys::kFirst, FixedKeys::kBgSound,      FixedKeys::kEffectSound, FixedKeys::kVibrate,
+                                             FixedKeys::kPush,  FixedKeys::kNowDistance, FixedKeys::kMoney};
 
 Json toJson(const engine::StoreValue& value) {
     switch (value.index()) {
@@ -258,7 +259,7 @@ bool SaveTransfer::importText(PrefsStore& store, const std::string& text, std::s
             missing += (missing.empty() ? "\"" : ", \"") + std::string(name) + "\"";
         }
         if (!missing.empty()) problems.push_back("it lacks values every saved game has: " + missing);
-        auto first = values.find("first");
+        auto first = values.find(FixedKeys::kFirst);
         if (first != values.end() && !std::get<bool>(first->second)) {
             problems.push_back("\"first\" must be true in a saved game");
         }

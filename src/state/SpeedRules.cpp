@@ -6,6 +6,7 @@
 
 #include "content/C_STATIC_CLASS.h"
 #include "engine/services/Log.h"
+#include "state/FixedKeys.h"
 #include "state/PrefsStore.h"
 
 namespace hullcraft {
@@ -22,7 +23,7 @@ bool isSet(const std::string& key) {
 // A secret's factor counts only for its own type and only once it has been discovered.
 float secretFactor(BoostKind kind) {
     const C_STATIC_CLASS& c = *C_STATIC_CLASS::getInstance();
-    const int i = SpeedRules::selection("selected_secret", hullcraft::SECRET_DATA::kCapacity);
+    const int i = SpeedRules::selection(FixedKeys::kSelectedSecret, hullcraft::SECRET_DATA::kCapacity);
     const auto& secret = c.secretData();
     const auto n = static_cast<std::size_t>(i);
     return secret.type[n] == static_cast<int>(kind) && isSet(secret.is_open[n]) ? secret.speed[n] : 1.0f;
@@ -31,7 +32,7 @@ float secretFactor(BoostKind kind) {
 // A material's factor counts for its own type or for all three, and only while it is owned.
 float materialFactor(BoostKind kind) {
     const C_STATIC_CLASS& c = *C_STATIC_CLASS::getInstance();
-    const int i = SpeedRules::selection("selected_material", hullcraft::MATERIAL_DATA::kCapacity);
+    const int i = SpeedRules::selection(FixedKeys::kSelectedMaterial, hullcraft::MATERIAL_DATA::kCapacity);
     const auto& material = c.materialData();
     const auto n = static_cast<std::size_t>(i);
     const int type = material.type[n];
@@ -50,10 +51,10 @@ int selection(const char* key, int capacity) {
 
 float travelSpeed() {
     const C_STATIC_CLASS& c = *C_STATIC_CLASS::getInstance();
-    const auto ship = static_cast<std::size_t>(selection("selected_ship", hullcraft::SHIP_DATA::kCapacity));
-    const auto engine = static_cast<std::size_t>(selection("selected_engine", hullcraft::ENGINE_DATA::kCapacity));
-    const auto booster = static_cast<std::size_t>(selection("selected_boost", hullcraft::BOOSTER_DATA::kCapacity));
-    const auto planet = static_cast<std::size_t>(selection("selected_planet", hullcraft::PLANET_DATA::kCapacity));
+    const auto ship = static_cast<std::size_t>(selection(FixedKeys::kSelectedShip, hullcraft::SHIP_DATA::kCapacity));
+    const auto engine = static_cast<std::size_t>(selection(FixedKeys::kSelectedEngine, hullcraft::ENGINE_DATA::kCapacity));
+    const auto booster = static_cast<std::size_t>(selection(FixedKeys::kSelectedBoost, hullcraft::BOOSTER_DATA::kCapacity));
+    const auto planet = static_cast<std::size_t>(selection(FixedKeys::kSelectedPlanet, hullcraft::PLANET_DATA::kCapacity));
 
     // Added as floats: two large km/h figures cannot overflow an int on the way.
     const float base =
@@ -64,7 +65,7 @@ float travelSpeed() {
     engine::Log::debug("speed : secret = %.2f, planet = %.2f, material = %.2f", secret, planetFactor, material);
 
     float speed = base * c.boosterData().speed[booster] * secret * planetFactor * material;
-    if (PrefsStore::init().getBoolForKey("is_turbo")) {
+    if (PrefsStore::init().getBoolForKey(FixedKeys::kIsTurbo)) {
         speed *= 2.0f;
     }
     return speed;
@@ -72,7 +73,7 @@ float travelSpeed() {
 
 float extractionMultiplier() {
     const C_STATIC_CLASS& c = *C_STATIC_CLASS::getInstance();
-    const auto extractor = static_cast<std::size_t>(selection("selected_extract", hullcraft::EXTRACT_DATA::kCapacity));
+    const auto extractor = static_cast<std::size_t>(selection(FixedKeys::kSelectedExtract, hullcraft::EXTRACT_DATA::kCapacity));
     const float secret = secretFactor(BoostKind::Extraction);
     const float material = materialFactor(BoostKind::Extraction);
     engine::Log::debug("extract speed : secret = %.2f, material = %.2f", secret, material);

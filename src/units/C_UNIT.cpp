@@ -19,6 +19,7 @@
 #include "engine/nodes/ParticleSystem.h"
 #include "platform/C_SOUND_MGR.h"
 #include "state/C_DATA_MANAGER.h"
+#include "state/FixedKeys.h"
 #include "state/NAMEINFO.h"
 #include "state/PrefsStore.h"
 #include "units/UnitEffects.h"
@@ -56,7 +57,7 @@ std::string C_UNIT::rewardText(const std::string& resourceName, int amount) {
 
 int C_UNIT::currentSection() {
     // A damaged save must not turn rewards negative or overflow them.
-    return std::clamp(PrefsStore::init().getIntegerForKey("now_section"), 0, kLastSection);
+    return std::clamp(PrefsStore::init().getIntegerForKey(FixedKeys::kNowSection), 0, kLastSection);
 }
 
 float C_UNIT::dropMultiplier() {

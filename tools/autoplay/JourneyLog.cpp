@@ -4,6 +4,7 @@
 
 #include "content/C_STATIC_CLASS.h"
 #include "state/C_DATA_MANAGER.h"
+#include "state/FixedKeys.h"
 #include "state/NAMEINFO.h"
 #include "state/PrefsStore.h"
 #include "state/StateHash.h"
@@ -76,7 +77,7 @@ void JourneyLog::observe(double seconds) {
         m_upgrades = upgrades;
     }
 
-    const int section = prefs->getIntegerForKey("now_section");
+    const int section = prefs->getIntegerForKey(hullcraft::FixedKeys::kNowSection);
     if (section > m_section) {
         for (int s = std::max(m_section + 1, 0); s <= section; ++s) {
             SectionArrival arrival;

@@ -1,8 +1,10 @@
 #include "contentcheck/CheckRules.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/services/DeviceLanguage.h"
+#include "state/SavedKeys.h"
 
 namespace contentcheck {
 
@@ -46,24 +48,15 @@ const std::vector<CountRule>& CheckRules::counts() {
 }
 
 const std::vector<std::string_view>& CheckRules::fixedKeys() {
-    static const std::vector<std::string_view> list{
-        // player state
-        "money", "now_time", "now_distance",
-        "stone_basic", "stone_large", "stone_middle", "stone_small", "stone_glod", "stone_emerald",
-        "stone_sapphire", "stone_ruby", "stone_fire", "stone_ufo", "stone_blackhole", "stone_jewelry_green",
-        "stone_jewelry_yellow", "stone_jewelry_blue", "stone_jewelry_red", "stone_jewelry_purple",
-        "girl_count", "ufo_count", "fire_count", "blackhole_count", "warf_count", "warf_ea",
-        // equipment and selections
-        "selected_ship", "selected_engine", "selected_boost", "selected_extract", "selected_warehouse",
-        "selected_rank", "selected_planet", "selected_secret", "selected_material", "selected_ship_backup",
-        "selected_extract_backup", "rank_max", "warehouse_max", "is_turbo",
-        // progress
-        "first", "intro", "tutorial", "now_section", "backup_section", "secret_select",
-        // settings
-        "bgsound", "effectsound", "vibrate", "push", "screen_keep_on",
-        // social and one-time rewards
-        "isfacebook", "istwitter", "iskakaotalk", "issns", "snstime", "isfirstsns", "comment",
-    };
+    // The game's own list, so a key the game adds is guarded here at once.
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const hullcraft::SavedKey& key : hullcraft::SavedKeys::fixedKeys()) {
+            out.push_back(key.name);
+        }
+        return out;
+    }();
+    static const std::vector<std::string_view> list(names.begin(), names.end());
     return list;
 }
 

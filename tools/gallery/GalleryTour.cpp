@@ -19,6 +19,7 @@
 #include "scenes/C_INTRO.h"
 #include "scenes/C_MAINLOADING.h"
 #include "scenes/C_TUTORIAL.h"
+#include "state/FixedKeys.h"
 #include "state/PrefsStore.h"
 
 namespace gallery {
@@ -297,9 +298,9 @@ void GalleryTour::scenes() {
         return game.shownScene() != nullptr && !game.isFading();
     };
     hullcraft::PrefsStore& store = hullcraft::PrefsStore::init();
-    const int sectionBefore = store.getIntegerForKey("now_section");
+    const int sectionBefore = store.getIntegerForKey(hullcraft::FixedKeys::kNowSection);
     for (int section = 0; section < hullcraft::SectionBands::kCount; ++section) {
-        store.setIntegerForKey("now_section", section);
+        store.setIntegerForKey(hullcraft::FixedKeys::kNowSection, section);
         const std::string screen = "planet_" + twoDigits(section);
         if (show(hullcraft::SceneId::Planet, 4.0f)) {
             visit(screen);
@@ -307,8 +308,8 @@ void GalleryTour::scenes() {
             miss(screen);
         }
     }
-    store.setIntegerForKey("now_section", sectionBefore);
-    store.setIntegerForKey("secret_select", 0);
+    store.setIntegerForKey(hullcraft::FixedKeys::kNowSection, sectionBefore);
+    store.setIntegerForKey(hullcraft::FixedKeys::kSecretSelect, 0);
     if (show(hullcraft::SceneId::SecretPlanet, 4.0f)) {
         visit("secret_planet");
     } else {

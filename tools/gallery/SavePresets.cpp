@@ -3,6 +3,7 @@
 #include "content/C_STATIC_CLASS.h"
 #include "game/SectionBands.h"
 #include "state/C_DATA_MANAGER.h"
+#include "state/FixedKeys.h"
 #include "state/NAMEINFO.h"
 #include "state/PrefsStore.h"
 
@@ -54,15 +55,15 @@ void SavePresets::apply(SavePreset preset) {
     }
     const Journey j = journeyOf(preset);
     PrefsStore& store = PrefsStore::init();
-    store.setBoolForKey("intro", true);
-    store.setBoolForKey("tutorial", true);
-    store.setIntegerForKey("now_section", j.section);
-    store.setIntegerForKey("backup_section", j.section);
-    store.setDoubleForKey("now_distance", hullcraft::SectionBands::startKm(j.section) + 1000.0);
-    store.setDoubleForKey("money", j.money);
-    store.setIntegerForKey("now_time", j.section * 5400);
-    store.setIntegerForKey("warf_ea", j.warps);
-    store.setIntegerForKey("warf_count", j.warps * 2);
+    store.setBoolForKey(hullcraft::FixedKeys::kIntro, true);
+    store.setBoolForKey(hullcraft::FixedKeys::kTutorial, true);
+    store.setIntegerForKey(hullcraft::FixedKeys::kNowSection, j.section);
+    store.setIntegerForKey(hullcraft::FixedKeys::kBackupSection, j.section);
+    store.setDoubleForKey(hullcraft::FixedKeys::kNowDistance, hullcraft::SectionBands::startKm(j.section) + 1000.0);
+    store.setDoubleForKey(hullcraft::FixedKeys::kMoney, j.money);
+    store.setIntegerForKey(hullcraft::FixedKeys::kNowTime, j.section * 5400);
+    store.setIntegerForKey(hullcraft::FixedKeys::kWarfEa, j.warps);
+    store.setIntegerForKey(hullcraft::FixedKeys::kWarfCount, j.warps * 2);
     for (const char* stone : hullcraft::NAMEINFO::kStoneKeys) {
         store.setIntegerForKey(stone, j.stones);
     }
@@ -84,12 +85,12 @@ void SavePresets::apply(SavePreset preset) {
         buyRows(store, content->planetData().is_pre, content->planetData().count, j.section);
         buyRows(store, content->secretData().is_open, content->secretData().count, j.secrets);
     }
-    for (const char* key : {"selected_ship", "selected_engine", "selected_boost", "selected_extract",
-                            "selected_warehouse", "selected_rank"}) {
+    for (const char* key : {hullcraft::FixedKeys::kSelectedShip, hullcraft::FixedKeys::kSelectedEngine, hullcraft::FixedKeys::kSelectedBoost, hullcraft::FixedKeys::kSelectedExtract,
+                            hullcraft::FixedKeys::kSelectedWarehouse, hullcraft::FixedKeys::kSelectedRank}) {
         store.setIntegerForKey(key, j.owned - 1);
     }
-    store.setIntegerForKey("rank_max", j.owned - 1);
-    store.setIntegerForKey("warehouse_max", j.owned - 1);
+    store.setIntegerForKey(hullcraft::FixedKeys::kRankMax, j.owned - 1);
+    store.setIntegerForKey(hullcraft::FixedKeys::kWarehouseMax, j.owned - 1);
     if (hullcraft::C_DATA_MANAGER* data = hullcraft::C_DATA_MANAGER::getInstance()) {
         data->initDataAll();
     }
