@@ -5,7 +5,8 @@
 
 #include <memory>
 
-#include "autoplay/HeadlessGame.h"
+#include "engine/services/DeviceLanguage.h"
+#include "session/HeadlessSession.h"
 #include "autoplay/SteadyPlayer.h"
 #include "content/C_STATIC_CLASS.h"
 #include "engine/nodes/Menu.h"
@@ -17,19 +18,20 @@ using namespace autoplay;
 
 namespace {
 
-GameSetup setup() {
-    GameSetup s;
+session::SessionSetup setup() {
+    session::SessionSetup s;
     s.assetsDir = std::string(HULLCRAFT_BINARY_DIR) + "/assets";
     s.dataRoot = HULLCRAFT_SOURCE_DIR;
+    s.language = engine::DeviceLanguage::English;
     return s;
 }
 
 // The game at the title, its store moved on to section 12 as a player who got there would have it.
-void boardInSection(HeadlessGame& game, SteadyPlayer& player, int section) {
+void boardInSection(session::HeadlessSession& game, SteadyPlayer& player, int section) {
     game.launch();
     for (int i = 0; i < 600; ++i) {
         auto* title = game.shown<hullcraft::C_MAINLOADING>();
-        if (title != nullptr && title->getStartMenu() != nullptr && HeadlessGame::isShown(title->getStartMenu())) {
+        if (title != nullptr && title->getStartMenu() != nullptr && session::HeadlessSession::isShown(title->getStartMenu())) {
             break;
         }
         game.step(1.0f / 60.0f);
@@ -54,7 +56,7 @@ void boardInSection(HeadlessGame& game, SteadyPlayer& player, int section) {
 }
 
 void BM_AutoplaySection12Frames(benchmark::State& state) {
-    HeadlessGame game(setup());
+    session::HeadlessSession game(setup());
     SteadyPlayer player(game);
     boardInSection(game, player, 12);
     const double start = game.gameSeconds();
@@ -70,7 +72,7 @@ BENCHMARK(BM_AutoplaySection12Frames)->Unit(benchmark::kMicrosecond)->MinTime(5.
 
 void BM_AutoplayFirstHourFastStep(benchmark::State& state) {
     for (auto _ : state) {
-        HeadlessGame game(setup());
+        session::HeadlessSession game(setup());
         SteadyPlayer player(game);
         game.launch();
         while (game.gameSeconds() < 3600.0) {

@@ -10,7 +10,7 @@
 #include "content/C_STATIC_CLASS.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/services/DeviceLanguage.h"
-#include "support/TempDir.h"
+#include "session/TempDir.h"
 
 using hullcraft::C_STATIC_CLASS;
 using hullcraft::ContentFieldType;
@@ -76,7 +76,7 @@ std::string fullTable(const ContentTable& table) {
 }
 
 struct Fixture {
-    testing_support::TempDir dir;
+    session::TempDir dir;
     std::int64_t bytes = 0;
 
     Fixture() {

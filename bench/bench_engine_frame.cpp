@@ -2,6 +2,7 @@
 // them, with the headless backend.
 #include <benchmark/benchmark.h>
 
+#include "BenchSession.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RepeatForever.h"
@@ -10,13 +11,12 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/nodes/Sprite.h"
-#include "support/Harness.h"
 
 namespace {
 
 void BM_Frame300MovingSprites(benchmark::State& state) {
-    testing_support::Harness harness;
-    harness.backend().setKeepFrames(false);
+    session::HeadlessSession harness(bench::benchSetup());
+    harness.headless()->setKeepFrames(false);
     engine::Scene* scene = engine::Scene::create();
     std::vector<engine::Sprite*> sprites;
     for (int i = 0; i < 300; ++i) {
@@ -33,6 +33,7 @@ void BM_Frame300MovingSprites(benchmark::State& state) {
         sprites.push_back(s);
     }
     harness.run(scene);
+    harness.step();
     const engine::Vec2 finger{321, 500};
     for (auto _ : state) {
         engine::Director::getInstance()->mainLoop(1.0f / 60.0f);
@@ -49,9 +50,10 @@ void BM_Frame300MovingSprites(benchmark::State& state) {
 BENCHMARK(BM_Frame300MovingSprites)->Unit(benchmark::kMicrosecond);
 
 void BM_ReplaceSceneOf1000Nodes(benchmark::State& state) {
-    testing_support::Harness harness;
-    harness.backend().setKeepFrames(false);
+    session::HeadlessSession harness(bench::benchSetup());
+    harness.headless()->setKeepFrames(false);
     harness.run(engine::Scene::create());
+    harness.step();
     for (auto _ : state) {
         engine::Scene* scene = engine::Scene::create();
         for (int i = 0; i < 1000; ++i) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/C_STATIC_CLASS.h"
+#include "BenchSession.h"
 #include "engine/core/Director.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
@@ -17,7 +18,6 @@
 #include "game/GameTouch.h"
 #include "state/C_DATA_MANAGER.h"
 #include "state/PrefsStore.h"
-#include "support/Harness.h"
 #include "units/C_UNIT.h"
 #include "units/C_UNITMGR.h"
 
@@ -51,11 +51,12 @@ void storeMidGame() {
     }
 }
 
-C_GAME* runGame(testing_support::Harness& harness) {
-    harness.backend().setKeepFrames(false);
+C_GAME* runGame(session::HeadlessSession& harness) {
+    harness.headless()->setKeepFrames(false);
     storeMidGame();
     harness.run(C_GAME::scene());
-    harness.step(2);
+    harness.step();
+    harness.stepFrames(2);
     return static_cast<C_GAME*>(harness.find(C_GAME::kNodeName));
 }
 
@@ -69,7 +70,7 @@ std::size_t countNodes(const engine::Node* node) {
 
 void BM_GameHudRefresh(benchmark::State& state) {
     engine::Log::setMinimumLevel(engine::LogLevel::Error);
-    testing_support::Harness harness;
+    session::HeadlessSession harness(bench::benchSetup());
     C_GAME* game = runGame(harness);
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
     for (auto _ : state) {
@@ -84,7 +85,7 @@ BENCHMARK(BM_GameHudRefresh)->Unit(benchmark::kMicrosecond);
 // added at the finger, and (in batches, as the effects finish) taken off again.
 void BM_TapTouchEffect(benchmark::State& state) {
     engine::Log::setMinimumLevel(engine::LogLevel::Error);
-    testing_support::Harness harness;
+    session::HeadlessSession harness(bench::benchSetup());
     C_GAME* game = runGame(harness);
     constexpr int kBatch = 64;
     int taps = 0;
@@ -117,7 +118,7 @@ void topUpUnits(C_GAME* game, std::size_t count) {
 // One whole frame of the game scene (HUD included) with `count` live units kept topped up.
 void gameSceneFrame(benchmark::State& state, std::size_t count) {
     engine::Log::setMinimumLevel(engine::LogLevel::Error);
-    testing_support::Harness harness;
+    session::HeadlessSession harness(bench::benchSetup());
     C_GAME* game = runGame(harness);
     C_UNITMGR* units = C_UNITMGR::getInstance();
     topUpUnits(game, count);
@@ -148,7 +149,7 @@ BENCHMARK(BM_GameSceneFrame10000Units)->Unit(benchmark::kMicrosecond);
 // drops every unit's actions and timers.
 void BM_LeaveGameScene10000Units(benchmark::State& state) {
     engine::Log::setMinimumLevel(engine::LogLevel::Error);
-    testing_support::Harness harness;
+    session::HeadlessSession harness(bench::benchSetup());
     for (auto _ : state) {
         state.PauseTiming();
         C_GAME* game = runGame(harness);
@@ -164,7 +165,7 @@ BENCHMARK(BM_LeaveGameScene10000Units)->Unit(benchmark::kMillisecond)->Iteration
 
 void BM_BuildGameScene(benchmark::State& state) {
     engine::Log::setMinimumLevel(engine::LogLevel::Error);
-    testing_support::Harness harness;
+    session::HeadlessSession harness(bench::benchSetup());
     runGame(harness);
     std::size_t nodes = 0;
     for (auto _ : state) {

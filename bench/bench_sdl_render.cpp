@@ -31,7 +31,7 @@
 #include "platform/C_SOUND_MGR.h"
 #include "state/C_DATA_MANAGER.h"
 #include "state/PrefsStore.h"
-#include "support/TempDir.h"
+#include "session/TempDir.h"
 #include "units/C_UNIT.h"
 #include "units/C_UNITMGR.h"
 
@@ -224,7 +224,7 @@ BENCHMARK(BM_SdlBusiestPlayFrameUnbatched)->Unit(benchmark::kMillisecond);
 // text every frame must not be rasterised again; only the ones whose numbers moved are.
 void BM_SdlGameSceneFrame60Units(benchmark::State& state) {
     engine::Log::setMinimumLevel(engine::LogLevel::Error);
-    testing_support::TempDir dir;
+    session::TempDir dir;
     engine::FileUtils::getInstance().setSearchPaths(
         {std::string(HULLCRAFT_BINARY_DIR) + "/assets", std::string(HULLCRAFT_SOURCE_DIR)});
     engine::SdlBackendOptions options;

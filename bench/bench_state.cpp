@@ -13,7 +13,7 @@
 #include "engine/services/Log.h"
 #include "state/C_DATA_MANAGER.h"
 #include "state/PrefsStore.h"
-#include "support/TempDir.h"
+#include "session/TempDir.h"
 
 using namespace hullcraft;
 
@@ -51,7 +51,7 @@ public:
     }
 
 private:
-    testing_support::TempDir m_dir;
+    session::TempDir m_dir;
 };
 
 // Changes every saved value so that each save writes new data, as after five minutes of play.

@@ -9,7 +9,7 @@
 
 #include "engine/services/Log.h"
 #include "engine/store/KeyValueStore.h"
-#include "support/TempDir.h"
+#include "session/TempDir.h"
 
 
 namespace {
@@ -26,7 +26,7 @@ void fill(engine::KeyValueStore& store) {
 }
 
 void BM_StoreReadDouble(benchmark::State& state) {
-    testing_support::TempDir dir;
+    session::TempDir dir;
     engine::KeyValueStore store;
     store.open(dir.file("bench.db"));
     fill(store);
@@ -37,7 +37,7 @@ void BM_StoreReadDouble(benchmark::State& state) {
 BENCHMARK(BM_StoreReadDouble);
 
 void BM_StoreReadAbsentBool(benchmark::State& state) {
-    testing_support::TempDir dir;
+    session::TempDir dir;
     engine::KeyValueStore store;
     store.open(dir.file("bench.db"));
     fill(store);
@@ -49,7 +49,7 @@ BENCHMARK(BM_StoreReadAbsentBool);
 
 // Each set is timed on its own so that the median and the slow tail (journal checkpoints) show.
 void BM_StoreDurableSet(benchmark::State& state) {
-    testing_support::TempDir dir;
+    session::TempDir dir;
     engine::KeyValueStore store;
     store.open(dir.file("bench.db"));
     fill(store);

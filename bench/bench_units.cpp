@@ -7,6 +7,7 @@
 //    with a finger that misses every unit (the whole walk). Target: under 10 us.
 #include <benchmark/benchmark.h>
 
+#include "BenchSession.h"
 #include "engine/core/Director.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Ref.h"
@@ -16,7 +17,6 @@
 #include "engine/services/Random.h"
 #include "game/GameBoot.h"
 #include "state/PrefsStore.h"
-#include "support/Harness.h"
 #include "units/BossKinds.h"
 #include "units/C_UNITMGR.h"
 #include "units/UnitFactory.h"
@@ -31,7 +31,7 @@ class UnitBed {
 public:
     UnitBed() {
         engine::Log::setMinimumLevel(engine::LogLevel::Warning);
-        m_harness.backend().setKeepFrames(false);
+        m_harness.headless()->setKeepFrames(false);
         // The switches go in before the sound manager reads them.
         PrefsStore::init();
         PrefsStore::getInstance()->setBoolForKey("effectsound", true);
@@ -45,6 +45,7 @@ public:
         layer = engine::Layer::create();
         scene->addChild(layer);
         m_harness.run(scene);
+        m_harness.step();
         C_UNITMGR::getInstance()->setUnitLayer(layer);
     }
     ~UnitBed() {
@@ -59,15 +60,15 @@ public:
         layer->removeAllChildren();
         C_UNITMGR::getInstance()->setUnitLayer(layer);
         engine::AutoreleasePool::drain();
-        m_harness.backend().audio().clear();
-        m_harness.backend().system().clear();
+        m_harness.headless()->audio().clear();
+        m_harness.headless()->system().clear();
     }
 
     engine::Scene* scene = nullptr;
     engine::Layer* layer = nullptr;
 
 private:
-    testing_support::Harness m_harness;
+    session::HeadlessSession m_harness{bench::benchSetup()};
 };
 
 // The monster six, with the draw that ends its burst fixed at its largest: K = 198 and M = 1 make

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "support/TempDir.h"
+#include "session/TempDir.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ TEST(DesktopPaths, FindsItsFilesFromTheProgramsOwnPlace) {
         {"nothing", {"bin"}, "bin", ""},
     };
     for (const Layout& layout : layouts) {
-        testing_support::TempDir dir;
+        session::TempDir dir;
         for (const char* folder : layout.folders) {
             fs::create_directories(fs::path(dir.path()) / folder);
         }

@@ -80,7 +80,7 @@ struct Screen {
     std::vector<int> clicked;
 
     Screen() {
-        const testing_support::TempDir& dir = harness.dir();
+        const session::TempDir& dir = harness.dir();
         dir.write("images/ui/ui.png", pngHeader(256, 128));
         dir.write("images/ui/ui.plist", kUiAtlas);
         dir.write("effect/touch.png", pngHeader(32, 32));

@@ -2,89 +2,53 @@
 
 #include <cmath>
 
-#include "app/AppDelegate.h"
-#include "app/GameShutdown.h"
-#include "engine/assets/FileUtils.h"
-#include "engine/assets/TextureCache.h"
 #include "engine/core/Director.h"
-#include "engine/core/Scene.h"
-#include "engine/input/KeyDispatcher.h"
-#include "engine/input/TouchDispatcher.h"
 #include "engine/nodes/Label.h"
-#include "engine/services/Clock.h"
-#include "engine/services/Log.h"
-#include "engine/services/Random.h"
-#include "content/C_STATIC_CLASS.h"
-#include "platform/C_SOUND_MGR.h"
-#include "state/C_DATA_MANAGER.h"
-#include "state/PrefsStore.h"
-#include "units/C_UNITMGR.h"
 
 namespace testing_support {
 namespace {
-constexpr float kFrame = 1.0f / 60.0f;
 
-void walk(engine::Node* node, const std::function<void(engine::Node*)>& visit) {
-    if (node == nullptr) {
-        return;
+constexpr float kFrame = session::HeadlessSession::kFrame;
+
+session::SessionSetup setupFor(const Harness::Options& options, const session::TempDir& dir, RecordingHost& host) {
+    session::SessionSetup setup;
+    setup.seed = options.seed;
+    setup.clock = options.clock;
+    setup.clockFollowsFrames = false;
+    if (options.useGeneratedAssets) {
+        setup.assetsDir = std::string(HULLCRAFT_BINARY_DIR) + "/assets";
+        setup.dataRoot = HULLCRAFT_SOURCE_DIR;
+    } else {
+        setup.assetsDir = dir.path();
     }
-    visit(node);
-    for (engine::Node* child : node->getChildren()) {
-        walk(child, visit);
-    }
+    setup.storePath = dir.file("store.db");
+    setup.frame = options.frame;
+    setup.designIsFrame = true;
+    setup.draw = true;
+    setup.cacheLookups = false;  // tests change the scene between frames
+    setup.host = &host;
+    return setup;
 }
+
 }  // namespace
 
 Harness::Harness() : Harness(Options{}) {}
 
-Harness::Harness(const Options& options) : m_backend(std::make_unique<engine::HeadlessBackend>(options.frame)) {
-    engine::Director* director = engine::Director::getInstance();
-    director->reset();
-    director->setBackend(m_backend.get());
-    director->setFrameSize({});
-    director->getTextureCache().setBackgroundLoading(false);
-    engine::Random::seed(options.seed);
-    engine::Clock::fix(options.clock);
-    engine::Log::resetOnce();
+Harness::Harness(const Options& options) : m_session(setupFor(options, m_dir, m_host)) {}
 
-    std::vector<std::string> paths;
-    if (options.useGeneratedAssets) {
-        paths.push_back(std::string(HULLCRAFT_BINARY_DIR) + "/assets");
-        paths.push_back(HULLCRAFT_SOURCE_DIR);
-    } else {
-        paths.push_back(m_dir.path());
-    }
-    engine::FileUtils::getInstance().setSearchPaths(paths);
-    engine::FileUtils::getInstance().setWritablePath(m_dir.path());
-    hullcraft::PrefsStore::release();
-    hullcraft::PrefsStore::setStorePath(m_dir.file("store.db"));
-
-    hullcraft::HostActivity::install(&m_host);
-
-    const engine::Size frame = options.frame;
-    director->setDesignResolutionSize(frame.width, frame.height);
-}
-
-Harness::~Harness() {
-    // The game's singletons start fresh in the next test.
-    hullcraft::GameShutdown::releaseAll();
-    engine::Clock::unfix();
-    hullcraft::HostActivity::install(nullptr);
-}
+Harness::~Harness() = default;
 
 engine::Size Harness::winSize() const {
     return engine::Director::getInstance()->getWinSize();
 }
 
 void Harness::run(engine::Scene* scene) {
-    engine::Director::getInstance()->runWithScene(scene);
+    m_session.run(scene);
     step();
 }
 
 void Harness::step(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        engine::Director::getInstance()->mainLoop(kFrame);
-    }
+    m_session.stepFrames(frames);
 }
 
 void Harness::stepSeconds(float seconds) {
@@ -103,15 +67,15 @@ bool Harness::stepUntil(const std::function<bool()>& done, float maxSeconds) {
 }
 
 void Harness::press(const engine::Vec2& at, int finger) {
-    engine::Director::getInstance()->getTouchDispatcher().touchBegan(finger, at);
+    m_session.press(at, finger);
 }
 
 void Harness::move(const engine::Vec2& to, int finger) {
-    engine::Director::getInstance()->getTouchDispatcher().touchMoved(finger, to);
+    m_session.move(to, finger);
 }
 
 void Harness::lift(const engine::Vec2& at, int finger) {
-    engine::Director::getInstance()->getTouchDispatcher().touchEnded(finger, at);
+    m_session.lift(at, finger);
 }
 
 void Harness::tap(const engine::Vec2& at) {
@@ -134,40 +98,32 @@ void Harness::drag(const engine::Vec2& from, const engine::Vec2& to, int steps) 
 }
 
 void Harness::back() {
-    engine::Director::getInstance()->getKeyDispatcher().backKey();
+    m_session.back();
     step();
 }
 
 bool Harness::type(const std::string& utf8) {
-    const bool taken = engine::Director::getInstance()->getKeyDispatcher().typeText(utf8);
+    const bool taken = m_session.type(utf8);
     step();
     return taken;
 }
 
 bool Harness::backspace() {
-    const bool taken = engine::Director::getInstance()->getKeyDispatcher().deleteBackward();
+    const bool taken = m_session.backspace();
     step();
     return taken;
 }
 
 engine::Node* Harness::find(const std::string& name) const {
-    auto found = findAll([&](engine::Node* n) { return n->getName() == name; });
-    return found.empty() ? nullptr : found.front();
+    return m_session.find(name);
 }
 
 engine::Node* Harness::findByTag(int tag) const {
-    auto found = findAll([&](engine::Node* n) { return n->getTag() == tag; });
-    return found.empty() ? nullptr : found.front();
+    return m_session.findByTag(tag);
 }
 
 std::vector<engine::Node*> Harness::findAll(const std::function<bool(engine::Node*)>& match) const {
-    std::vector<engine::Node*> result;
-    walk(engine::Director::getInstance()->getRunningScene(), [&](engine::Node* n) {
-        if (match(n)) {
-            result.push_back(n);
-        }
-    });
-    return result;
+    return m_session.findAll(match);
 }
 
 std::vector<std::string> Harness::labelTexts() const {
@@ -190,7 +146,7 @@ bool Harness::showsText(const std::string& text) const {
 }
 
 bool Harness::isShown(const engine::Node* node) {
-    return node != nullptr && node->isRunning() && node->isVisibleInTree() && node->getDisplayedOpacity() > 0;
+    return session::HeadlessSession::isShown(node);
 }
 
 engine::Rect Harness::worldBox(const engine::Node* node) {
@@ -198,15 +154,15 @@ engine::Rect Harness::worldBox(const engine::Node* node) {
 }
 
 std::vector<std::string> Harness::effectsPlayed() const {
-    return m_backend->audio().effectsPlayed();
+    return m_session.headless()->audio().effectsPlayed();
 }
 
 const std::vector<int64_t>& Harness::vibrations() const {
-    return m_backend->system().vibrations();
+    return m_session.headless()->system().vibrations();
 }
 
 const std::vector<std::string>& Harness::urls() const {
-    return m_backend->system().urls();
+    return m_session.headless()->system().urls();
 }
 
 }  // namespace testing_support

@@ -1,6 +1,6 @@
-// Plays the engine (and the game on it) headless for tests: a temporary store folder, a fixed
-// seed and clock, frames of 1/60 s, fingers and keys at design coordinates, and a view of what the
-// screen shows and every sound, vibration, link and message box.
+// The headless session as tests use it: a temporary store folder, a fixed seed and a standing
+// clock, the frame as the design screen, frames of 1/60 s, whole taps and drags at design
+// coordinates, and a view of what the screen shows and every sound, vibration, link and host call.
 #pragma once
 
 #include <functional>
@@ -11,7 +11,8 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Geometry.h"
 #include "support/RecordingHost.h"
-#include "support/TempDir.h"
+#include "session/HeadlessSession.h"
+#include "session/TempDir.h"
 
 namespace engine {
 class Label;
@@ -42,8 +43,14 @@ public:
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;
 
-    engine::HeadlessBackend& backend() { return *m_backend; }
-    const TempDir& dir() const { return m_dir; }
+    engine::HeadlessBackend& backend() { return *m_session.headless(); }
+    session::HeadlessSession& session() { return m_session; }
+    // The first layer of the shown scene (the incoming one during a fade) that is a T.
+    template <class T>
+    T* shown() const {
+        return m_session.shown<T>();
+    }
+    const session::TempDir& dir() const { return m_dir; }
     engine::Size winSize() const;
 
     // Runs `scene` as the running scene and draws one frame of it.
@@ -81,9 +88,9 @@ public:
     RecordingHost& host() { return m_host; }
 
 private:
-    TempDir m_dir;
-    std::unique_ptr<engine::HeadlessBackend> m_backend;
+    session::TempDir m_dir;
     RecordingHost m_host;
+    session::HeadlessSession m_session;
 };
 
 }  // namespace testing_support

@@ -2,7 +2,8 @@
 
 #include <ctime>
 
-#include "HeadlessGame.h"
+#include "engine/services/DeviceLanguage.h"
+#include "session/HeadlessSession.h"
 #include "SteadyPlayer.h"
 #include "state/StateHash.h"
 
@@ -21,13 +22,14 @@ double cpuNow() {
 Autoplay::Autoplay(const AutoplayOptions& options, const std::string& defaultAssets,
                    const std::string& defaultDataRoot)
     : m_options(options) {
-    GameSetup setup;
+    session::SessionSetup setup;
     setup.seed = options.seed;
     setup.clock = options.clock;
     setup.storePath = options.storePath;
+    setup.language = engine::DeviceLanguage::English;
     setup.assetsDir = options.assetsDir.empty() ? defaultAssets : options.assetsDir;
     setup.dataRoot = options.dataRoot.empty() ? defaultDataRoot : options.dataRoot;
-    m_game = std::make_unique<HeadlessGame>(setup);
+    m_game = std::make_unique<session::HeadlessSession>(setup);
     m_player = std::make_unique<SteadyPlayer>(*m_game);
     m_player->setTrace(options.trace);
 }

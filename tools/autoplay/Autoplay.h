@@ -10,9 +10,12 @@
 #include "AutoplayOptions.h"
 #include "JourneyLog.h"
 
+namespace session {
+class HeadlessSession;
+}  // namespace session
+
 namespace autoplay {
 
-class HeadlessGame;
 class SteadyPlayer;
 
 struct RunResult {
@@ -44,7 +47,7 @@ public:
 
 private:
     AutoplayOptions m_options;
-    std::unique_ptr<HeadlessGame> m_game;
+    std::unique_ptr<session::HeadlessSession> m_game;
     std::unique_ptr<SteadyPlayer> m_player;
     JourneyLog m_log;
 };

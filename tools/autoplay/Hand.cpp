@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "HeadlessGame.h"
+#include "session/HeadlessSession.h"
 
 namespace autoplay {
 namespace {

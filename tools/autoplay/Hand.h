@@ -9,13 +9,15 @@
 
 #include "engine/core/Geometry.h"
 
-namespace autoplay {
+namespace session {
+class HeadlessSession;
+}  // namespace session
 
-class HeadlessGame;
+namespace autoplay {
 
 class Hand {
 public:
-    explicit Hand(HeadlessGame& game) : m_game(game) {}
+    explicit Hand(session::HeadlessSession& game) : m_game(game) {}
 
     void tap(const engine::Vec2& at);
     // Down at the first point, through the others one frame each, held a frame, up at the last.
@@ -33,7 +35,7 @@ public:
     int taps() const { return m_taps; }
 
 private:
-    HeadlessGame& m_game;
+    session::HeadlessSession& m_game;
     std::deque<std::function<void()>> m_steps;
     int m_taps = 0;
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "HeadlessGame.h"
+#include "session/HeadlessSession.h"
 #include "ScreenControls.h"
 #include "content/C_STATIC_CLASS.h"
 #include "engine/core/Node.h"

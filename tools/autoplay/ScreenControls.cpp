@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Hand.h"
-#include "HeadlessGame.h"
+#include "session/HeadlessSession.h"
 #include "engine/core/Node.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ScrollView.h"
@@ -16,10 +16,10 @@ double ScreenControls::now() const {
 }
 
 bool ScreenControls::press(const engine::Node* node) const {
-    if (node == nullptr || !HeadlessGame::isShown(node)) {
+    if (node == nullptr || !session::HeadlessSession::isShown(node)) {
         return false;
     }
-    const engine::Vec2 at = HeadlessGame::centre(node);
+    const engine::Vec2 at = session::HeadlessSession::centre(node);
     const engine::Size win = m_game.winSize();
     const bool onScreen = at.x >= 0 && at.y >= 0 && at.x <= win.width && at.y <= win.height;
     if (onScreen && !engine::ScrollView::clipsPoint(node, at)) {
@@ -46,7 +46,7 @@ bool ScreenControls::pressNamed(const std::string& name) const {
 
 engine::Node* ScreenControls::shownNamed(const std::string& name) const {
     engine::Node* node = m_game.find(name);
-    return HeadlessGame::isShown(node) ? node : nullptr;
+    return session::HeadlessSession::isShown(node) ? node : nullptr;
 }
 
 int ScreenControls::labelNumber(const std::string& name) const {

@@ -8,16 +8,19 @@ namespace engine {
 class Node;
 }
 
+namespace session {
+class HeadlessSession;
+}  // namespace session
+
 namespace autoplay {
 
 class Hand;
-class HeadlessGame;
 
 class ScreenControls {
 public:
-    ScreenControls(HeadlessGame& game, Hand& hand) : m_game(game), m_hand(hand) {}
+    ScreenControls(session::HeadlessSession& game, Hand& hand) : m_game(game), m_hand(hand) {}
 
-    HeadlessGame& game() const { return m_game; }
+    session::HeadlessSession& game() const { return m_game; }
     Hand& hand() const { return m_hand; }
     double now() const;
 
@@ -40,7 +43,7 @@ public:
     static std::string named(const std::string& prefix, int i) { return prefix + std::to_string(i); }
 
 private:
-    HeadlessGame& m_game;
+    session::HeadlessSession& m_game;
     Hand& m_hand;
 };
 

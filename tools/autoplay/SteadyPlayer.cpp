@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "HeadlessGame.h"
+#include "session/HeadlessSession.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/nodes/Label.h"
@@ -36,7 +36,7 @@ constexpr int kMoonRubSteps = 300;  // moves over the picture: 255 wear it away
 
 }  // namespace
 
-SteadyPlayer::SteadyPlayer(HeadlessGame& game)
+SteadyPlayer::SteadyPlayer(session::HeadlessSession& game)
     : m_game(game), m_hand(game), m_screen(game, m_hand), m_errands(m_screen) {}
 
 void SteadyPlayer::beforeFrame() {
@@ -65,7 +65,7 @@ void SteadyPlayer::think() {
     if (auto* title = m_game.shown<hullcraft::C_MAINLOADING>()) {
         m_doing = "title";
         engine::Menu* start = title->getStartMenu();
-        if (start != nullptr && HeadlessGame::isShown(start) && !start->getChildren().empty()) {
+        if (start != nullptr && session::HeadlessSession::isShown(start) && !start->getChildren().empty()) {
             m_screen.press(start->getChildren().front());
             pause(1.0);
         }
@@ -74,7 +74,7 @@ void SteadyPlayer::think() {
     if (auto* intro = m_game.shown<hullcraft::C_INTRO>()) {
         m_doing = "intro";
         engine::Menu* skip = intro->getButtonMenu();
-        if (skip != nullptr && HeadlessGame::isShown(skip) && !skip->getChildren().empty()) {
+        if (skip != nullptr && session::HeadlessSession::isShown(skip) && !skip->getChildren().empty()) {
             m_screen.press(skip->getChildren().front());
             pause(1.0);
         }
@@ -84,7 +84,7 @@ void SteadyPlayer::think() {
         m_doing = "ending";
         m_sawEnding = true;
         engine::Menu* done = ending->getButtonMenu();
-        if (done != nullptr && HeadlessGame::isShown(done) && !done->getChildren().empty() && !m_endingPressed) {
+        if (done != nullptr && session::HeadlessSession::isShown(done) && !done->getChildren().empty() && !m_endingPressed) {
             m_screen.press(done->getChildren().front());
             m_endingPressed = true;
             pause(1.0);
@@ -148,8 +148,8 @@ void SteadyPlayer::onPlanet() {
     m_doing = "planet of section " + std::to_string(planet->getSection());
     // The secret star of the early planets is worth a tap on the way.
     engine::Menu* star = planet->getSecretStarMenu();
-    if (!m_starTried && star != nullptr && HeadlessGame::isShown(star) && !star->getChildren().empty()) {
-        const engine::Vec2 at = HeadlessGame::centre(star->getChildren().front());
+    if (!m_starTried && star != nullptr && session::HeadlessSession::isShown(star) && !star->getChildren().empty()) {
+        const engine::Vec2 at = session::HeadlessSession::centre(star->getChildren().front());
         if (at.y > 0 && at.y < m_game.winSize().height) {
             m_starTried = true;
             m_screen.press(star->getChildren().front());
@@ -161,7 +161,7 @@ void SteadyPlayer::onPlanet() {
         return;
     }
     engine::Menu* back = planet->getBackMenu();
-    if (back != nullptr && HeadlessGame::isShown(back) && !back->getChildren().empty()) {
+    if (back != nullptr && session::HeadlessSession::isShown(back) && !back->getChildren().empty()) {
         m_screen.press(back->getChildren().front());
         pause(1.0);
         return;
@@ -171,14 +171,14 @@ void SteadyPlayer::onPlanet() {
 
 bool SteadyPlayer::tryPlanetSecret(hullcraft::PlanetArrival& planet) {
     const engine::Node* picture = planet.getPlanetPicture();
-    if (picture == nullptr || !HeadlessGame::isShown(picture)) {
+    if (picture == nullptr || !session::HeadlessSession::isShown(picture)) {
         return false;
     }
     if (planet.getSection() == kCodeSection && m_codeStage < 4) {
         // A touch on the planet shows the code entry; its first button opens the keyboard, the
         // second checks what was typed.
         if (m_codeStage == 0) {
-            m_hand.tap(HeadlessGame::centre(picture));
+            m_hand.tap(session::HeadlessSession::centre(picture));
             m_codeStage = 1;
             pause(0.5);
             return true;
@@ -300,7 +300,7 @@ void SteadyPlayer::tapUnits() {
     for (const engine::Node* n : m_game.findAll([](engine::Node* node) {
              return node->getName().rfind("btn_", 0) == 0 || node->getName().rfind("mode_", 0) == 0;
          })) {
-        if (HeadlessGame::isShown(n)) {
+        if (session::HeadlessSession::isShown(n)) {
             covered.push_back(n->getWorldBoundingBox());
         }
     }
@@ -324,14 +324,14 @@ void SteadyPlayer::tapUnits() {
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
             // The ship and the drones carry names; a unit is a holder of its picture.
             auto* unit = dynamic_cast<hullcraft::C_UNIT*>(*it);
-            if (unit == nullptr || unit->isDie() || !HeadlessGame::isShown(unit)) {
+            if (unit == nullptr || unit->isDie() || !session::HeadlessSession::isShown(unit)) {
                 continue;
             }
             const engine::Node* picture = unit->getSprite();
-            if (picture == nullptr || !HeadlessGame::isShown(picture)) {
+            if (picture == nullptr || !session::HeadlessSession::isShown(picture)) {
                 continue;
             }
-            const engine::Vec2 at = HeadlessGame::centre(picture);
+            const engine::Vec2 at = session::HeadlessSession::centre(picture);
             if (inReach(at)) {
                 targets.push_back(at);
             }

@@ -21,13 +21,15 @@ namespace hullcraft {
 class PlanetArrival;
 }
 
-namespace autoplay {
+namespace session {
+class HeadlessSession;
+}  // namespace session
 
-class HeadlessGame;
+namespace autoplay {
 
 class SteadyPlayer {
 public:
-    explicit SteadyPlayer(HeadlessGame& game);
+    explicit SteadyPlayer(session::HeadlessSession& game);
 
     // Call once before every frame.
     void beforeFrame();
@@ -60,7 +62,7 @@ private:
     void tapUnits();
     void pause(double seconds);
 
-    HeadlessGame& m_game;
+    session::HeadlessSession& m_game;
     Hand m_hand;
     ScreenControls m_screen;
     PopupErrands m_errands;

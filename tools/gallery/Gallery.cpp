@@ -6,7 +6,7 @@
 
 #include "ContactSheet.h"
 #include "GalleryTour.h"
-#include "autoplay/HeadlessGame.h"
+#include "session/HeadlessSession.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Director.h"
 #include "engine/services/DeviceLanguage.h"
@@ -82,7 +82,7 @@ int Gallery::render(const GalleryOptions& options, std::vector<std::string>* mis
         std::vector<ContactSheet::Shot> shots;
         TourSetup setup{options.assetsDir, options.dataRoot, language.code, options.window, backend.get()};
         std::vector<std::string> notReached;
-        GalleryTour tour(setup, [&](const std::string& screen, autoplay::HeadlessGame& game) {
+        GalleryTour tour(setup, [&](const std::string& screen, session::HeadlessSession& game) {
             engine::Director* director = engine::Director::getInstance();
             // One frame without time passing, drawn.
             director->setDrawingEnabled(true);
@@ -131,7 +131,7 @@ std::vector<LayoutEntry> Gallery::check(const std::vector<Language>& languages, 
             LayoutCheck layout(*backend);
             TourSetup setup{assetsDir, dataRoot, language.code, frame, backend.get()};
             std::vector<std::string> notReached;
-            GalleryTour tour(setup, [&](const std::string& screen, autoplay::HeadlessGame& game) {
+            GalleryTour tour(setup, [&](const std::string& screen, session::HeadlessSession& game) {
                 layout.look(game.shownScene(), screen, language.name);
             });
             tour.run(&notReached);

@@ -5,7 +5,8 @@
 #include "SavePresets.h"
 #include "app/SceneFlow.h"
 #include "autoplay/Hand.h"
-#include "autoplay/HeadlessGame.h"
+#include "engine/services/DeviceLanguage.h"
+#include "session/HeadlessSession.h"
 #include "autoplay/ScreenControls.h"
 #include "content/C_STATIC_CLASS.h"
 #include "engine/core/Director.h"
@@ -25,7 +26,7 @@
 namespace gallery {
 namespace {
 
-using autoplay::HeadlessGame;
+using session::HeadlessSession;
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kMostTabs = 6;
@@ -45,11 +46,11 @@ constexpr Opener kPopups[] = {
 
 // One game session: the game, a finger and eyes on it.
 struct Session {
-    HeadlessGame game;
+    session::HeadlessSession game;
     autoplay::Hand hand{game};
     autoplay::ScreenControls screen{game, hand};
 
-    explicit Session(const autoplay::GameSetup& setup) : game(setup) { game.launch(); }
+    explicit Session(const session::SessionSetup& setup) : game(setup) { game.launch(); }
 
     void frame() {
         hand.beforeFrame();
@@ -78,12 +79,12 @@ struct Session {
     }
     bool tapNamed(const std::string& name) { return tap(screen.shownNamed(name)); }
     bool tapMenu(engine::Menu* menu) {
-        return menu != nullptr && HeadlessGame::isShown(menu) && !menu->getChildren().empty() &&
+        return menu != nullptr && session::HeadlessSession::isShown(menu) && !menu->getChildren().empty() &&
                tap(menu->getChildren().front());
     }
     hullcraft::CustomPopup* dialog() const {
         auto* popup = dynamic_cast<hullcraft::CustomPopup*>(game.find(hullcraft::CustomPopup::kNodeName));
-        return HeadlessGame::isShown(popup) ? popup : nullptr;
+        return session::HeadlessSession::isShown(popup) ? popup : nullptr;
     }
     bool popupOpen() const { return screen.popupOpen(); }
     // Answers the dialog in front, with its second button when it has one and `cancel` is asked.
@@ -92,7 +93,7 @@ struct Session {
         if (popup == nullptr) {
             return;
         }
-        engine::Node* button = cancel && HeadlessGame::isShown(popup->getCancelButton())
+        engine::Node* button = cancel && session::HeadlessSession::isShown(popup->getCancelButton())
                                    ? static_cast<engine::Node*>(popup->getCancelButton())
                                    : static_cast<engine::Node*>(popup->getOkButton());
         tap(button);
@@ -110,7 +111,7 @@ struct Session {
         return waitFor(
             [this] {
                 auto* title = game.shown<hullcraft::C_MAINLOADING>();
-                return title != nullptr && HeadlessGame::isShown(title->getStartMenu());
+                return title != nullptr && session::HeadlessSession::isShown(title->getStartMenu());
             },
             20.0f);
     }
@@ -142,10 +143,10 @@ void GalleryTour::miss(const std::string& screen) {
 }
 
 void GalleryTour::firstRun() {
-    autoplay::GameSetup setup;
+    session::SessionSetup setup;
     setup.assetsDir = m_setup.assetsDir;
     setup.dataRoot = m_setup.dataRoot;
-    setup.language = m_setup.language;
+    setup.language = m_setup.language >= 0 ? m_setup.language : engine::DeviceLanguage::English;
     setup.frame = m_setup.frame;
     setup.backend = m_setup.backend;
     Session s(setup);
@@ -186,10 +187,10 @@ void GalleryTour::firstRun() {
 
 void GalleryTour::journey(int presetCode) {
     const auto preset = static_cast<SavePreset>(presetCode);
-    autoplay::GameSetup setup;
+    session::SessionSetup setup;
     setup.assetsDir = m_setup.assetsDir;
     setup.dataRoot = m_setup.dataRoot;
-    setup.language = m_setup.language;
+    setup.language = m_setup.language >= 0 ? m_setup.language : engine::DeviceLanguage::English;
     setup.frame = m_setup.frame;
     setup.backend = m_setup.backend;
     Session s(setup);
@@ -289,7 +290,7 @@ void GalleryTour::journey(int presetCode) {
 void GalleryTour::scenes() {
     // The arrival scenes open from the stored section, as the arrival notice leads to them: one
     // for every section, a secret planet and the ending.
-    HeadlessGame& game = *m_game;
+    session::HeadlessSession& game = *m_game;
     const auto show = [&game](hullcraft::SceneId id, float seconds) {
         engine::Director::getInstance()->replaceScene(hullcraft::SceneFlow::create(id));
         for (float t = 0.0f; t < seconds; t += kFrame) {

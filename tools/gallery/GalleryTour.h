@@ -14,8 +14,8 @@ namespace engine {
 class Backend;
 }
 
-namespace autoplay {
-class HeadlessGame;
+namespace session {
+class HeadlessSession;
 }
 
 namespace gallery {
@@ -31,7 +31,7 @@ struct TourSetup {
 class GalleryTour {
 public:
     // Called at every screen with its file name ("popup_ship_tab1") and the game showing it.
-    using Stop = std::function<void(const std::string& screen, autoplay::HeadlessGame& game)>;
+    using Stop = std::function<void(const std::string& screen, session::HeadlessSession& game)>;
 
     GalleryTour(TourSetup setup, Stop stop) : m_setup(std::move(setup)), m_stop(std::move(stop)) {}
     // Visits every screen; the names of the screens it could not reach go to `missed`.
@@ -46,7 +46,7 @@ private:
 
     TourSetup m_setup;
     Stop m_stop;
-    autoplay::HeadlessGame* m_game = nullptr;
+    session::HeadlessSession* m_game = nullptr;
     std::vector<std::string>* m_missed = nullptr;
 };
 

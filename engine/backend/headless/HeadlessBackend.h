@@ -38,6 +38,8 @@ public:
     bool isTextInputActive() const { return m_textInputActive; }
     HeadlessAudio& audio() { return m_audio; }
     HeadlessSystem& system() { return m_system; }
+    const HeadlessAudio& audio() const { return m_audio; }
+    const HeadlessSystem& system() const { return m_system; }
     // Keeping a copy of every frame's list costs time; benchmarks switch it off.
     void setKeepFrames(bool keep) { m_keepFrames = keep; }
 

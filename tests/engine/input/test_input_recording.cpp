@@ -18,7 +18,7 @@
 #include "engine/services/FrameClock.h"
 #include "engine/services/Random.h"
 #include "support/Harness.h"
-#include "support/TempDir.h"
+#include "session/TempDir.h"
 
 using namespace engine;
 
@@ -71,7 +71,7 @@ void play(testing_support::Harness& h) {
     h.step(10);
 }
 
-std::vector<std::string> session(testing_support::Harness& h) {
+std::vector<std::string> playSession(testing_support::Harness& h) {
     std::vector<std::string> log;
     Scene* scene = Scene::create();
     Witness* w = Witness::create(&log);
@@ -94,7 +94,7 @@ TEST(InputRecording, ReplayHearsTheSameInputAtTheSameFramesWithTheSameSeedAndClo
         InputRecorder recorder;
         std::string error;
         ASSERT_TRUE(recorder.start(path, 77, 1'900'000'000, {640, 1136}, error)) << error;
-        recorded = session(h);
+        recorded = playSession(h);
         recorder.finish("the-end");
         // A copy outside the harness's folder, which goes with it.
         std::ofstream(testing::TempDir() + "/session.rec") << readFile(path);
@@ -233,7 +233,7 @@ TEST(InputRecording, PlaysUpToTheLimitsAndRefusesAFileTooLargeUnread) {
     EXPECT_EQ(r.frames, InputRecording::kMaxFrames);
 
     // A sparse file: its size is refused before a byte of it is read.
-    testing_support::TempDir dir;
+    session::TempDir dir;
     const std::string path = dir.file("huge.rec");
     { std::ofstream(path) << head; }
     std::filesystem::resize_file(path, InputRecording::kMaxFileBytes + 1);

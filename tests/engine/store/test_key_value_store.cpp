@@ -18,7 +18,7 @@
 #include "engine/services/Clock.h"
 #include "engine/services/Log.h"
 #include "engine/store/KeyValueStore.h"
-#include "support/TempDir.h"
+#include "session/TempDir.h"
 #include "support/Unprivileged.h"
 
 namespace fs = std::filesystem;
@@ -113,7 +113,7 @@ protected:
         return all;
     }
 
-    testing_support::TempDir m_dir;
+    session::TempDir m_dir;
     std::string m_path = m_dir.file("store.db");
     std::vector<std::string> m_warnings;
     engine::Log::Sink m_previousSink;
@@ -334,7 +334,7 @@ TEST_F(KeyValueStoreTest, DamagedOrForeignFileIsMovedAsideIntactAndAFreshStoreOp
     };
     for (const DamagedCase& c : cases) {
         SCOPED_TRACE(c.name);
-        testing_support::TempDir dir;
+        session::TempDir dir;
         std::string path = dir.file("store.db");
         if (c.sql != nullptr) {
             runSql(path, c.sql);

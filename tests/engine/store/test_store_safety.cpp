@@ -18,7 +18,7 @@
 
 #include "engine/services/Log.h"
 #include "engine/store/KeyValueStore.h"
-#include "support/TempDir.h"
+#include "session/TempDir.h"
 #include "support/Unprivileged.h"
 
 namespace fs = std::filesystem;
@@ -114,7 +114,7 @@ protected:
         return keys;
     }
 
-    testing_support::TempDir m_dir;
+    session::TempDir m_dir;
     std::string m_path = m_dir.file("store.db");
     std::vector<std::string> m_warnings;
     engine::Log::Sink m_previousSink;
@@ -172,7 +172,7 @@ TEST_F(StoreSafetyTest, FlippedByteInAValueIsCaughtAndTakenFromTheBackup) {
     };
     for (const Case& c : {Case{"with a backup", true}, Case{"without a backup", false}}) {
         SCOPED_TRACE(c.name);
-        testing_support::TempDir dir;
+        session::TempDir dir;
         const std::string path = dir.file("store.db");
         {
             KeyValueStore store;
@@ -272,7 +272,7 @@ TEST_F(StoreSafetyTest, OwnJournalLeftByACrashIsFoldedInWithoutAWord) {
     };
     for (const Case& c : {Case{"after a checkpoint", 80, true}, Case{"past the store's own journal restarts", 2500, false}}) {
         SCOPED_TRACE(c.name);
-        testing_support::TempDir dir;
+        session::TempDir dir;
         const std::string path = dir.file("store.db");
         pid_t child = fork();
         ASSERT_GE(child, 0);
@@ -311,7 +311,7 @@ TEST_F(StoreSafetyTest, ABatchReachesTheDiskWholeOrNotAtAll) {
                           Case{"killed as the batch commits", "commit", false, false},
                           Case{"killed after the batch", nullptr, false, true}}) {
         SCOPED_TRACE(c.name);
-        testing_support::TempDir dir;
+        session::TempDir dir;
         const std::string path = dir.file("store.db");
         {
             KeyValueStore store;
@@ -392,7 +392,7 @@ TEST_F(StoreSafetyTest, DamagedBackupIsPassedOverForAnOlderGoodOne) {
 TEST_F(StoreSafetyTest, MissingOrEmptyStoreComesBackFromTheNewestBackup) {
     for (const bool empty : {false, true}) {
         SCOPED_TRACE(empty ? "emptied" : "deleted");
-        testing_support::TempDir dir;
+        session::TempDir dir;
         const std::string path = dir.file("store.db");
         { KeyValueStore s; ASSERT_TRUE(s.open(path)); s.setDouble("money", 99.0); }
         { KeyValueStore s; ASSERT_TRUE(s.open(path)); }

@@ -15,7 +15,7 @@
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/Log.h"
 #include "support/LogCapture.h"
-#include "support/TempDir.h"
+#include "session/TempDir.h"
 
 using hullcraft::C_STATIC_CLASS;
 using hullcraft::ContentFieldType;
@@ -140,7 +140,7 @@ protected:
     C_STATIC_CLASS& content() { return *C_STATIC_CLASS::getInstance(); }
     void write(const std::string& name, const std::string& bytes) { m_dir.write(name, bytes); }
 
-    testing_support::TempDir m_dir;
+    session::TempDir m_dir;
     testing_support::LogCapture m_warnings{engine::LogLevel::Warning};
 
 private:

@@ -25,7 +25,7 @@
 #include "state/NAMEINFO.h"
 #include "state/PrefsStore.h"
 #include "support/LogCapture.h"
-#include "support/TempDir.h"
+#include "session/TempDir.h"
 
 using namespace hullcraft;
 
@@ -247,7 +247,7 @@ protected:
     // Host calls are applied on the game thread at the start of a frame.
     static void nextFrame() { engine::Director::getInstance()->mainLoop(1.0f / 60.0f); }
 
-    testing_support::TempDir m_dir;
+    session::TempDir m_dir;
     testing_support::LogCapture m_log;
 
 private:

@@ -8,7 +8,7 @@
 #include "engine/services/SystemServices.h"
 #include "platform/C_SOUND_MGR.h"
 #include "state/PrefsStore.h"
-#include "support/TempDir.h"
+#include "session/TempDir.h"
 
 using namespace hullcraft;
 
@@ -79,7 +79,7 @@ protected:
         return *C_SOUND_MGR::getInstance();
     }
 
-    testing_support::TempDir m_dir;
+    session::TempDir m_dir;
     Calls m_calls;
     RecordingAudio m_audio{m_calls};
     RecordingSystem m_system{m_calls};

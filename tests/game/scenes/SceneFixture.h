@@ -50,28 +50,10 @@ protected:
         return dynamic_cast<engine::TransitionFade*>(engine::Director::getInstance()->getRunningScene());
     }
 
-    // The scene on screen, or the one coming in when a fade runs.
-    static engine::Scene* shownScene() {
-        engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-        if (auto* transition = dynamic_cast<engine::TransitionFade*>(running)) {
-            return transition->getInScene();
-        }
-        return running;
-    }
-
     // The first layer of type T in the scene shown (or coming in).
     template <class T>
-    static T* layer() {
-        engine::Scene* scene = shownScene();
-        if (scene == nullptr) {
-            return nullptr;
-        }
-        for (engine::Node* child : scene->getChildren()) {
-            if (auto* found = dynamic_cast<T*>(child)) {
-                return found;
-            }
-        }
-        return nullptr;
+    T* layer() const {
+        return h.shown<T>();
     }
 
     // Expects a fade of `seconds` towards the stand-in of `id` to be running, then lets it finish.

@@ -16,7 +16,7 @@
 #include "state/C_DATA_MANAGER.h"
 #include "state/PrefsStore.h"
 #include "support/LogCapture.h"
-#include "support/TempDir.h"
+#include "session/TempDir.h"
 
 namespace state_test {
 
@@ -135,7 +135,7 @@ protected:
 
     bool logged(const std::string& line) const { return m_log.hasLine(line); }
 
-    testing_support::TempDir m_dir;
+    session::TempDir m_dir;
     std::map<std::string, TableFile> m_content;
     testing_support::LogCapture m_log;
 

@@ -6,7 +6,7 @@
 
 #include "engine/assets/FileUtils.h"
 #include "state/PrefsStore.h"
-#include "support/TempDir.h"
+#include "session/TempDir.h"
 
 using namespace hullcraft;
 
@@ -23,7 +23,7 @@ protected:
         PrefsStore::setStorePath("");
     }
 
-    testing_support::TempDir m_dir;
+    session::TempDir m_dir;
 };
 
 TEST_F(PrefsStoreTest, SingletonExistsOnlyBetweenInitAndRelease) {
@@ -120,7 +120,7 @@ protected:
         PrefsStore::release();
         PrefsStore::setStorePath("");
     }
-    testing_support::TempDir m_dir;
+    session::TempDir m_dir;
 };
 
 TEST_F(PrefsStoreHealthTest, ASoundStoreNeedsNoNotice) {

@@ -17,7 +17,7 @@
 #include "state/NAMEINFO.h"
 #include "state/PrefsStore.h"
 #include "support/LogCapture.h"
-#include "support/TempDir.h"
+#include "session/TempDir.h"
 
 using namespace hullcraft;
 
@@ -51,7 +51,7 @@ protected:
         PrefsStore::release();
     }
 
-    testing_support::TempDir m_dir;
+    session::TempDir m_dir;
     testing_support::LogCapture m_log;
     std::vector<std::string> m_savedPaths;
 };

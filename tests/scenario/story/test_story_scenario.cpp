@@ -49,20 +49,8 @@ protected:
     static const C_STATIC_CLASS& content() { return *C_STATIC_CLASS::getInstance(); }
 
     template <class T>
-    static T* shown() {
-        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-        if (auto* fade = dynamic_cast<engine::TransitionFade*>(scene)) {
-            scene = fade->getInScene();
-        }
-        if (scene == nullptr) {
-            return nullptr;
-        }
-        for (engine::Node* child : scene->getChildren()) {
-            if (auto* found = dynamic_cast<T*>(child)) {
-                return found;
-            }
-        }
-        return nullptr;
+    T* shown() {
+        return h.shown<T>();
     }
 
     // Waits for the next change of scene, checks it fades for `seconds` towards a scene holding a

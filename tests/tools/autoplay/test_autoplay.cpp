@@ -10,7 +10,8 @@
 
 #include "autoplay/Autoplay.h"
 #include "autoplay/AutoplayOptions.h"
-#include "autoplay/HeadlessGame.h"
+#include "engine/services/DeviceLanguage.h"
+#include "session/HeadlessSession.h"
 #include "autoplay/JourneyPlot.h"
 #include "autoplay/JourneyReport.h"
 #include "autoplay/SteadyPlayer.h"
@@ -34,10 +35,11 @@ AutoplayOptions fastRun(double minutes) {
     return options;
 }
 
-GameSetup setupFor(const AutoplayOptions& options) {
-    GameSetup setup;
+session::SessionSetup setupFor(const AutoplayOptions& options) {
+    session::SessionSetup setup;
     setup.seed = options.seed;
     setup.clock = options.clock;
+    setup.language = engine::DeviceLanguage::English;
     setup.assetsDir = kAssets;
     setup.dataRoot = kDataRoot;
     return setup;
@@ -94,7 +96,7 @@ TEST(Autoplay, ARecordedSessionOfTheRealGameReplaysToTheSameState) {
     const std::string path = testing::TempDir() + "/autoplay-session.rec";
     std::string recorded;
     {
-        HeadlessGame game(setupFor(options));
+        session::HeadlessSession game(setupFor(options));
         engine::InputRecorder recorder;
         std::string error;
         ASSERT_TRUE(recorder.start(path, options.seed, options.clock, {640, 1136}, error)) << error;
@@ -114,7 +116,7 @@ TEST(Autoplay, ARecordedSessionOfTheRealGameReplaysToTheSameState) {
     EXPECT_EQ(recording.endState, recorded);
     EXPECT_GT(recording.events.size(), 200u);
 
-    HeadlessGame game(setupFor(options));  // a fresh store again
+    session::HeadlessSession game(setupFor(options));  // a fresh store again
     engine::InputReplayer replayer(recording);
     replayer.start();
     game.launch();

@@ -15,7 +15,7 @@
 #include "contentcheck/ContentChecker.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/services/DeviceLanguage.h"
-#include "support/TempDir.h"
+#include "session/TempDir.h"
 
 using contentcheck::CheckProblem;
 using contentcheck::CheckRules;
@@ -128,7 +128,7 @@ public:
     void raw(const std::string& file, const std::string& bytes) { m_files.at(file).raw = bytes; }
     void setManifest(std::optional<std::string> manifest) { m_manifest = std::move(manifest); }
 
-    void writeTo(const testing_support::TempDir& dir) const {
+    void writeTo(const session::TempDir& dir) const {
         for (const auto& [path, file] : m_files) {
             dir.write(path, file.raw ? *file.raw : xmlOf(file));
         }
@@ -175,7 +175,7 @@ protected:
     void TearDown() override { C_STATIC_CLASS::release(); }
 
     std::vector<CheckProblem> check(const Fixture& fixture) {
-        testing_support::TempDir dir;
+        session::TempDir dir;
         fixture.writeTo(dir);
         return ContentChecker::check(dir.path());
     }
@@ -305,7 +305,7 @@ TEST_F(ContentCheck, CommandPrintsOneLinePerProblemAndExitsNonZero) {
     for (const Case& c : cases) {
         Fixture fixture;
         c.mutate(fixture);
-        testing_support::TempDir dir;
+        session::TempDir dir;
         fixture.writeTo(dir);
         std::vector<std::string> args{"--data-root", dir.path()};
         args.insert(args.end(), c.extraArgs.begin(), c.extraArgs.end());
@@ -314,7 +314,7 @@ TEST_F(ContentCheck, CommandPrintsOneLinePerProblemAndExitsNonZero) {
         EXPECT_EQ(contentcheck::CheckCommand::run(args, "/nowhere", out, err), c.status) << c.what << "\n" << err.str();
         EXPECT_NE(out.str().find(c.out), std::string::npos) << c.what << ": " << out.str();
     }
-    testing_support::TempDir empty;
+    session::TempDir empty;
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(contentcheck::CheckCommand::run({}, empty.path(), out, err), 2) << "no data folder under the root";

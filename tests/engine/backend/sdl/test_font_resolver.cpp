@@ -8,7 +8,7 @@
 
 #include "engine/assets/FileUtils.h"
 #include "engine/services/DeviceLanguage.h"
-#include "support/TempDir.h"
+#include "session/TempDir.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ protected:
         return m_dir.write(name, bytes.str());
     }
 
-    testing_support::TempDir m_dir;
+    session::TempDir m_dir;
     FontResolver m_fonts;
 };
 

@@ -11,7 +11,7 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/services/Log.h"
 #include "support/LogCapture.h"
-#include "support/TempDir.h"
+#include "session/TempDir.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ protected:
     }
     size_t warningsAbout(const std::string& path) const { return m_warnings.countContaining(path); }
 
-    testing_support::TempDir m_dir;
+    session::TempDir m_dir;
     SdlAudio m_audio;
     testing_support::LogCapture m_warnings{engine::LogLevel::Warning};
 };

@@ -15,7 +15,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/text/TextMetrics.h"
-#include "support/TempDir.h"
+#include "session/TempDir.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ TEST(SdlBackend, MeasuresWithTheRealFont) {
 
 // The whole path from the scene graph to pixels: a sprite, a missing picture and a label.
 TEST(SdlBackend, DrawsTheRunningSceneIntoTheScreenshot) {
-    testing_support::TempDir dir;
+    session::TempDir dir;
     dir.write("images/green.png", sdl_test::pngBytes(8, 8, [](int, int) { return sdl_test::Rgba{0, 255, 0, 255}; }));
     engine::FileUtils::getInstance().setSearchPaths({dir.path()});
 

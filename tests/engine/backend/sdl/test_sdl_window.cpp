@@ -5,7 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "support/TempDir.h"
+#include "session/TempDir.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ TEST(SdlWindow, OffscreenDrawsIntoAPictureWithNoDisplay) {
     SDL_SetRenderDrawColor(window.renderer(), 10, 20, 30, 255);
     SDL_RenderClear(window.renderer());
     SDL_RenderPresent(window.renderer());
-    testing_support::TempDir dir;
+    session::TempDir dir;
     ASSERT_TRUE(window.savePng(dir.file("shot.png")));
     SDL_Surface* shot = IMG_Load(dir.file("shot.png").c_str());
     ASSERT_NE(shot, nullptr);

@@ -1,9 +1,9 @@
-// A fresh folder under the system temp dir for one test, removed with everything in it.
+// A fresh folder under the system temp dir for one test or session, removed with everything in it.
 #pragma once
 
 #include <string>
 
-namespace testing_support {
+namespace session {
 
 class TempDir {
 public:
@@ -21,4 +21,4 @@ private:
     std::string m_path;
 };
 
-}  // namespace testing_support
+}  // namespace session

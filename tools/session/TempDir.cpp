@@ -1,11 +1,11 @@
-#include "support/TempDir.h"
+#include "session/TempDir.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
-namespace testing_support {
+namespace session {
 namespace fs = std::filesystem;
 
 TempDir::TempDir() {
@@ -29,4 +29,4 @@ std::string TempDir::write(const std::string& name, const std::string& bytes) co
     return target.string();
 }
 
-}  // namespace testing_support
+}  // namespace session

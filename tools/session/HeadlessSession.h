@@ -1,12 +1,13 @@
-// The real game booted on the headless backend for a player program: its assets and data, a store
-// (a fresh one in a folder of its own, or the one given), a seed and a clock that follows the
-// frames. It steps frames, puts a finger down at design points and looks through the running scene
-// for nodes by name, tag or kind, as a test does.
+// The real game booted without a screen, for every program that plays it: the tests, the autoplay
+// player, the gallery and the benchmarks. It owns the boot (director, backend, seed, clock, search
+// paths, store, host) and the shutdown, steps frames, puts fingers and keys in at design points and
+// looks through the running scene for nodes by name, tag or kind.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,38 +15,58 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Geometry.h"
 #include "engine/services/FrameClock.h"
+#include "session/TempDir.h"
 
 namespace engine {
 class Node;
 class Scene;
 }  // namespace engine
 
-namespace autoplay {
+namespace hullcraft {
+class HostActivity;
+}  // namespace hullcraft
 
-struct GameSetup {
+namespace session {
+
+struct SessionSetup {
     uint32_t seed = 20261224;
-    int64_t clock = 1'800'000'000;        // wall-clock seconds at the first frame
-    std::string storePath;                // empty: a fresh store in a temporary folder, removed at the end
-    std::string assetsDir;                // the generated asset tree
-    std::string dataRoot;                 // the folder holding data/
-    int language = -1;                    // a DeviceLanguage code; negative: English
+    int64_t clock = 1'800'000'000;  // wall-clock seconds at the first frame
+    bool clockFollowsFrames = true;  // false: the wall clock stands still at `clock`
+    std::string storePath;           // empty: a fresh store in a temporary folder, removed at the end
+    std::string assetsDir;           // searched first: the generated asset tree
+    std::string dataRoot;            // searched next: the folder holding data/
+    std::optional<int> language;     // a DeviceLanguage code; unset: the device's own
     engine::Size frame{640.0f, 1136.0f};  // device pixels; the game picks its design screen from them
+    // The frame is the design screen itself (a scene is run directly, without the game's start-up).
+    bool designIsFrame = false;
+    // Frames are drawn into the headless backend's draw list; off, only the scene graph runs.
+    bool draw = false;
+    // Lookups walk the scene once per frame and keep the result until the next frame or finger
+    // (the player programs); off, every lookup walks the scene as it stands (tests that change it).
+    bool cacheLookups = true;
+    // Installed as the host activity while the session lives (not owned).
+    hullcraft::HostActivity* host = nullptr;
     // Runs on this backend (not owned) instead of a headless one, for its fonts and pictures.
     // Frames are still not drawn: the caller draws the ones it looks at.
     engine::Backend* backend = nullptr;
 };
 
-class HeadlessGame {
+class HeadlessSession {
 public:
-    explicit HeadlessGame(const GameSetup& setup);
-    ~HeadlessGame();
-    HeadlessGame(const HeadlessGame&) = delete;
-    HeadlessGame& operator=(const HeadlessGame&) = delete;
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    explicit HeadlessSession(const SessionSetup& setup);
+    ~HeadlessSession();
+    HeadlessSession(const HeadlessSession&) = delete;
+    HeadlessSession& operator=(const HeadlessSession&) = delete;
 
     // Launches the game as the host does when its surface appears: the title screen first.
     void launch();
+    // Runs `scene` as the running scene (no frame yet).
+    void run(engine::Scene* scene);
     // One frame of `dt` seconds (the engine caps it at 0.1).
-    void step(float dt);
+    void step(float dt = kFrame);
+    void stepFrames(int frames);
     double gameSeconds() const { return m_seconds; }
     uint64_t frames() const { return m_frames; }
 
@@ -56,6 +77,7 @@ public:
     void back();
     // Typed text for the field that has the keyboard; false when none has it.
     bool type(const std::string& utf8);
+    bool backspace();
 
     // The scene being shown (the incoming one during a fade).
     engine::Scene* shownScene() const;
@@ -69,23 +91,30 @@ public:
         return dynamic_cast<T*>(firstLayer([](engine::Node* n) { return dynamic_cast<T*>(n) != nullptr; }));
     }
 
+    // Running, visible up its whole tree and not fully faded.
     static bool isShown(const engine::Node* node);
     static engine::Vec2 centre(const engine::Node* node);
     engine::Size winSize() const;
     engine::Backend& backend() { return *m_active; }
+    // The headless backend the session made, or nullptr when it was given one.
+    engine::HeadlessBackend* headless() { return m_backend.get(); }
+    const engine::HeadlessBackend* headless() const { return m_backend.get(); }
     const std::string& storePath() const { return m_storePath; }
 
 private:
-    // Looking up is one walk of the scene per frame: the nodes by name are kept until the next frame
-    // (fingers and keys only act when a frame runs, so nothing moves in between).
     void index() const;
+    void forget() const { m_indexed = false; }
     engine::Node* firstLayer(const std::function<bool(engine::Node*)>& match) const;
 
     std::unique_ptr<engine::HeadlessBackend> m_backend;  // when no backend was given
     engine::Backend* m_active = nullptr;
     engine::Size m_frame;
+    bool m_clockFollowsFrames = true;
+    bool m_cacheLookups = true;
+    bool m_languageSet = false;
+    hullcraft::HostActivity* m_host = nullptr;
     engine::FrameClock m_clock;
-    std::string m_tempDir;  // removed at the end; empty when the store was given
+    std::unique_ptr<TempDir> m_tempDir;  // removed at the end; none when the store was given
     std::string m_storePath;
     double m_seconds = 0.0;
     uint64_t m_frames = 0;
@@ -94,4 +123,4 @@ private:
     mutable std::unordered_map<std::string, engine::Node*> m_byName;  // the first node of each name
 };
 
-}  // namespace autoplay
+}  // namespace session

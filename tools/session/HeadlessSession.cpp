@@ -1,8 +1,8 @@
-#include "HeadlessGame.h"
+#include "session/HeadlessSession.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <exception>
 #include <filesystem>
-#include <system_error>
 
 #include "app/AppDelegate.h"
 #include "app/GameShutdown.h"
@@ -16,9 +16,10 @@
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/Log.h"
 #include "engine/services/Random.h"
+#include "platform/HostActivity.h"
 #include "state/PrefsStore.h"
 
-namespace autoplay {
+namespace session {
 namespace {
 
 void walk(engine::Node* node, const std::function<void(engine::Node*)>& visit) {
@@ -31,36 +32,39 @@ void walk(engine::Node* node, const std::function<void(engine::Node*)>& visit) {
     }
 }
 
-std::string makeTempDir() {
-    std::error_code ec;
-    const std::filesystem::path base = std::filesystem::temp_directory_path(ec);
-    std::string pattern = (ec ? std::string("/tmp") : base.string()) + "/hullcraft-autoplay-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) {
-        return {};
-    }
-    return pattern;
-}
-
 }  // namespace
 
-HeadlessGame::HeadlessGame(const GameSetup& setup) : m_active(setup.backend), m_frame(setup.frame) {
+HeadlessSession::HeadlessSession(const SessionSetup& setup)
+    : m_active(setup.backend),
+      m_frame(setup.frame),
+      m_clockFollowsFrames(setup.clockFollowsFrames),
+      m_cacheLookups(setup.cacheLookups),
+      m_languageSet(setup.language.has_value()),
+      m_host(setup.host) {
     engine::Director* director = engine::Director::getInstance();
     director->reset();
     if (m_active == nullptr) {
         m_backend = std::make_unique<engine::HeadlessBackend>(m_frame);
         // Draw lists are for looking at pictures; a player only needs the scene graph.
-        m_backend->setKeepFrames(false);
+        m_backend->setKeepFrames(setup.draw);
         m_active = m_backend.get();
     }
     director->setBackend(m_active);
-    director->setFrameSize(m_frame);
-    director->setDrawingEnabled(false);
+    if (setup.designIsFrame) {
+        director->setFrameSize({});
+        director->setDesignResolutionSize(m_frame.width, m_frame.height);
+    } else {
+        director->setFrameSize(m_frame);
+    }
+    director->setDrawingEnabled(setup.draw);
     // A texture finishing on a loader thread would land on a different frame in another run.
     director->getTextureCache().setBackgroundLoading(false);
     engine::Random::seed(setup.seed);
     m_clock.start(setup.clock);
     engine::Log::resetOnce();
-    engine::DeviceLanguage::setOverride(setup.language >= 0 ? setup.language : engine::DeviceLanguage::English);
+    if (m_languageSet) {
+        engine::DeviceLanguage::setOverride(*setup.language);
+    }
 
     std::vector<std::string> paths;
     if (!setup.assetsDir.empty()) {
@@ -74,70 +78,98 @@ HeadlessGame::HeadlessGame(const GameSetup& setup) : m_active(setup.backend), m_
     m_storePath = setup.storePath;
     std::string writable;
     if (m_storePath.empty()) {
-        m_tempDir = makeTempDir();
-        writable = m_tempDir;
-        m_storePath = m_tempDir.empty() ? std::string() : m_tempDir + "/hullcraft.db";
+        try {
+            m_tempDir = std::make_unique<TempDir>();
+            writable = m_tempDir->path();
+            m_storePath = m_tempDir->file("hullcraft.db");
+        } catch (const std::exception& e) {
+            // No temporary folder: the store keeps its values in memory only.
+            engine::Log::warning("no temporary folder for the session's store: %s", e.what());
+        }
     } else {
         writable = std::filesystem::path(m_storePath).parent_path().string();
     }
     engine::FileUtils::getInstance().setWritablePath(writable.empty() ? "." : writable);
     hullcraft::PrefsStore::release();
     hullcraft::PrefsStore::setStorePath(m_storePath);
-}
-
-HeadlessGame::~HeadlessGame() {
-    hullcraft::GameShutdown::releaseAll();
-    engine::DeviceLanguage::setOverride(-1);
-    m_clock.stop();
-    if (!m_tempDir.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(m_tempDir, ec);
+    if (m_host != nullptr) {
+        hullcraft::HostActivity::install(m_host);
     }
 }
 
-void HeadlessGame::launch() {
-    hullcraft::AppDelegate::getInstance().surfaceCreated(static_cast<int>(m_frame.width),
-                                                         static_cast<int>(m_frame.height));
-    m_indexed = false;
+HeadlessSession::~HeadlessSession() {
+    // The game's singletons start fresh in the next session.
+    hullcraft::GameShutdown::releaseAll();
+    if (m_languageSet) {
+        engine::DeviceLanguage::setOverride(-1);
+    }
+    m_clock.stop();
+    if (m_host != nullptr) {
+        hullcraft::HostActivity::install(nullptr);
+    }
 }
 
-void HeadlessGame::step(float dt) {
+void HeadlessSession::launch() {
+    hullcraft::AppDelegate::getInstance().surfaceCreated(static_cast<int>(m_frame.width),
+                                                         static_cast<int>(m_frame.height));
+    forget();
+}
+
+void HeadlessSession::run(engine::Scene* scene) {
+    engine::Director::getInstance()->runWithScene(scene);
+    forget();
+}
+
+void HeadlessSession::step(float dt) {
     engine::Director* director = engine::Director::getInstance();
     const float frameDt = std::min(dt, director->getMaxFrameDelta());
-    m_clock.advance(frameDt);
+    if (m_clockFollowsFrames) {
+        m_clock.advance(frameDt);
+    }
     director->mainLoop(frameDt);
-    m_indexed = false;
+    forget();
     m_seconds += frameDt;
     ++m_frames;
 }
 
-void HeadlessGame::press(const engine::Vec2& at, int finger) {
+void HeadlessSession::press(const engine::Vec2& at, int finger) {
     engine::Director::getInstance()->getTouchDispatcher().touchBegan(finger, at);
-    m_indexed = false;
+    forget();
 }
 
-void HeadlessGame::move(const engine::Vec2& to, int finger) {
+void HeadlessSession::move(const engine::Vec2& to, int finger) {
     engine::Director::getInstance()->getTouchDispatcher().touchMoved(finger, to);
-    m_indexed = false;
+    forget();
 }
 
-void HeadlessGame::lift(const engine::Vec2& at, int finger) {
+void HeadlessSession::lift(const engine::Vec2& at, int finger) {
     engine::Director::getInstance()->getTouchDispatcher().touchEnded(finger, at);
-    m_indexed = false;
+    forget();
 }
 
-void HeadlessGame::back() {
+void HeadlessSession::back() {
     engine::Director::getInstance()->getKeyDispatcher().backKey();
-    m_indexed = false;
+    forget();
 }
 
-bool HeadlessGame::type(const std::string& utf8) {
-    m_indexed = false;
+bool HeadlessSession::type(const std::string& utf8) {
+    forget();
     return engine::Director::getInstance()->getKeyDispatcher().typeText(utf8);
 }
 
-void HeadlessGame::index() const {
-    if (m_indexed) {
+bool HeadlessSession::backspace() {
+    forget();
+    return engine::Director::getInstance()->getKeyDispatcher().deleteBackward();
+}
+
+void HeadlessSession::stepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        step(kFrame);
+    }
+}
+
+void HeadlessSession::index() const {
+    if (m_indexed && m_cacheLookups) {
         return;
     }
     m_nodes.clear();
@@ -151,7 +183,7 @@ void HeadlessGame::index() const {
     m_indexed = true;
 }
 
-engine::Scene* HeadlessGame::shownScene() const {
+engine::Scene* HeadlessSession::shownScene() const {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (auto* fade = dynamic_cast<engine::TransitionFade*>(scene)) {
         return fade->getInScene();
@@ -159,11 +191,11 @@ engine::Scene* HeadlessGame::shownScene() const {
     return scene;
 }
 
-bool HeadlessGame::isFading() const {
+bool HeadlessSession::isFading() const {
     return dynamic_cast<engine::TransitionFade*>(engine::Director::getInstance()->getRunningScene()) != nullptr;
 }
 
-engine::Node* HeadlessGame::firstLayer(const std::function<bool(engine::Node*)>& match) const {
+engine::Node* HeadlessSession::firstLayer(const std::function<bool(engine::Node*)>& match) const {
     engine::Scene* scene = shownScene();
     if (scene == nullptr) {
         return nullptr;
@@ -176,13 +208,13 @@ engine::Node* HeadlessGame::firstLayer(const std::function<bool(engine::Node*)>&
     return nullptr;
 }
 
-engine::Node* HeadlessGame::find(const std::string& name) const {
+engine::Node* HeadlessSession::find(const std::string& name) const {
     index();
     auto found = m_byName.find(name);
     return found == m_byName.end() ? nullptr : found->second;
 }
 
-engine::Node* HeadlessGame::findByTag(int tag) const {
+engine::Node* HeadlessSession::findByTag(int tag) const {
     index();
     for (engine::Node* n : m_nodes) {
         if (n->getTag() == tag) {
@@ -192,7 +224,7 @@ engine::Node* HeadlessGame::findByTag(int tag) const {
     return nullptr;
 }
 
-std::vector<engine::Node*> HeadlessGame::findAll(const std::function<bool(engine::Node*)>& match) const {
+std::vector<engine::Node*> HeadlessSession::findAll(const std::function<bool(engine::Node*)>& match) const {
     index();
     std::vector<engine::Node*> result;
     for (engine::Node* n : m_nodes) {
@@ -203,17 +235,17 @@ std::vector<engine::Node*> HeadlessGame::findAll(const std::function<bool(engine
     return result;
 }
 
-bool HeadlessGame::isShown(const engine::Node* node) {
+bool HeadlessSession::isShown(const engine::Node* node) {
     return node != nullptr && node->isRunning() && node->isVisibleInTree() && node->getDisplayedOpacity() > 0;
 }
 
-engine::Vec2 HeadlessGame::centre(const engine::Node* node) {
+engine::Vec2 HeadlessSession::centre(const engine::Node* node) {
     const engine::Rect box = node->getWorldBoundingBox();
     return {box.getMidX(), box.getMidY()};
 }
 
-engine::Size HeadlessGame::winSize() const {
+engine::Size HeadlessSession::winSize() const {
     return engine::Director::getInstance()->getWinSize();
 }
 
-}  // namespace autoplay
+}  // namespace session
