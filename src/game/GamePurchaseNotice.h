@@ -48,8 +48,9 @@ public:
 
 private:
     void compare();
-    // The line `text` by `value`, `dy` points above (negative: below) its centre; `value` pulses.
-    void show(const std::string& text, engine::Label* value, float dy, bool gain);
+    // The line `text` by `value`, `dy` points above (negative: below) its centre and, given a
+    // `column`, centred over that instead (the value's panel); `value` pulses.
+    void show(const std::string& text, engine::Label* value, float dy, bool gain, const engine::Node* column = nullptr);
 
     GameHud& m_hud;
     engine::Node* m_pTopLayer;  // not owned
