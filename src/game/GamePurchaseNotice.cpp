@@ -129,13 +129,15 @@ void GamePurchaseNotice::compare() {
         show(fill(kHoldRow, figure), m_hud.getWeightLabel(), 26.0f, change > 0, m_hud.getCargoPanel());
     }
     if (differs(now.warp, m_seen.warp)) {
-        show(fill(kWarpRow, percentChange(m_seen.warp, now.warp)), m_hud.getWarfLabel(), 44.0f, now.warp > m_seen.warp);
+        engine::Label* count = m_hud.getWarfLabel();
+        show(fill(kWarpRow, percentChange(m_seen.warp, now.warp)), count, 0.0f, now.warp > m_seen.warp,
+             count != nullptr ? count->getParent() : nullptr, Beside::Left);
     }
     m_seen = now;
 }
 
 void GamePurchaseNotice::show(const std::string& text, engine::Label* value, float dy, bool gain,
-                              const engine::Node* column) {
+                              const engine::Node* column, Beside beside) {
     if (value == nullptr || m_pTopLayer == nullptr) {
         return;
     }
@@ -160,6 +162,9 @@ void GamePurchaseNotice::show(const std::string& text, engine::Label* value, flo
     // Beside its value, but never out of the screen (a panel slid away takes its label along).
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     const float half = plateSize.width / 2.0f;
+    if (beside == Beside::Left && column != nullptr) {
+        centre.x = column->convertToWorldSpace({0.0f, 0.0f}).x - kEdgeMargin - half;
+    }
     const float x = std::clamp(centre.x, std::min(half + kEdgeMargin, win.width / 2.0f),
                                std::max(win.width - half - kEdgeMargin, win.width / 2.0f));
     const float y = std::clamp(centre.y + dy, kEdgeMargin + plateSize.height / 2.0f,
