@@ -15,6 +15,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/LayerColor.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 #include "game/GameHud.h"
 #include "game/GameText.h"
 #include "state/C_DATA_MANAGER.h"
@@ -36,7 +37,7 @@ constexpr float kNoticeSize = 20.0f;
 constexpr float kRisePoints = 10.0f;
 constexpr float kPlatePadding = 8.0f;
 constexpr int kNoticeZ = 100;  // above the top layer's buttons
-constexpr engine::Color4B kPlateColor{10, 14, 30, 215};
+constexpr engine::Color4B kPlateColor{10, 14, 30, 240};
 constexpr float kPulseScale = 1.35f;
 constexpr float kPulseSeconds = 0.15f;
 constexpr float kEdgeMargin = 8.0f;  // a notice keeps this far inside the screen
@@ -121,25 +122,33 @@ void GamePurchaseNotice::compare() {
     }
     if (differs(now.extraction, m_seen.extraction)) {
         show(fill(kExtractionRow, percentChange(m_seen.extraction, now.extraction)), m_hud.getWeightLabel(), 52.0f,
-             now.extraction > m_seen.extraction);
+             now.extraction > m_seen.extraction, m_hud.getCargoPanel());
     }
     if (now.hold != m_seen.hold) {
         const long long change = static_cast<long long>(now.hold) - m_seen.hold;
         const std::string figure = (change < 0 ? "-" : "+") + NumberStyle::whole(change < 0 ? -change : change);
-        show(fill(kHoldRow, figure), m_hud.getWeightLabel(), 26.0f, change > 0);
+        show(fill(kHoldRow, figure), m_hud.getWeightLabel(), 26.0f, change > 0, m_hud.getCargoPanel());
     }
     if (differs(now.warp, m_seen.warp)) {
-        show(fill(kWarpRow, percentChange(m_seen.warp, now.warp)), m_hud.getWarfLabel(), 44.0f, now.warp > m_seen.warp);
+        engine::Label* count = m_hud.getWarfLabel();
+        show(fill(kWarpRow, percentChange(m_seen.warp, now.warp)), count, 0.0f, now.warp > m_seen.warp,
+             count != nullptr ? count->getParent() : nullptr, Beside::Left);
     }
     m_seen = now;
 }
 
-void GamePurchaseNotice::show(const std::string& text, engine::Label* value, float dy, bool gain) {
+void GamePurchaseNotice::show(const std::string& text, engine::Label* value, float dy, bool gain,
+                              const engine::Node* column, Beside beside) {
     if (value == nullptr || m_pTopLayer == nullptr) {
         return;
     }
-    const engine::Vec2 centre =
-        value->convertToWorldSpace({value->getContentSize().width / 2.0f, value->getContentSize().height / 2.0f});
+    auto middleOf = [](const engine::Node* node) {
+        return node->convertToWorldSpace({node->getContentSize().width / 2.0f, node->getContentSize().height / 2.0f});
+    };
+    engine::Vec2 centre = middleOf(value);
+    if (column != nullptr) {
+        centre.x = middleOf(column).x;
+    }
     engine::Label* notice = engine::Label::create(text, C_STATIC_CLASS::fontList[0], kNoticeSize);
     notice->setName(kNoticeName);
     notice->setColor(gain ? kGainColor : kLossColor);
@@ -154,6 +163,9 @@ void GamePurchaseNotice::show(const std::string& text, engine::Label* value, flo
     // Beside its value, but never out of the screen (a panel slid away takes its label along).
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     const float half = plateSize.width / 2.0f;
+    if (beside == Beside::Left && column != nullptr) {
+        centre.x = column->convertToWorldSpace({0.0f, 0.0f}).x - kEdgeMargin - half;
+    }
     const float x = std::clamp(centre.x, std::min(half + kEdgeMargin, win.width / 2.0f),
                                std::max(win.width - half - kEdgeMargin, win.width / 2.0f));
     const float y = std::clamp(centre.y + dy, kEdgeMargin + plateSize.height / 2.0f,

@@ -48,8 +48,12 @@ public:
 
 private:
     void compare();
-    // The line `text` by `value`, `dy` points above (negative: below) its centre; `value` pulses.
-    void show(const std::string& text, engine::Label* value, float dy, bool gain);
+    enum class Beside { Over, Left };
+    // The line `text` by `value`, `dy` points above (negative: below) its centre. Given a `column`
+    // (the value's panel or button), centred over it, or just left of it with Beside::Left.
+    // `value` pulses.
+    void show(const std::string& text, engine::Label* value, float dy, bool gain, const engine::Node* column = nullptr,
+              Beside beside = Beside::Over);
 
     GameHud& m_hud;
     engine::Node* m_pTopLayer;  // not owned

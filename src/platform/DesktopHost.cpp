@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "content/C_STATIC_CLASS.h"
 #include "engine/services/Log.h"
 #include "engine/services/SystemServices.h"
 #include "platform/DesktopOfferwall.h"
+#include "state/NumberStyle.h"
 
 namespace hullcraft {
 namespace {
@@ -80,9 +80,8 @@ void DesktopHost::GooglePlayLeaderBoards() {
 }
 
 std::string DesktopHost::leaderboardText() const {
-    const std::string distance =
-        m_bestDistance ? C_STATIC_CLASS::insert_separator_float(shown(m_bestDistance, "%.1f"), ',', 3, 2) : "-";
-    const std::string money = m_bestMoney ? C_STATIC_CLASS::insert_separator(shown(m_bestMoney, "%.0f"), ',', 3) : "-";
+    const std::string distance = m_bestDistance ? NumberStyle::real(*m_bestDistance, 1) : "-";
+    const std::string money = m_bestMoney ? NumberStyle::whole(*m_bestMoney) : "-";
     return "Best distance : " + distance + " km\nBest money : " + money;
 }
 

@@ -34,7 +34,7 @@ public:
     // The best scores submitted so far; empty before the first finite submission.
     std::optional<double> bestDistance() const { return m_bestDistance; }
     std::optional<double> bestMoney() const { return m_bestMoney; }
-    // What the board shows: the two bests, grouped with ",", or "-" before the first score.
+    // What the board shows: the two bests as the number setting writes them, or "-" before the first.
     std::string leaderboardText() const;
 
 private:

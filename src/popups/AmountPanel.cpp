@@ -68,7 +68,7 @@ void AmountPanel::build() {
     const std::string& captionFont = m_config.captionFont.empty() ? PopupWidgets::textFont() : m_config.captionFont;
 
     // A board behind the panel's texts keeps them clear of the list rows under the backdrop.
-    engine::Sprite* board = engine::Sprite::createWithSpriteFrameName("popup_bg.png");
+    engine::Sprite* board = PopupWidgets::dialogBoard();
     board->setPosition(centre + engine::Vec2{0.0f, 10.0f});
     board->setName("amount_board");
     addChild(board);

@@ -58,51 +58,45 @@ void C_POP_SETTING::scrollmenu() {
     if (list == nullptr) {
         return;
     }
-    for (int i = 0; i < kSwitchCount; ++i) {
-        addSwitchRow(list, i);
-    }
-    refresh(0.0f);
-}
-
-void C_POP_SETTING::addSwitchRow(engine::Node* list, int i) {
     const std::string& displayFont = C_STATIC_CLASS::fontList[0];
     const std::string& textFont = C_STATIC_CLASS::fontList[1];
-    const Row& row = rowAt(i);
-    const CatalogueRow panels = CatalogueRow::add(list, kFirstRowY - kRowStep * static_cast<float>(i));
+    for (int i = 0; i < kSwitchCount; ++i) {
+        const Row& row = rowAt(i);
+        const CatalogueRow panels = CatalogueRow::add(list, kFirstRowY - kRowStep * static_cast<float>(i));
 
-    const engine::Size left = panels.left->getContentSize();
-    engine::Label* letter = engine::Label::create(row.letter, displayFont, 70.0f);
-    letter->setColor({0, 255, 218});
-    letter->setPosition(left.width / 2.0f, left.height / 2.0f);
-    panels.left->addChild(letter);
+        const engine::Size left = panels.left->getContentSize();
+        engine::Label* letter = engine::Label::create(row.letter, displayFont, 70.0f);
+        letter->setColor({0, 255, 218});
+        letter->setPosition(left.width / 2.0f, left.height / 2.0f);
+        panels.left->addChild(letter);
 
-    const engine::Size right = panels.right->getContentSize();
-    engine::Label* caption = engine::Label::create(text(row.captionRow), textFont, 24.0f);
-    caption->setColor({156, 255, 0});
-    caption->setAnchorPoint({0.0f, 0.5f});
-    caption->setPosition(30.0f, right.height / 2.0f + 50.0f);
-    panels.right->addChild(caption);
+        const engine::Size right = panels.right->getContentSize();
+        engine::Label* caption = engine::Label::create(text(row.captionRow), textFont, 24.0f);
+        caption->setColor({156, 255, 0});
+        caption->setAnchorPoint({0.0f, 0.5f});
+        caption->setPosition(30.0f, right.height / 2.0f + 50.0f);
+        panels.right->addChild(caption);
 
-    engine::Label* line = engine::Label::create(row.line, textFont, 18.0f);
-    line->setAnchorPoint({0.0f, 0.5f});
-    line->setPosition(30.0f, right.height / 2.0f + 12.0f);
-    // Kept clear of the switch, which shares its height.
-    CatalogueRow::fitToWidth(line, right.width / 2.0f + 110.0f - kSwitchHalfWidth - 30.0f - 8.0f);
-    panels.right->addChild(line);
+        engine::Label* line = engine::Label::create(row.line, textFont, 18.0f);
+        line->setAnchorPoint({0.0f, 0.5f});
+        line->setPosition(30.0f, right.height / 2.0f + 12.0f);
+        // Kept clear of the switch, which shares its height.
+        CatalogueRow::fitToWidth(line, right.width / 2.0f + 110.0f - kSwitchHalfWidth - 30.0f - 8.0f);
+        panels.right->addChild(line);
 
-    const engine::Vec2 at{right.width / 2.0f + 110.0f, right.height / 2.0f};
-    ScrollMenu* on = addRowButton(
-        panels.right, PopupWidgets::captioned("btn_03.png", "ON", PopupWidgets::textFont(), 24.0f),
-        [this](CustomMenuSprite* sender) { setOff(sender); }, at);
-    on->getChildren().front()->setTag(i);
-    on->getChildren().front()->setName("setting_on_" + std::to_string(i));
-    ScrollMenu* off = addRowButton(
-        panels.right, PopupWidgets::captioned("btn_04.png", "OFF", PopupWidgets::textFont(), 24.0f),
-        [this](CustomMenuSprite* sender) { setOn(sender); }, at);
-    off->getChildren().front()->setTag(i);
-    off->getChildren().front()->setName("setting_off_" + std::to_string(i));
-    m_onButtons[static_cast<std::size_t>(i)] = on->getChildren().front();
-    m_offButtons[static_cast<std::size_t>(i)] = off->getChildren().front();
+        const engine::Vec2 at{right.width / 2.0f + 110.0f, right.height / 2.0f};
+        ScrollMenu* on = addRowButton(panels.right, PopupWidgets::captioned("btn_03.png", "ON", PopupWidgets::textFont(), 24.0f),
+                                      [this](CustomMenuSprite* sender) { setOff(sender); }, at);
+        on->getChildren().front()->setTag(i);
+        on->getChildren().front()->setName("setting_on_" + std::to_string(i));
+        ScrollMenu* off = addRowButton(panels.right, PopupWidgets::captioned("btn_04.png", "OFF", PopupWidgets::textFont(), 24.0f),
+                                       [this](CustomMenuSprite* sender) { setOn(sender); }, at);
+        off->getChildren().front()->setTag(i);
+        off->getChildren().front()->setName("setting_off_" + std::to_string(i));
+        m_onButtons[static_cast<std::size_t>(i)] = on->getChildren().front();
+        m_offButtons[static_cast<std::size_t>(i)] = off->getChildren().front();
+    }
+    refresh(0.0f);
 }
 
 void C_POP_SETTING::refresh(float /*dt*/) {

@@ -45,7 +45,6 @@ protected:
 
 private:
     static constexpr int kSwitchCount = kRowCount + 1;
-    void addSwitchRow(engine::Node* list, int i);
 
     std::array<engine::Node*, kSwitchCount> m_onButtons{};   // shown while the switch is on
     std::array<engine::Node*, kSwitchCount> m_offButtons{};  // shown while it is off

@@ -22,15 +22,13 @@
 #include "engine/services/Log.h"
 #include "popups/CustomMenuSprite.h"
 #include "popups/CustomPopupDelegate.h"
+#include "popups/PopupWidgets.h"
 #include "popups/TouchBands.h"
 #include "state/C_DATA_MANAGER.h"
 
 namespace hullcraft {
 
 namespace {
-constexpr engine::Color4B kPlateColor{14, 18, 38, 255};
-constexpr float kPlateInset = 8.0f;  // inside the box's frame and its rounded corners
-
 // The dialogs on screen, oldest first.
 std::vector<CustomPopup*>& openDialogs() {
     static std::vector<CustomPopup*> dialogs;
@@ -148,7 +146,7 @@ void CustomPopup::build() {
     // The dim goes under everything the dialog draws.
     addChild(engine::LayerColor::create({0, 0, 0, 153}, win.width, win.height), -1);
 
-    m_pBackground = engine::Sprite::createWithSpriteFrameName("popup_bg.png");
+    m_pBackground = PopupWidgets::dialogBoard();
     m_pBackground->setPosition(win.width / 2.0f, win.height / 2.0f);
     m_pBackground->setCascadeOpacityEnabled(true);
     m_pBackground->setName("popup_background");
@@ -158,14 +156,7 @@ void CustomPopup::build() {
     engine::Sprite* girl = engine::Sprite::createWithSpriteFrameName("girl.png");
     girl->setScale(0.65f);
     girl->setPosition(bg.width / 2.0f + 5.0f, bg.height / 2.0f + 86.0f);
-    m_pBackground->addChild(girl, -10);
-    // The guide peeks over the box; inside it the box is solid, so nothing of her shows
-    // through the title, the message or the buttons.
-    engine::LayerColor* plate =
-        engine::LayerColor::create(kPlateColor, bg.width - 2.0f * kPlateInset, bg.height - 2.0f * kPlateInset);
-    plate->setPosition(kPlateInset, kPlateInset);
-    plate->setName("popup_plate");
-    m_pBackground->addChild(plate, -5);
+    m_pBackground->addChild(girl, -10);  // she peeks over the box; its solid inside hides the rest
 
     const std::string& font = C_STATIC_CLASS::fontList[1];
     if (m_bHasTitle) {

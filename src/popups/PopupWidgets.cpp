@@ -4,12 +4,19 @@
 #include <cstdio>
 
 #include "content/C_STATIC_CLASS.h"
+#include "engine/core/LayerColor.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
-#include "state/PrefsStore.h"
 #include "state/NumberStyle.h"
+#include "state/PrefsStore.h"
 
 namespace hullcraft::PopupWidgets {
+
+namespace {
+constexpr engine::Color4B kBoardPlateColor{14, 18, 38, 255};
+constexpr float kBoardPlateInset = 8.0f;  // inside the box's frame and its rounded corners
+constexpr int kBoardPlateZ = -5;          // under the texts, over anything drawn behind (the guide at -10)
+}  // namespace
 
 bool storedFlag(const std::string& key) {
     return !key.empty() && PrefsStore::init().getBoolForKey(key.c_str());
@@ -33,6 +40,17 @@ engine::Label* addLabel(engine::Node* parent, const std::string& text, const std
         parent->addChild(label);
     }
     return label;
+}
+
+engine::Sprite* dialogBoard() {
+    engine::Sprite* board = engine::Sprite::createWithSpriteFrameName("popup_bg.png");
+    const engine::Size box = board->getContentSize();
+    engine::LayerColor* plate = engine::LayerColor::create(kBoardPlateColor, box.width - 2.0f * kBoardPlateInset,
+                                                           box.height - 2.0f * kBoardPlateInset);
+    plate->setPosition(kBoardPlateInset, kBoardPlateInset);
+    plate->setName("board_plate");
+    board->addChild(plate, kBoardPlateZ);
+    return board;
 }
 
 engine::Sprite* captioned(const std::string& frame, const std::string& caption, const std::string& font, float size) {

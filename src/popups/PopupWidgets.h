@@ -30,6 +30,10 @@ engine::Label* addLabel(engine::Node* parent, const std::string& text, const std
                         const engine::Vec2& position, const engine::Vec2& anchor = {0.5f, 0.5f},
                         const engine::Color3B& color = engine::Color3B::white());
 
+// The box of a message dialog or an amount panel ("popup_bg.png"), solid inside its frame so
+// nothing behind it (the guide, a list) shows through its texts; the plate is named "board_plate".
+engine::Sprite* dialogBoard();
+
 // The sprite frame `frame` with `caption` centred on it.
 engine::Sprite* captioned(const std::string& frame, const std::string& caption, const std::string& font, float size);
 

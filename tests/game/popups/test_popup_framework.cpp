@@ -118,6 +118,52 @@ TEST_F(PopupFramework, IndexZeroShowsOkAloneAndOtherIndexesOkThenCancelReporting
     }
 }
 
+TEST_F(PopupFramework, TheBoxIsSolidWhereItsTitleMessageAndButtonsSit) {
+    Answers answers;
+    dialog(1, &answers);
+    const engine::Node* plate = harness.find("board_plate");
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(plate->getOpacity(), 255);
+    EXPECT_LT(plate->getLocalZOrder(), 0) << "under the texts";
+    EXPECT_GT(plate->getLocalZOrder(), -10) << "over the guide behind the box";
+    const engine::Rect solid = Harness::worldBox(plate);
+    for (const char* part : {"popup_title", "popup_message", "popup_ok", "popup_cancel"}) {
+        const engine::Rect box = Harness::worldBox(harness.find(part));
+        EXPECT_TRUE(solid.containsPoint({box.getMinX(), box.getMinY()}) && solid.containsPoint({box.getMaxX(), box.getMaxY()}))
+            << part << " lies on the solid plate";
+    }
+}
+
+// A dialog that falls due under a finger is built but waits, unseen and deaf, until the finger lifts.
+TEST_F(PopupFramework, ADialogShownUnderAFingerWaitsForItToLift) {
+    harness.press({40.0f, 40.0f});
+    Answers answers;
+    CustomPopup* popup = CustomPopup::create();
+    popup->setTitle("Title");
+    popup->setDelegate(&answers);
+    popup->show();
+    EXPECT_TRUE(popupFlag()) << "it counts as open from the moment it fell due";
+    harness.stepSeconds(1.0f);
+    EXPECT_TRUE(popup->isWaitingForLift());
+    EXPECT_FALSE(Harness::isShown(popup));
+    EXPECT_FALSE(popup->isFrontDialog());
+    const engine::Vec2 ok = centreOf("popup_ok");
+    harness.press(ok, 1);
+    harness.lift(ok, 1);
+    harness.step();
+    EXPECT_TRUE(answers.heard.empty()) << "a waiting dialog takes no tap";
+    EXPECT_TRUE(popup->isWaitingForLift()) << "the first finger is still down";
+    harness.lift({40.0f, 40.0f});
+    EXPECT_TRUE(popup->isWaitingForLift()) << "it appears on the next frame";
+    harness.step();
+    EXPECT_FALSE(popup->isWaitingForLift());
+    EXPECT_TRUE(Harness::isShown(popup));
+    EXPECT_TRUE(popup->isFrontDialog());
+    harness.stepSeconds(0.3f);
+    harness.tap(centreOf("popup_ok"));
+    EXPECT_EQ(answers.heard, (std::vector<std::string>{"ok 0"}));
+}
+
 TEST_F(PopupFramework, StackedDialogsAnswerFrontFirst) {
     Answers bottom;
     Answers top;

@@ -143,8 +143,10 @@ TEST_F(PurchaseNotices, APurchaseShowsWhatItChangedByTheHudValueItMoved) {
     struct Case { const char* button; int record; const char* want; const char* value; };
     for (auto [button, record, want, value] :
          {Case{"btn_engine", 1, "+0.003 km/s", "speed_label"}, Case{"btn_extract", 1, "+20% extraction", "weight_label"},
-          Case{"cargo_area", 1, "+300 kg hold", "weight_label"}}) {
+          Case{"cargo_area", 1, "+300 kg hold", "weight_label"},
+          Case{"btn_material", 3, "+20% warp distance", "warf_label"}}) {
         setMoney(1e6);
+        setResource(NAMEINFO::RES_ANTIMATTER, 1000);
         for (int r = 0; r < 3; ++r) {
             setResource(r, 60);  // enough for each price, well inside the hold
         }

@@ -7,6 +7,7 @@
 #include "game/GameNotices.h"
 #include "game/GamePanelSlide.h"
 #include "game/GameText.h"
+#include "game/GameTouch.h"
 #include "game/SectionBands.h"
 #include "popups/ManagementPopups.h"
 
@@ -130,13 +131,12 @@ TEST_F(GameDialogTest, ARubUnderWayKeepsItsFingerWhileAHoldFullDialogWaits) {
     g->warehouseFull();
     ASSERT_EQ(dialogs().size(), 1u);
     EXPECT_FALSE(Harness::isShown(dialogs().front()));
-    int trails = 0;
     for (int i = 1; i <= 20; ++i) {
         harness.move({from.x + 5.0f * static_cast<float>(i), from.y});
         harness.step();
     }
-    trails = static_cast<int>(harness.findAll([](engine::Node* n) { return n->getName() == "touch_trail"; }).size());
-    EXPECT_GT(trails, 0) << "the rub still reaches the scene";
+    EXPECT_FALSE(harness.findAll([](engine::Node* n) { return n->getName() == GameTouch::kTrailName; }).empty())
+        << "the rub still reaches the scene";
     harness.stepSeconds(4.5f);  // the explanation's moment passes while the hold-full dialog waits
     EXPECT_FALSE(g->isScheduled("setExplain")) << "skipped: a dialog had fallen due";
     harness.lift({from.x + 100.0f, from.y});
