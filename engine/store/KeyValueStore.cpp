@@ -22,6 +22,7 @@
 #include "engine/services/Log.h"
 #include "engine/store/StoreJournal.h"
 #include "engine/store/StoreLayout.h"
+#include "engine/store/StoreRebuild.h"
 #include "engine/store/StoreRecovery.h"
 
 namespace engine {
@@ -40,22 +41,8 @@ constexpr int kBusyTimeoutMs = 250;
 // only when the store can note its new header.
 constexpr int kWritesPerCheckpoint = 1000;
 
-constexpr const char* kCreateSchema =
-    "BEGIN IMMEDIATE;"
-    "CREATE TABLE IF NOT EXISTS kv("
-    "  key TEXT PRIMARY KEY NOT NULL,"
-    "  type INTEGER NOT NULL,"
-    "  value,"  // no declared type, so a REAL keeps every bit (-0.0, denormals) and is never folded
-    "  sum INTEGER NOT NULL DEFAULT 0"
-    ") WITHOUT ROWID;"
-    "PRAGMA application_id = 1213549644;"
-    "PRAGMA user_version = 2;"
-    "COMMIT;";
-static_assert(kApplicationId == 1213549644 && kSchemaVersion == 2, "the schema text carries the same numbers");
-
-constexpr const char* kUpsert =
-    "INSERT INTO kv(key, type, value, sum) VALUES(?1, ?2, ?3, ?4) "
-    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value, sum = excluded.sum";
+using StoreRow::kCreateSchema;
+using StoreRow::kUpsert;
 
 bool isDamage(int rc) {
     return StoreLayout::isDamage(rc);
@@ -107,14 +94,14 @@ void harden(sqlite3* db) {
 
 KeyValueStore::StepHook s_stepHook = nullptr;
 
-void step(const char* name) {
-    if (s_stepHook != nullptr) s_stepHook(name);
-}
-
 }  // namespace
 
 void KeyValueStore::setStepHook(StepHook hook) {
     s_stepHook = hook;
+}
+
+void KeyValueStore::reachStep(const char* step) {
+    if (s_stepHook != nullptr) s_stepHook(step);
 }
 
 KeyValueStore::Batch::Batch(KeyValueStore& store) : m_store(store) {
@@ -142,6 +129,7 @@ KeyValueStore::Health KeyValueStore::health() const {
     health.readOnly = m_readOnly;
     health.writeFailing = m_writeFailing;
     health.recovered = m_recovered;
+    health.lost = m_lost;
     return health;
 }
 
@@ -155,6 +143,7 @@ bool KeyValueStore::open(const std::string& path) {
     m_writeFailing = false;
     m_readOnly = false;
     m_recovered = false;
+    m_lost = false;
     m_recoveryNote.clear();
     m_path = path;
     m_backups.setStorePath(path);
@@ -177,12 +166,14 @@ bool KeyValueStore::open(const std::string& path) {
         Log::warning("store: %s is not a file; progress is kept in memory only this run", path.c_str());
         return false;
     }
+    finishRecovery();
     m_notedHeader = StoreJournal::notedHeader(path);
     m_journalNoted = false;
     checkJournal();
 
     std::string why;
     bool fresh = false;
+    const bool emptied = exists(path) && fs::file_size(path, ec) == 0 && !ec;
     OpenResult result = openFile(why, fresh);
     if (result == OpenResult::Damaged) {
         recoverDamaged(why);
@@ -200,7 +191,7 @@ bool KeyValueStore::open(const std::string& path) {
         }
         return false;
     } else if (fresh) {
-        recoverMissing();
+        recoverMissing(emptied);
     } else {
         repairRows();
     }
@@ -417,30 +408,66 @@ bool KeyValueStore::loadReadOnly(std::string& why) {
     return false;
 }
 
+// A recovery killed last run is finished from the files it left before anything else is opened.
+void KeyValueStore::finishRecovery() {
+    std::string why;
+    const StoreRebuild::Leftover leftover = StoreRebuild::finishInterrupted(m_path, asideTarget(), why);
+    if (leftover == StoreRebuild::Leftover::Finished) {
+        m_recovered = true;
+        m_recoveryNote = "The saved game was damaged; its recovery, interrupted last time, was finished.";
+        Log::warning("store: finished the recovery of %s that was interrupted last run", m_path.c_str());
+    } else if (leftover == StoreRebuild::Leftover::Discarded) {
+        Log::info("store: the recovery of %s was interrupted before its store was complete; it starts again",
+                  m_path.c_str());
+    } else if (leftover == StoreRebuild::Leftover::Failed) {
+        Log::error("store: the recovery of %s interrupted last run cannot be finished (%s)", m_path.c_str(),
+                   why.c_str());
+    }
+}
+
 void KeyValueStore::recoverDamaged(const std::string& why) {
     closeDb(true);
     m_values.clear();
     m_badRows.clear();
     const StoreRecovery::Rebuilt rebuilt = StoreRecovery::rebuild(m_path, m_knownKeys, m_backups);
-
-    std::string target;
+    const std::string target = asideTarget();
     std::string reason;
     bool fresh = false;
-    const bool moved = moveAside(why, target);
-    if (!moved || openFile(reason, fresh) != OpenResult::Ready || !writeAll(rebuilt.values, true)) {
-        closeDb(true);
-        m_values = rebuilt.values;
-        if (moved) {
+    if (rebuilt.values.empty()) {
+        // Nothing to rescue: the damaged file goes aside for a later look and the store starts afresh.
+        if (!StoreRebuild::setAside(m_path, target, reason)) {
+            Log::error("store: %s %s and cannot be moved aside (%s); progress is kept in memory only this run",
+                       m_path.c_str(), why.c_str(), reason.c_str());
+            return;
+        }
+        forgetJournal();
+        if (openFile(reason, fresh) != OpenResult::Ready) {
+            closeDb(true);
             Log::error("store: %s cannot be started afresh (%s); progress is kept in memory only this run",
                        m_path.c_str(), reason.c_str());
         }
-    }
-    if (rebuilt.values.empty()) {
-        if (moved) {
-            Log::warning("store: %s %s; moved it aside to %s and started a fresh store", m_path.c_str(), why.c_str(),
-                         target.c_str());
-        }
+        noteLoss("store: " + m_path + " " + why + "; nothing in it or its backups could be read; moved it aside to " +
+                 target + " and started a fresh store");
         return;
+    }
+    bool swapped = StoreRebuild::writeBeside(m_path, rebuilt.values, reason);
+    if (swapped) {
+        reachStep("recovery-built");
+        swapped = StoreRebuild::setAside(m_path, target, reason);
+    }
+    if (swapped) {
+        reachStep("recovery-set-aside");
+        swapped = StoreRebuild::putInPlace(m_path, reason);
+        forgetJournal();
+    }
+    if (!swapped || openFile(reason, fresh) != OpenResult::Ready) {
+        // The damaged file stays where it is (or the rebuilt store waits beside it) for the next start.
+        closeDb(true);
+        m_values = rebuilt.values;
+        Log::error(
+            "store: %s %s and its rebuilt store cannot be put in place (%s); progress is kept in memory "
+            "only this run",
+            m_path.c_str(), why.c_str(), reason.c_str());
     }
     m_recovered = true;
     m_recoveryNote =
@@ -451,16 +478,25 @@ void KeyValueStore::recoverDamaged(const std::string& why) {
     }
     m_recoveryNote += ".";
     Log::warning("store: %s %s; moved it aside to %s and recovered %zu values from it and %zu from the backup %s",
-                 m_path.c_str(), why.c_str(), target.empty() ? "(not moved)" : target.c_str(), rebuilt.fromFile,
+                 m_path.c_str(), why.c_str(), swapped ? target.c_str() : "(not moved)", rebuilt.fromFile,
                  rebuilt.fromBackup, rebuilt.backupPath.empty() ? "(none)" : rebuilt.backupPath.c_str());
 }
 
 // A store file that is missing or empty while backups exist was lost, not new: the newest good
-// backup comes back.
-void KeyValueStore::recoverMissing() {
+// backup comes back. An emptied file without one, or with none that passes its checks, is a loss.
+void KeyValueStore::recoverMissing(bool emptied) {
     std::string from;
+    const bool anyBackup = !m_backups.list().empty();
     std::optional<StoreValues> backup = m_backups.newestGood(&from);
-    if (!backup || backup->empty() || !writeAll(*backup, true)) {
+    if (!backup || backup->empty()) {
+        if (anyBackup && !backup) {
+            noteLoss("store: " + m_path + " was missing or empty and no backup passes its checks; started afresh");
+        } else if (emptied && !anyBackup) {
+            noteLoss("store: " + m_path + " was emptied and there is no backup; started afresh");
+        }
+        return;
+    }
+    if (!writeAll(*backup, true)) {
         return;
     }
     m_recovered = true;
@@ -468,6 +504,31 @@ void KeyValueStore::recoverMissing() {
         "The saved game was missing; it was restored from the backup of " + StoreRecovery::backupTime(from) + ".";
     Log::warning("store: %s was missing or empty; restored %zu values from the backup %s", m_path.c_str(),
                  backup->size(), from.c_str());
+}
+
+// Backups that fail their checks are kept for a later rescue, under a name the rotation passes over.
+void KeyValueStore::noteLoss(const std::string& what) {
+    m_lost = true;
+    m_recoveryNote = "The saved game and its backups could not be read; the game starts over.";
+    for (const std::string& backup : m_backups.list()) {
+        std::error_code ec;
+        fs::rename(backup, backup + ".broken", ec);
+    }
+    Log::error("%s", what.c_str());
+}
+
+// The journal record went aside with the damaged file; the new store's journal is noted afresh.
+void KeyValueStore::forgetJournal() {
+    m_notedHeader.clear();
+    m_journalNoted = false;
+}
+
+std::string KeyValueStore::asideTarget() const {
+    std::string target = m_path + ".broken-" + timestamp();
+    for (int n = 2; exists(target) || exists(target + "-wal"); ++n) {
+        target = m_path + ".broken-" + timestamp() + "-" + std::to_string(n);
+    }
+    return target;
 }
 
 void KeyValueStore::repairRows() {
@@ -511,40 +572,6 @@ void KeyValueStore::deleteRow(const std::string& key) {
         sqlite3_step(stmt);
     }
     sqlite3_finalize(stmt);
-}
-
-bool KeyValueStore::moveAside(const std::string& why, std::string& target) {
-    target = m_path + ".broken-" + timestamp();
-    for (int n = 2; exists(target) || exists(target + "-wal"); ++n) {
-        target = m_path + ".broken-" + timestamp() + "-" + std::to_string(n);
-    }
-    std::error_code ec;
-    fs::rename(m_path, target, ec);
-    if (ec) {
-        Log::error("store: %s %s and cannot be moved aside (%s); progress is kept in memory only this run",
-                   m_path.c_str(), why.c_str(), ec.message().c_str());
-        target.clear();
-        return false;
-    }
-    // The journal files belong to the old file: a fresh store must not replay them.
-    for (const char* suffix : {"-wal", "-shm", "-journal", ".journal-id"}) {
-        std::string side = m_path + suffix;
-        if (!exists(side)) {
-            continue;
-        }
-        fs::rename(side, target + suffix, ec);
-        if (ec) {
-            fs::remove(side, ec);
-        }
-        if (ec) {
-            Log::error("store: %s cannot be moved aside (%s); progress is kept in memory only this run", side.c_str(),
-                       ec.message().c_str());
-            return false;
-        }
-    }
-    m_notedHeader.clear();
-    m_journalNoted = false;
-    return true;
 }
 
 void KeyValueStore::closeDb(bool quiet) {
@@ -757,7 +784,7 @@ void KeyValueStore::commitPending() {
     if (m_db == nullptr || m_upsert == nullptr || m_pending.empty()) {
         return;
     }
-    step("commit");
+    reachStep("commit");
     bool written = writePending();
     if (!written) {
         // A full disk often has room again once the journal is folded in and cut back.

@@ -41,11 +41,17 @@ namespace engine {
 //  - Backups: open() copies a non-empty store into "backups/" beside the file (SQLite's online
 //    backup API, newest five kept); backupNow() takes one more (the game does so after an
 //    auto-save, at most every ten minutes of play).
-//  - A file that fails its checks (not ours, unknown layout, damaged pages, unreadable) is renamed
-//    aside to "<path>.broken-YYYYMMDD-HHMMSS" and the store is rebuilt from the newest backup that
-//    passes the checks, with every value still readable from the damaged file laid over it (the
-//    keys named by setKnownKeys and those of the backup are looked up one by one). A store file
-//    that is missing or empty while backups exist is rebuilt the same way.
+//  - A file that fails its checks (not ours, unknown layout, damaged pages, unreadable) is rebuilt
+//    from the newest backup that passes the checks, with every value still readable from the
+//    damaged file laid over it (the keys named by setKnownKeys and those of the backup are looked
+//    up one by one). The rebuilt store is written beside the damaged file and made durable; only
+//    then is the damaged file renamed aside to "<path>.broken-YYYYMMDD-HHMMSS" and the rebuilt one
+//    put in its place (StoreRebuild), so a kill at any moment loses nothing: the next open finishes
+//    the swap, or rebuilds again from the damaged file still in place. A store file that is
+//    missing or empty while backups exist is rebuilt from the newest good backup.
+//  - When a saved game was there and nothing of it can be kept (the file and every backup fail
+//    their checks, or the file was emptied with no backup), the store starts afresh, the damaged
+//    files stay set aside (a failed backup is renamed "<backup>.broken") and health().lost says so.
 //  - A journal beside the file that is not the store's own is set aside (see StoreJournal) and
 //    never replayed; the file itself is kept.
 //  - A file that can be read but not written is loaded and kept in memory for the run; a folder
@@ -76,6 +82,7 @@ public:
         bool readOnly = false;      // the saved values were loaded but this run's changes will not be kept
         bool writeFailing = false;  // the latest set did not reach the disk; it is retried
         bool recovered = false;     // open() found damage and put values back; recoveryNote() says what
+        bool lost = false;          // open() found a saved game and nothing of it could be kept
     };
 
     class Batch {
@@ -139,6 +146,8 @@ public:
     // ("commit", and the recovery steps of StoreRecovery); a test kills the process there.
     using StepHook = void (*)(const char* step);
     static void setStepHook(StepHook hook);
+    // Reached by the store and its helpers at each marked step.
+    static void reachStep(const char* step);
 
     // A hash of every key, type and value, independent of the order they were written in.
     uint64_t contentHash() const;
@@ -162,11 +171,14 @@ private:
     OpenResult loadRows(std::string& why);
     bool migrate();
     bool loadReadOnly(std::string& why);
+    void finishRecovery();
     void recoverDamaged(const std::string& why);
-    void recoverMissing();
+    void recoverMissing(bool emptied);
+    void noteLoss(const std::string& what);
+    std::string asideTarget() const;
+    void forgetJournal();
     void repairRows();
     void deleteRow(const std::string& key);
-    bool moveAside(const std::string& why, std::string& target);
     void closeDb(bool quiet);
 
     StoreValues m_values;
@@ -191,6 +203,7 @@ private:
     bool m_writeFailing = false;
     bool m_readOnly = false;
     bool m_recovered = false;
+    bool m_lost = false;
     std::string m_recoveryNote;
 };
 

@@ -50,7 +50,7 @@ public:
 
     // What the game scene tells the player about the save (see StoreHealth.h); cheap, every frame.
     StoreHealth getHealth() const;
-    // The recovery notice has been shown; getHealth() stops reporting it.
+    // The recovery (or loss) notice has been shown; getHealth() stops reporting it.
     void acknowledgeRecovery() { m_bRecoveryShown = true; }
     const std::string& getRecoveryNote() const { return m_store.recoveryNote(); }
 

@@ -54,6 +54,16 @@ std::vector<std::string> filesStartingWith(const std::string& dir, const std::st
     return found;
 }
 
+// Damaged store files set aside in `dir`, without their journal files.
+size_t setAsideStores(const std::string& dir) {
+    size_t stores = 0;
+    for (const std::string& file : filesStartingWith(dir, "store.db.broken-")) {
+        const bool companion = file.ends_with("-wal") || file.ends_with("-shm") || file.ends_with(".journal-id");
+        stores += companion ? 0 : 1;
+    }
+    return stores;
+}
+
 // The store step, and the how-manieth time it is reached, at which a child is killed.
 const char* s_killStep = nullptr;
 int s_killCountdown = 0;
@@ -137,12 +147,7 @@ TEST_F(StoreSafetyTest, FileCutInHalfKeepsWhatIsStillReadable) {
     EXPECT_EQ(wrong, 0);
     EXPECT_TRUE(store.health().recovered);
     EXPECT_TRUE(warned("recovered")) << warnings();
-    int setAside = 0;
-    for (const std::string& file : filesStartingWith(m_dir.path(), "store.db.broken-")) {
-        const bool companion = file.ends_with("-wal") || file.ends_with("-shm") || file.ends_with(".journal-id");
-        setAside += companion ? 0 : 1;
-    }
-    EXPECT_EQ(setAside, 1);
+    EXPECT_EQ(setAsideStores(m_dir.path()), 1u);
 }
 
 TEST_F(StoreSafetyTest, CutFileWithABackupLosesAtMostWhatCameAfterTheBackup) {
@@ -340,6 +345,111 @@ TEST_F(StoreSafetyTest, ABatchReachesTheDiskWholeOrNotAtAll) {
         EXPECT_EQ(store.getBool("ship_is_buy_3"), c.kept);
         EXPECT_EQ(store.size(), c.kept ? 42u : 1u);
     }
+}
+
+// Kills a child at each marked step of the recovery of a cut file (with the damaged file's last
+// values found nowhere else): the next start has every value an uninterrupted recovery keeps.
+TEST_F(StoreSafetyTest, AKillAtAnyStepOfRecoveryLosesNoRescuedValue) {
+    fill(0, 1000);
+    {
+        KeyValueStore store;  // takes the backup; the values set after it live only in the file
+        ASSERT_TRUE(store.open(m_path));
+        for (int i = 0; i < 1000; ++i) store.setString(key(i), value(i, 1));
+    }
+    const std::string bytes = readBytes(m_path);
+    writeBytes(m_path, bytes.substr(0, bytes.size() * 6 / 10));
+
+    testing_support::TempDir reference;
+    fs::copy(m_dir.path(), reference.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    engine::StoreValues expected;
+    {
+        KeyValueStore store;
+        store.setKnownKeys(allKeys(1000));
+        ASSERT_TRUE(store.open(reference.file("store.db")));
+        expected = store.values();
+    }
+    int fromFile = 0;
+    for (int i = 0; i < 1000; ++i) fromFile += expected[key(i)] == engine::StoreValue(value(i, 1)) ? 1 : 0;
+    ASSERT_GT(fromFile, 100) << "the cut file still holds values set after the backup";
+
+    struct Kill {
+        const char* step;
+        const char* second;  // killed again at this step of the next start (nullptr: not)
+    };
+    for (const Kill& kill : {Kill{"recovery-writing", nullptr}, Kill{"recovery-built", nullptr},
+                             Kill{"recovery-set-aside", nullptr}, Kill{"recovery-writing", "recovery-built"}}) {
+        SCOPED_TRACE(std::string(kill.step) + (kill.second ? std::string(", then ") + kill.second : ""));
+        testing_support::TempDir dir;
+        fs::copy(m_dir.path(), dir.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        const std::string path = dir.file("store.db");
+        auto recover = [&] {
+            KeyValueStore store;
+            store.setKnownKeys(allKeys(1000));
+            store.open(path);
+        };
+        ASSERT_TRUE(killedInChild(kill.step, 1, recover));
+        if (kill.second != nullptr) {
+            ASSERT_TRUE(killedInChild(kill.second, 1, recover));
+        }
+        m_warnings.clear();
+
+        KeyValueStore store;
+        store.setKnownKeys(allKeys(1000));
+        ASSERT_TRUE(store.open(path));
+        size_t lost = 0;
+        for (const auto& [k, v] : expected) lost += store.contains(k) && store.getString(k) == std::get<std::string>(v) ? 0 : 1;
+        EXPECT_EQ(lost, 0u) << "of " << expected.size();
+        EXPECT_TRUE(store.health().recovered);
+        EXPECT_FALSE(store.health().lost);
+        EXPECT_EQ(store.recoveryNote().find("missing"), std::string::npos) << store.recoveryNote();
+        EXPECT_FALSE(warned("another copy")) << warnings();
+        EXPECT_FALSE(fs::exists(path + ".rebuilt"));
+        EXPECT_FALSE(fs::exists(path + ".rebuilding"));
+    }
+}
+
+TEST_F(StoreSafetyTest, NothingLeftToKeepIsSaidAndTheDamagedFilesStay) {
+    const std::string garbage(8192, 'x');
+    struct Case {
+        const char* name;
+        bool withBackup;
+        bool emptied;  // the file cut to nothing instead of overwritten
+        bool lost;
+    };
+    for (const Case& c : {Case{"damaged, no backup", false, false, true},
+                          Case{"damaged, every backup damaged", true, false, true},
+                          Case{"emptied, no backup", false, true, true},
+                          Case{"emptied, every backup damaged", true, true, true}}) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempDir dir;
+        const std::string path = dir.file("store.db");
+        { KeyValueStore s; ASSERT_TRUE(s.open(path)); s.setDouble("money", 5.0); }
+        std::vector<std::string> backups;
+        if (c.withBackup) {
+            { KeyValueStore s; ASSERT_TRUE(s.open(path)); backups = s.backups().list(); }
+            ASSERT_FALSE(backups.empty());
+            for (const std::string& b : backups) writeBytes(b, garbage);
+        }
+        writeBytes(path, c.emptied ? "" : garbage);
+
+        KeyValueStore store;
+        EXPECT_TRUE(store.open(path));
+        EXPECT_EQ(store.health().lost, c.lost);
+        EXPECT_FALSE(store.health().recovered);
+        EXPECT_EQ(store.size(), 0u);
+        EXPECT_EQ(setAsideStores(dir.path()), c.emptied ? 0u : 1u);
+        for (const std::string& b : backups) EXPECT_TRUE(fs::exists(b + ".broken")) << b;
+        store.setDouble("money", 1.0);
+        store.close();
+        KeyValueStore reopened;
+        ASSERT_TRUE(reopened.open(path));
+        EXPECT_EQ(reopened.getDouble("money"), 1.0);
+        EXPECT_FALSE(reopened.health().lost) << "said once, for the start that found the loss";
+    }
+    testing_support::TempDir fresh;
+    KeyValueStore first;
+    ASSERT_TRUE(first.open(fresh.file("store.db")));
+    EXPECT_FALSE(first.health().lost) << "a first start has nothing to lose";
 }
 
 TEST_F(StoreSafetyTest, BackupsRotateKeepingTheNewestFive) {
