@@ -17,9 +17,11 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlRunLoop.h"
+#include "engine/backend/sdl/SdlSystem.h"
 #include "engine/core/Director.h"
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/Log.h"
+#include "engine/store/StoreLock.h"
 #include "game/GameBoot.h"
 #include "state/PrefsStore.h"
 
@@ -51,6 +53,22 @@ void setUpFiles(const DesktopOptions& options) {
     engine::Log::info("saved game: %s", PrefsStore::getStorePath().c_str());
 }
 
+// A second copy on the same save would overwrite the first one's progress (or have its own
+// overwritten), so it does not start. Said on the terminal and, unless drawing offscreen, in a box.
+bool refuseSecondCopy(const DesktopOptions& options) {
+    const std::string path = PrefsStore::getStorePath();
+    if (path.empty() || !engine::StoreLock::heldElsewhere(path)) {
+        return false;
+    }
+    const std::string message = "Hullcraft is already running with this saved game (" + path +
+                                "). Close the other copy first: two copies would overwrite each other's progress.";
+    std::fprintf(stderr, "hullcraft: %s\n", message.c_str());
+    if (options.screenshot.empty() && !engine::SdlSystem::showErrorNow("Hullcraft is already running", message)) {
+        engine::Log::warning("the message box could not be shown");
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,6 +91,9 @@ int main(int argc, char** argv) {
     }
     if (!options.importSave.empty()) {
         return SaveCommand::importSave(options.importSave);
+    }
+    if (refuseSecondCopy(options)) {
+        return 3;
     }
     engine::SdlBackendOptions backendOptions;
     backendOptions.offscreen = !options.screenshot.empty();

@@ -130,6 +130,7 @@ KeyValueStore::Health KeyValueStore::health() const {
     health.writeFailing = m_writeFailing;
     health.recovered = m_recovered;
     health.lost = m_lost;
+    health.inUseElsewhere = m_inUseElsewhere;
     return health;
 }
 
@@ -144,6 +145,7 @@ bool KeyValueStore::open(const std::string& path) {
     m_readOnly = false;
     m_recovered = false;
     m_lost = false;
+    m_inUseElsewhere = false;
     m_recoveryNote.clear();
     m_path = path;
     m_backups.setStorePath(path);
@@ -164,6 +166,16 @@ bool KeyValueStore::open(const std::string& path) {
     }
     if (exists(path) && !fs::is_regular_file(path, ec)) {
         Log::warning("store: %s is not a file; progress is kept in memory only this run", path.c_str());
+        return false;
+    }
+    if (m_lock.acquire(path) == StoreLock::Result::InUse) {
+        m_inUseElsewhere = true;
+        std::string why;
+        m_readOnly = loadReadOnly(why);
+        Log::error(
+            "store: %s is in use by another running copy of the game; this copy only reads it and keeps "
+            "nothing",
+            path.c_str());
         return false;
     }
     finishRecovery();
@@ -593,11 +605,13 @@ void KeyValueStore::closeDb(bool quiet) {
 
 void KeyValueStore::close() {
     if (m_db == nullptr) {
+        m_lock.release();
         return;
     }
     commitPending();
     checkpoint();
     closeDb(false);
+    m_lock.release();
 }
 
 void KeyValueStore::checkpoint() {

@@ -14,6 +14,7 @@
 
 #include "engine/store/StoreBackups.h"
 #include "engine/store/StoreLayout.h"
+#include "engine/store/StoreLock.h"
 #include "engine/store/StoreRow.h"
 
 struct sqlite3;
@@ -54,6 +55,8 @@ namespace engine {
 //    files stay set aside (a failed backup is renamed "<backup>.broken") and health().lost says so.
 //  - A journal beside the file that is not the store's own is set aside (see StoreJournal) and
 //    never replayed; the file itself is kept.
+//  - One running copy per save (StoreLock): while another copy holds the save, open() only reads
+//    it (health().inUseElsewhere) and writes nothing, so neither copy overwrites the other.
 //  - A file that can be read but not written is loaded and kept in memory for the run; a folder
 //    that cannot be created leaves the store in memory only. One log line each.
 //  - A set that cannot be written is kept in memory and retried with the next set; on a full disk
@@ -78,11 +81,12 @@ public:
     using Value = StoreValue;
 
     struct Health {
-        bool persistent = false;    // sets reach the disk
-        bool readOnly = false;      // the saved values were loaded but this run's changes will not be kept
-        bool writeFailing = false;  // the latest set did not reach the disk; it is retried
-        bool recovered = false;     // open() found damage and put values back; recoveryNote() says what
-        bool lost = false;          // open() found a saved game and nothing of it could be kept
+        bool persistent = false;      // sets reach the disk
+        bool readOnly = false;        // the saved values were loaded but this run's changes will not be kept
+        bool writeFailing = false;    // the latest set did not reach the disk; it is retried
+        bool recovered = false;       // open() found damage and put values back; recoveryNote() says what
+        bool lost = false;            // open() found a saved game and nothing of it could be kept
+        bool inUseElsewhere = false;  // another running copy holds the save: it was only read
     };
 
     class Batch {
@@ -204,6 +208,8 @@ private:
     bool m_readOnly = false;
     bool m_recovered = false;
     bool m_lost = false;
+    bool m_inUseElsewhere = false;
+    StoreLock m_lock;
     std::string m_recoveryNote;
 };
 

@@ -452,6 +452,45 @@ TEST_F(StoreSafetyTest, NothingLeftToKeepIsSaidAndTheDamagedFilesStay) {
     EXPECT_FALSE(first.health().lost) << "a first start has nothing to lose";
 }
 
+// Two copies of the game on one save: the second is refused (it only reads), so the first copy's
+// progress is never overwritten; once the first closes, the save opens as usual.
+TEST_F(StoreSafetyTest, ASecondRunningCopyOfTheSaveIsRefusedAndWritesNothing) {
+    fill(0, 3);
+    KeyValueStore first;
+    ASSERT_TRUE(first.open(m_path));
+    first.setDouble("money", 1000.0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        alarm(20);
+        int code = 0;
+        {
+            KeyValueStore second;
+            if (second.open(m_path)) code = 3;
+            if (!second.health().inUseElsewhere) code = 4;
+            if (second.getDouble("money") != 1000.0) code = 5;  // still readable (an export works)
+            second.setDouble("money", 1.0);
+        }
+        _exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "3: opened for writing, 4: not told, 5: not read";
+
+    KeyValueStore sameProcess;
+    EXPECT_FALSE(sameProcess.open(m_path));
+    EXPECT_TRUE(sameProcess.health().inUseElsewhere);
+    EXPECT_TRUE(warned("in use by another running copy")) << warnings();
+    first.setDouble("money", first.getDouble("money") + 1000.0);
+    first.close();
+
+    KeyValueStore after;
+    ASSERT_TRUE(after.open(m_path));
+    EXPECT_FALSE(after.health().inUseElsewhere);
+    EXPECT_EQ(after.getDouble("money"), 2000.0);
+}
+
 TEST_F(StoreSafetyTest, BackupsRotateKeepingTheNewestFive) {
     for (int run = 0; run < 7; ++run) {
         KeyValueStore store;
