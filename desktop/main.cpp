@@ -147,6 +147,19 @@ int main(int argc, char** argv) {
         loop.run();
     }
 
+    // What the disk refused to the end is said on screen too: the player should not find out later.
+    const size_t unsaved = PrefsStore::getInstance() != nullptr ? PrefsStore::getInstance()->unsavedCount() : 0;
+    if (unsaved > 0) {
+        const std::string message = std::to_string(unsaved) +
+                                    " values of this session's progress could not be saved because the disk is "
+                                    "full. Free some space before playing again.";
+        std::fprintf(stderr, "hullcraft: %s\n", message.c_str());
+        if (options.screenshot.empty()) {
+            engine::SdlSystem::showErrorNow("Progress not saved", message);
+        }
+        status = status != 0 ? status : 1;
+    }
+
     // Textures go back to the backend before it closes.
     hullcraft::GameShutdown::releaseAll();
     backend.shutdown();

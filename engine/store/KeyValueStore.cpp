@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cfloat>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <ctime>
@@ -37,9 +38,11 @@ using StoreRow::queryText;
 
 // Long enough to ride out another process's checkpoint, short enough not to stall a frame for long.
 constexpr int kBusyTimeoutMs = 250;
-// The journal is folded in by the store itself (never behind its back), so that it starts afresh
-// only when the store can note its new header.
+// Commits between two checkpoints of the worker (the journal is otherwise never folded in behind
+// the store's back, so it starts afresh only when the store can note it).
 constexpr int kWritesPerCheckpoint = 1000;
+// While the disk refuses writes, what is held back is tried again at most this often.
+constexpr std::chrono::milliseconds kRetryEvery{250};
 
 using StoreRow::kCreateSchema;
 using StoreRow::kUpsert;
@@ -115,7 +118,7 @@ KeyValueStore::Batch::~Batch() {
 }
 
 KeyValueStore::~KeyValueStore() {
-    commitPending();
+    commitPending(true);
     closeDb(true);
 }
 
@@ -181,6 +184,7 @@ bool KeyValueStore::open(const std::string& path) {
     finishRecovery();
     m_notedHeader = StoreJournal::notedHeader(path);
     m_journalNoted = false;
+    m_recordOpen = false;
     checkJournal();
 
     std::string why;
@@ -209,6 +213,9 @@ bool KeyValueStore::open(const std::string& path) {
     }
     if (m_db != nullptr && !m_values.empty()) {
         m_backups.take(m_db);
+    }
+    if (m_db != nullptr) {
+        m_checkpointer.start(m_path);
     }
     return m_db != nullptr;
 }
@@ -533,6 +540,7 @@ void KeyValueStore::noteLoss(const std::string& what) {
 void KeyValueStore::forgetJournal() {
     m_notedHeader.clear();
     m_journalNoted = false;
+    m_recordOpen = false;
 }
 
 std::string KeyValueStore::asideTarget() const {
@@ -587,6 +595,7 @@ void KeyValueStore::deleteRow(const std::string& key) {
 }
 
 void KeyValueStore::closeDb(bool quiet) {
+    m_checkpointer.stop();
     if (m_upsert != nullptr) {
         sqlite3_finalize(m_upsert);
         m_upsert = nullptr;
@@ -608,7 +617,16 @@ void KeyValueStore::close() {
         m_lock.release();
         return;
     }
-    commitPending();
+    commitPending(true);
+    if (!m_pending.empty()) {
+        std::string names;
+        for (const std::string& key : m_pending) {
+            if (names.size() > 200) break;
+            names += (names.empty() ? "\"" : ", \"") + key + "\"";
+        }
+        Log::error("store: %zu values could not be written to %s before it closed and are lost (%s)", m_pending.size(),
+                   m_path.c_str(), names.c_str());
+    }
     checkpoint();
     closeDb(false);
     m_lock.release();
@@ -618,7 +636,7 @@ void KeyValueStore::checkpoint() {
     if (m_db == nullptr) {
         return;
     }
-    commitPending();
+    commitPending(true);
     int rc = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     m_writesSinceCheckpoint = 0;
     // The journal starts afresh with its next write, under a new header to be noted.
@@ -637,6 +655,7 @@ bool KeyValueStore::writeAll(const StoreValues& values, bool replace) {
     if (m_db == nullptr || m_upsert == nullptr) {
         return false;
     }
+    const auto gate = guardJournal();
     bool ok = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
     if (ok && replace) {
         ok = sqlite3_exec(m_db, "DELETE FROM kv", nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -779,6 +798,7 @@ void KeyValueStore::put(std::string_view key, Value value) {
 // Everything held back goes in one transaction, so a batch, or what a full disk refused, reaches
 // the file whole or not at all.
 bool KeyValueStore::writePending() {
+    const auto gate = guardJournal();
     bool ok = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
     for (auto key = m_pending.begin(); ok && key != m_pending.end(); ++key) {
         auto found = m_values.find(*key);
@@ -794,30 +814,31 @@ bool KeyValueStore::writePending() {
     return ok;
 }
 
-void KeyValueStore::commitPending() {
+void KeyValueStore::commitPending(bool force) {
     if (m_db == nullptr || m_upsert == nullptr || m_pending.empty()) {
+        return;
+    }
+    // A full disk refuses each try; trying with every set would only cost frames.
+    const auto now = std::chrono::steady_clock::now();
+    if (m_writeFailing && !force && now < m_nextRetry) {
         return;
     }
     reachStep("commit");
     bool written = writePending();
-    if (!written) {
-        // A full disk often has room again once the journal is folded in and cut back.
-        sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-        m_journalNoted = false;
-        m_writesSinceCheckpoint = 0;
-        written = writePending();
-    }
     if (!written && (m_lastError & 0xff) == SQLITE_FULL && m_backups.trim(1) > 0) {
         // The game itself matters more than its older backups; the newest one stays.
         Log::warning("store: the disk is full; older backups of %s were removed to make room", m_path.c_str());
         written = writePending();
     }
     if (!written) {
+        m_nextRetry = now + kRetryEvery;
+        // Once the journal is folded in, the next try writes it again from its start.
+        m_checkpointer.request();
         if (!m_writeFailing) {
             m_writeFailing = true;
             Log::error(
-                "store: could not save %zu values to %s (%s); they are kept in memory and saved again with "
-                "the next set",
+                "store: could not save %zu values to %s (%s); they are kept in memory and saved together as "
+                "soon as the disk takes them",
                 m_pending.size(), m_path.c_str(), sqlite3_errstr(m_lastError));
         }
         return;
@@ -830,29 +851,35 @@ void KeyValueStore::commitPending() {
     }
 }
 
+// Before each commit: when it may start the journal afresh (a checkpoint has run, or is running,
+// since the journal was noted), the record first accepts the next journal as the store's own.
+std::unique_lock<std::mutex> KeyValueStore::guardJournal() {
+    std::unique_lock<std::mutex> gate(m_checkpointer.gate(), std::try_to_lock);
+    const uint64_t started = m_checkpointer.started();
+    if (!gate.owns_lock() || started != m_checkpointsSeen) {
+        m_journalNoted = false;
+        m_checkpointsSeen = started;
+    }
+    if (!m_journalNoted && !m_recordOpen) {
+        m_recordOpen = StoreJournal::note(m_path, m_notedHeader, true);
+    }
+    return gate;
+}
+
 void KeyValueStore::afterWrite() {
     if (!m_journalNoted) {
         // The write just made has put the journal's current header on disk.
         const std::string header = StoreJournal::currentHeader(m_path);
-        if (!header.empty() && (header == m_notedHeader || StoreJournal::note(m_path, header))) {
+        reachStep("journal-unnoted");
+        if (!header.empty() && StoreJournal::note(m_path, header, false)) {
             m_notedHeader = header;
             m_journalNoted = true;
-        } else if (!header.empty() && !m_notedHeader.empty()) {
-            // A stale record would have this journal taken for another copy's after a crash;
-            // without one it is folded in as before.
-            std::error_code ec;
-            fs::remove(StoreJournal::recordPath(m_path), ec);
-            m_notedHeader.clear();
+            m_recordOpen = false;
         }
     }
     if (++m_writesSinceCheckpoint >= kWritesPerCheckpoint) {
-        // The journal file keeps its size and is written over from the start by the next write,
-        // under a new header; that is cheaper than growing it again, and checkpoint() cuts it back
-        // when the game goes to the background.
         m_writesSinceCheckpoint = 0;
-        if (sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr) == SQLITE_OK) {
-            m_journalNoted = false;
-        }
+        m_checkpointer.request();
     }
 }
 

@@ -3,7 +3,9 @@
 // set survives the process being killed. Owns the database connection and its one prepared UPSERT.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "engine/store/StoreBackups.h"
+#include "engine/store/StoreCheckpointer.h"
 #include "engine/store/StoreLayout.h"
 #include "engine/store/StoreLock.h"
 #include "engine/store/StoreRow.h"
@@ -59,9 +62,14 @@ namespace engine {
 //    it (health().inUseElsewhere) and writes nothing, so neither copy overwrites the other.
 //  - A file that can be read but not written is loaded and kept in memory for the run; a folder
 //    that cannot be created leaves the store in memory only. One log line each.
-//  - A set that cannot be written is kept in memory and retried with the next set; on a full disk
-//    the journal is folded in and cut back, and then older backups removed, to make room.
-//    health().writeFailing stays true while sets fail.
+//  - Values that cannot be written (a full disk) stay in memory and are written together, in one
+//    commit, as soon as the disk takes them (tried with the sets that follow, at most every quarter
+//    second); older backups are removed first to make room, and the journal is folded in so its
+//    space is used again. health().writeFailing stays true until everything is on disk;
+//    unsavedCount() says how much is not, and close() logs what it could not write.
+//  - The journal is folded in on a worker thread (StoreCheckpointer), every thousand commits, so
+//    the game thread never waits for the disk; checkpoint() does it at once, for when the game
+//    goes to the background.
 //
 // Batches: what belongs together (a purchase, a sale, a whole save) is set inside one Batch:
 //     {
@@ -73,7 +81,7 @@ namespace engine {
 // back from the disk; when the outermost Batch ends they are written together in one transaction,
 // so a kill leaves all of them or none. Batches nest: an inner one joins the outer.
 //
-// Main thread only. Destruction closes the file without logging, so a store living until process
+// Main thread only (the checkpoint worker keeps to its own connection). Destruction closes the file without logging, so a store living until process
 // end is safe to destroy after the log has gone.
 class KeyValueStore {
 public:
@@ -145,6 +153,8 @@ public:
     // The type the key was last written with; nullopt for a key never written.
     std::optional<Type> typeOf(std::string_view key) const;
     size_t size() const { return m_values.size(); }
+    // Values set but not on disk (outside a batch: refused by the disk, retried).
+    size_t unsavedCount() const { return m_batchDepth > 0 ? 0 : m_pending.size(); }
     const StoreValues& values() const { return m_values; }
     // For crash tests: called with the name of each marked step just before the store takes it
     // ("commit", and the recovery steps of StoreRecovery); a test kills the process there.
@@ -166,7 +176,8 @@ private:
     bool writeRow(const std::string& key, const Value& value);
     bool writeAll(const StoreValues& values, bool replace);
     bool writePending();
-    void commitPending();
+    void commitPending(bool force = false);
+    std::unique_lock<std::mutex> guardJournal();
     void afterWrite();
     void refuseNaN(std::string_view key);
 
@@ -192,6 +203,10 @@ private:
     std::unordered_set<std::string> m_pending;
     int m_batchDepth = 0;
     int m_lastError = 0;  // SQLite's result for the latest commit that failed
+    std::chrono::steady_clock::time_point m_nextRetry;
+    StoreCheckpointer m_checkpointer;
+    uint64_t m_checkpointsSeen = 0;
+    bool m_recordOpen = false;  // the record accepts the next journal too
     std::unordered_set<std::string> m_nanWarned;
     // Keys of rows whose checksum failed at open.
     std::vector<std::string> m_badRows;

@@ -638,3 +638,103 @@ TEST_F(StoreSafetyTest, FullDiskIsReportedAndNothingSetMeanwhileIsLost) {
 }
 
 }  // namespace
+
+namespace {
+
+int s_commits = 0;
+void countCommits(const char* step) {
+    if (std::strcmp(step, "commit") == 0) ++s_commits;
+}
+
+// What a child reports about a store on a disk that fills: exits with 0 when all went as it should.
+enum FullDiskCode { kFine = 0, kNotFailing = 3, kNotReadable = 4, kStillFailing = 5, kNotOneCommit = 6, kNotSaid = 7 };
+
+}  // namespace
+
+// A disk full for 2000 sets, then freed: everything set meanwhile reaches the disk in one commit
+// with the next set, and is there after a kill right after it.
+TEST_F(StoreSafetyTest, ValuesSetWhileTheDiskIsFullAreWrittenTogetherWhenSpaceReturns) {
+    fill(0, 5);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        alarm(30);
+        signal(SIGXFSZ, SIG_IGN);
+        KeyValueStore store;
+        if (!store.open(m_path)) _exit(2);
+        store.checkpoint();
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit full{1024, limit.rlim_max};  // not even one journal page fits
+        setrlimit(RLIMIT_FSIZE, &full);
+        for (int i = 100; i < 2100; ++i) store.setString(key(i), value(i));
+        if (!store.health().writeFailing) _exit(kNotFailing);
+        if (store.getString(key(1500)) != value(1500)) _exit(kNotReadable);
+        if (store.unsavedCount() != 2000) _exit(kNotFailing);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        usleep(300 * 1000);  // past the wait between two tries
+        KeyValueStore::setStepHook(countCommits);
+        store.setDouble("money", 7.0);
+        if (store.health().writeFailing || store.unsavedCount() != 0) _exit(kStillFailing);
+        if (s_commits != 1) _exit(kNotOneCommit);
+        raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit " << WEXITSTATUS(status);
+
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(m_path));
+    int missing = 0;
+    for (int i = 100; i < 2100; ++i) missing += store.getString(key(i)) == value(i) ? 0 : 1;
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(store.getDouble("money"), 7.0);
+}
+
+// What is still unwritten when the store closes on a full disk is said, not dropped in silence.
+TEST_F(StoreSafetyTest, ValuesStillUnwrittenAtCloseAreSaid) {
+    fill(0, 5);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        alarm(20);
+        signal(SIGXFSZ, SIG_IGN);
+        std::vector<std::string> errors;
+        engine::Log::setSink([&errors](engine::LogLevel level, const std::string& line) {
+            if (level >= engine::LogLevel::Error) errors.push_back(line);
+        });
+        KeyValueStore store;
+        if (!store.open(m_path)) _exit(2);
+        store.checkpoint();
+        const rlimit full{1024, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &full);
+        for (int i = 100; i < 110; ++i) store.setString(key(i), value(i));
+        store.close();
+        bool said = false;
+        for (const std::string& line : errors) said = said || line.find("10 values could not be written") != std::string::npos;
+        _exit(said ? kFine : kNotSaid);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), kFine);
+}
+
+// A kill between the commit that starts a journal afresh and the record of its header: the next
+// start knows the journal as its own, folds it in and keeps the value.
+TEST_F(StoreSafetyTest, AKillBeforeTheJournalIsNotedNeverMakesTheStoreDoubtIt) {
+    fill(0, 5);
+    ASSERT_TRUE(killedInChild("journal-unnoted", 1, [&] {
+        KeyValueStore store;
+        if (!store.open(m_path)) _exit(2);
+        store.checkpoint();  // the next commit starts the journal afresh
+        store.setDouble("money", 55.0);
+    }));
+    ASSERT_TRUE(fs::exists(m_path + "-wal"));
+    m_warnings.clear();
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(m_path));
+    EXPECT_EQ(store.getDouble("money"), 55.0);
+    EXPECT_FALSE(warned("another copy")) << warnings();
+    EXPECT_TRUE(filesStartingWith(m_dir.path(), "store.db-wal.foreign").empty());
+}
