@@ -38,9 +38,9 @@ using StoreRow::queryText;
 
 // Long enough to ride out another process's checkpoint, short enough not to stall a frame for long.
 constexpr int kBusyTimeoutMs = 250;
-// Commits between two checkpoints of the worker (the journal is otherwise never folded in behind
-// the store's back, so it starts afresh only when the store can note it).
-constexpr int kWritesPerCheckpoint = 1000;
+// Journal pages past which the worker folds the journal in (about 4 MB; it is otherwise never
+// folded in behind the store's back, so it starts afresh only when the store can note it).
+constexpr int kFramesPerCheckpoint = 1000;
 // While the disk refuses writes, what is held back is tried again at most this often.
 constexpr std::chrono::milliseconds kRetryEvery{250};
 
@@ -288,7 +288,8 @@ KeyValueStore::OpenResult KeyValueStore::openFile(std::string& why, bool& fresh)
         why = describe(m_db, rc);
         return OpenResult::Unavailable;
     }
-    sqlite3_wal_autocheckpoint(m_db, 0);
+    // The worker folds the journal in (never the commit itself), once it has grown this long.
+    sqlite3_wal_hook(m_db, &KeyValueStore::onCommit, this);
     if (fresh) {
         rc = sqlite3_exec(m_db, kCreateSchema, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) {
@@ -312,12 +313,20 @@ KeyValueStore::OpenResult KeyValueStore::openFile(std::string& why, bool& fresh)
         why = "its layout cannot be brought up to date (" + describe(m_db, sqlite3_errcode(m_db)) + ")";
         return OpenResult::Unavailable;
     }
+    // The upsert may be prepared already (a first-layout store brought up to date).
+    rc = SQLITE_OK;
     if (m_upsert == nullptr) {
         rc = sqlite3_prepare_v3(m_db, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &m_upsert, nullptr);
-        if (rc != SQLITE_OK) {
-            why = describe(m_db, rc);
-            return OpenResult::Unavailable;
-        }
+    }
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_prepare_v3(m_db, "BEGIN IMMEDIATE", -1, SQLITE_PREPARE_PERSISTENT, &m_begin, nullptr);
+    }
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_prepare_v3(m_db, "COMMIT", -1, SQLITE_PREPARE_PERSISTENT, &m_commit, nullptr);
+    }
+    if (rc != SQLITE_OK) {
+        why = describe(m_db, rc);
+        return OpenResult::Unavailable;
     }
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return OpenResult::Ready;
@@ -596,9 +605,9 @@ void KeyValueStore::deleteRow(const std::string& key) {
 
 void KeyValueStore::closeDb(bool quiet) {
     m_checkpointer.stop();
-    if (m_upsert != nullptr) {
-        sqlite3_finalize(m_upsert);
-        m_upsert = nullptr;
+    for (sqlite3_stmt** stmt : {&m_upsert, &m_begin, &m_commit}) {
+        sqlite3_finalize(*stmt);
+        *stmt = nullptr;
     }
     if (m_db != nullptr) {
         int rc = sqlite3_close(m_db);
@@ -638,7 +647,6 @@ void KeyValueStore::checkpoint() {
     }
     commitPending(true);
     int rc = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    m_writesSinceCheckpoint = 0;
     // The journal starts afresh with its next write, under a new header to be noted.
     m_journalNoted = false;
     if (rc != SQLITE_OK) {
@@ -799,12 +807,12 @@ void KeyValueStore::put(std::string_view key, Value value) {
 // the file whole or not at all.
 bool KeyValueStore::writePending() {
     const auto gate = guardJournal();
-    bool ok = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    bool ok = runStep(m_begin);
     for (auto key = m_pending.begin(); ok && key != m_pending.end(); ++key) {
         auto found = m_values.find(*key);
         ok = found == m_values.end() || writeRow(found->first, found->second);
     }
-    ok = ok && sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    ok = ok && runStep(m_commit);
     if (!ok) {
         const int rc = sqlite3_errcode(m_db);
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -877,10 +885,20 @@ void KeyValueStore::afterWrite() {
             m_recordOpen = false;
         }
     }
-    if (++m_writesSinceCheckpoint >= kWritesPerCheckpoint) {
-        m_writesSinceCheckpoint = 0;
+    if (m_journalFrames >= kFramesPerCheckpoint) {
         m_checkpointer.request();
     }
+}
+
+int KeyValueStore::onCommit(void* store, sqlite3*, const char*, int frames) {
+    static_cast<KeyValueStore*>(store)->m_journalFrames = frames;
+    return SQLITE_OK;
+}
+
+bool KeyValueStore::runStep(sqlite3_stmt* stmt) {
+    const int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    return rc == SQLITE_DONE;
 }
 
 bool KeyValueStore::writeRow(const std::string& key, const Value& value) {

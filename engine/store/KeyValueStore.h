@@ -178,6 +178,8 @@ private:
     bool writePending();
     void commitPending(bool force = false);
     std::unique_lock<std::mutex> guardJournal();
+    static int onCommit(void* store, sqlite3* db, const char* schema, int frames);
+    static bool runStep(sqlite3_stmt* stmt);
     void afterWrite();
     void refuseNaN(std::string_view key);
 
@@ -216,7 +218,9 @@ private:
     sqlite3_stmt* m_upsert = nullptr;
     int64_t m_fileVersion = 0;
     int m_strayRows = 0;  // rows whose key is not text, removed at open
-    int m_writesSinceCheckpoint = 0;
+    sqlite3_stmt* m_begin = nullptr;
+    sqlite3_stmt* m_commit = nullptr;
+    int m_journalFrames = 0;  // pages in the journal after the latest commit
     bool m_journalNoted = false;
     std::string m_notedHeader;
     bool m_writeFailing = false;
