@@ -706,7 +706,9 @@ TEST_F(StoreSafetyTest, ValuesStillUnwrittenAtCloseAreSaid) {
         KeyValueStore store;
         if (!store.open(m_path)) _exit(2);
         store.checkpoint();
-        const rlimit full{1024, RLIM_INFINITY};
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit full{1024, limit.rlim_max};
         setrlimit(RLIMIT_FSIZE, &full);
         for (int i = 100; i < 110; ++i) store.setString(key(i), value(i));
         store.close();
