@@ -2,10 +2,18 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+
 #include "engine/services/Log.h"
 #include "engine/store/StoreJournal.h"
 
 namespace engine {
+
+namespace {
+
+constexpr std::chrono::milliseconds kPause{50};
+
+}  // namespace
 
 void StoreCheckpointer::start(const std::string& storePath) {
     stop();
@@ -21,6 +29,8 @@ void StoreCheckpointer::start(const std::string& storePath) {
     sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     // The store's own connection closes last and folds the journal in then.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // A connection learns that the file keeps a journal only once it has read it.
+    sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr);
     m_storePath = storePath;
     m_stopping = false;
     m_wanted = false;
@@ -69,6 +79,9 @@ void StoreCheckpointer::run(sqlite3* db) {
         StoreJournal::syncRecord(m_storePath);
         m_finished.fetch_add(1, std::memory_order_acq_rel);
         lock.lock();
+        // A pass that the store's commits kept from finishing is tried again after a pause, not in
+        // a loop of syncs; the game's next quiet moment lets one finish.
+        m_wake.wait_for(lock, kPause, [this] { return m_stopping; });
     }
     lock.unlock();
     sqlite3_close_v2(db);

@@ -4,6 +4,10 @@
 // everything, the store's next write starts the journal afresh from its beginning, so the
 // journal file stops growing (and, on a full disk, its space is used again).
 //
+// Writes without a pause keep a passive checkpoint from ever catching up (each pass ends with a
+// sync, during which new commits arrive); the game's sets come with pauses, and the first pass
+// that finishes in one lets the journal start afresh.
+//
 // The store holds gate() (without waiting) across each commit; the worker holds it while it
 // checkpoints. So when the store owns the gate and started() has not moved since its last look,
 // no checkpoint has run in between and its next commit cannot start a new journal.

@@ -740,3 +740,34 @@ TEST_F(StoreSafetyTest, AKillBeforeTheJournalIsNotedNeverMakesTheStoreDoubtIt) {
     EXPECT_FALSE(warned("another copy")) << warnings();
     EXPECT_TRUE(filesStartingWith(m_dir.path(), "store.db-wal.foreign").empty());
 }
+
+// The game never asks for a checkpoint while it plays: the worker folds the journal in by itself
+// (once the sets pause, as the game's do), the journal starts afresh and stops growing, and the
+// store still knows it as its own after a kill.
+TEST_F(StoreSafetyTest, TheJournalIsFoldedInOffTheGameThreadAndStopsGrowing) {
+    constexpr int kSets = 3000;
+    const auto journalHeader = [this] {
+        std::ifstream in(m_path + "-wal", std::ios::binary);
+        char header[32] = {};
+        in.read(header, sizeof header);
+        return std::string(header, sizeof header);
+    };
+    ASSERT_TRUE(killedInChild(nullptr, 1, [&] {
+        KeyValueStore store;
+        if (!store.open(m_path)) _exit(2);
+        for (int i = 0; i < kSets; ++i) store.setString(key(i % 50), value(i));
+        const std::string before = journalHeader();
+        for (int tries = 0; tries < 200 && journalHeader() == before; ++tries) {
+            usleep(25 * 1000);
+            store.setString(key(0), value(kSets + tries));
+        }
+        if (journalHeader() == before) _exit(3);
+        raise(SIGKILL);
+    })) << "the journal never started afresh";
+    EXPECT_LT(fs::file_size(m_path + "-wal"), static_cast<std::uintmax_t>(kSets + 1000) * 4200);
+    m_warnings.clear();
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(m_path));
+    EXPECT_EQ(store.getString(key((kSets - 1) % 50)), value(kSets - 1));
+    EXPECT_TRUE(m_warnings.empty()) << warnings();
+}
