@@ -1,5 +1,8 @@
 // Store speed: a read is answered from memory (target under 100 ns) and a set is written through to
-// the file before it returns (target: median under 50 us). The file lives in a fresh /tmp folder.
+// the file before it returns (target: median under 50 us, worst under 2 ms: the journal is folded in
+// off the game thread). A whole save is one transaction of 45 values (target: median under 50 us,
+// worst under 2 ms). The worst case is reported beside the median. The file lives in a fresh /tmp
+// folder.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -23,6 +26,16 @@ void fill(engine::KeyValueStore& store) {
     }
     store.setDouble("money", 123456789.0);
     store.setDouble("now_distance", 78000000.0);
+}
+
+// The median, the slow tail and the worst of samples timed one by one.
+void report(benchmark::State& state, std::vector<double>& samples) {
+    std::sort(samples.begin(), samples.end());
+    if (!samples.empty()) {
+        state.counters["median_us"] = samples[samples.size() / 2];
+        state.counters["p99_us"] = samples[samples.size() * 99 / 100];
+        state.counters["max_us"] = samples.back();
+    }
 }
 
 void BM_StoreReadDouble(benchmark::State& state) {
@@ -65,15 +78,48 @@ void BM_StoreDurableSet(benchmark::State& state) {
             samples.push_back(std::chrono::duration<double, std::micro>(end - start).count());
         }
     }
-    std::sort(samples.begin(), samples.end());
-    if (!samples.empty()) {
-        state.counters["median_us"] = samples[samples.size() / 2];
-        state.counters["p99_us"] = samples[samples.size() * 99 / 100];
-        state.counters["max_us"] = samples.back();
-    }
+    report(state, samples);
     state.counters["persistent"] = store.isPersistent() ? 1 : 0;
 }
 BENCHMARK(BM_StoreDurableSet)->Repetitions(5)->ComputeStatistics("max", [](const std::vector<double>& v) {
+    return *std::max_element(v.begin(), v.end());
+});
+
+// The game's whole save: money, 20 resources, play time, distance, 16 stones and 6 counters, in one
+// batch, timed one save at a time.
+void BM_StoreWholeSave(benchmark::State& state) {
+    testing_support::TempDir dir;
+    engine::KeyValueStore store;
+    store.open(dir.file("bench.db"));
+    fill(store);
+    std::vector<std::string> keys;
+    for (int i = 0; i < 20; ++i) keys.push_back("res_" + std::to_string(i));
+    for (int i = 0; i < 16; ++i) keys.push_back("stone_" + std::to_string(i));
+    for (const char* name : {"girl_count", "ufo_count", "fire_count", "blackhole_count", "warf_count", "warf_ea"}) {
+        keys.emplace_back(name);
+    }
+    std::vector<double> samples;
+    samples.reserve(1 << 18);
+    int32_t tick = 0;
+    for (auto _ : state) {
+        ++tick;
+        auto start = std::chrono::steady_clock::now();
+        {
+            engine::KeyValueStore::Batch save(store);
+            store.setDouble("money", 1000.0 + tick);
+            for (const std::string& key : keys) store.setInt(key, tick);
+            store.setInt("now_time", tick);
+            store.setDouble("now_distance", 78000000.0 + tick);
+        }
+        auto end = std::chrono::steady_clock::now();
+        if (samples.size() < samples.capacity()) {
+            samples.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        }
+    }
+    report(state, samples);
+    state.counters["persistent"] = store.isPersistent() ? 1 : 0;
+}
+BENCHMARK(BM_StoreWholeSave)->Repetitions(5)->ComputeStatistics("max", [](const std::vector<double>& v) {
     return *std::max_element(v.begin(), v.end());
 });
 

@@ -18,9 +18,11 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlRunLoop.h"
+#include "engine/backend/sdl/SdlSystem.h"
 #include "engine/core/Director.h"
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/Log.h"
+#include "engine/store/StoreLock.h"
 #include "game/GameBoot.h"
 #include "state/PrefsStore.h"
 
@@ -58,6 +60,22 @@ bool setUpFiles(const DesktopOptions& options) {
     return true;
 }
 
+// A second copy on the same save would overwrite the first one's progress (or have its own
+// overwritten), so it does not start. Said on the terminal and, unless drawing offscreen, in a box.
+bool refuseSecondCopy(const DesktopOptions& options) {
+    const std::string path = PrefsStore::getStorePath();
+    if (path.empty() || !engine::StoreLock::heldElsewhere(path)) {
+        return false;
+    }
+    const std::string message = "Hullcraft is already running with this saved game (" + path +
+                                "). Close the other copy first: two copies would overwrite each other's progress.";
+    std::fprintf(stderr, "hullcraft: %s\n", message.c_str());
+    if (options.screenshot.empty() && !engine::SdlSystem::showErrorNow("Hullcraft is already running", message)) {
+        engine::Log::warning("the message box could not be shown");
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,6 +101,9 @@ int main(int argc, char** argv) {
     }
     if (!options.importSave.empty()) {
         return SaveCommand::importSave(options.importSave);
+    }
+    if (refuseSecondCopy(options)) {
+        return 3;
     }
     engine::SdlBackendOptions backendOptions;
     backendOptions.offscreen = !options.screenshot.empty();
@@ -138,6 +159,19 @@ int main(int argc, char** argv) {
         loop.finish();
     } else {
         loop.run();
+    }
+
+    // What the disk refused to the end is said on screen too: the player should not find out later.
+    const size_t unsaved = PrefsStore::getInstance() != nullptr ? PrefsStore::getInstance()->unsavedCount() : 0;
+    if (unsaved > 0) {
+        const std::string message = std::to_string(unsaved) +
+                                    " values of this session's progress could not be saved because the disk is "
+                                    "full. Free some space before playing again.";
+        std::fprintf(stderr, "hullcraft: %s\n", message.c_str());
+        if (options.screenshot.empty()) {
+            engine::SdlSystem::showErrorNow("Progress not saved", message);
+        }
+        status = status != 0 ? status : 1;
     }
 
     // Textures go back to the backend before it closes.

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cfloat>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <ctime>
@@ -22,6 +23,7 @@
 #include "engine/services/Log.h"
 #include "engine/store/StoreJournal.h"
 #include "engine/store/StoreLayout.h"
+#include "engine/store/StoreRebuild.h"
 #include "engine/store/StoreRecovery.h"
 
 namespace engine {
@@ -36,26 +38,14 @@ using StoreRow::queryText;
 
 // Long enough to ride out another process's checkpoint, short enough not to stall a frame for long.
 constexpr int kBusyTimeoutMs = 250;
-// The journal is folded in by the store itself (never behind its back), so that it starts afresh
-// only when the store can note its new header.
-constexpr int kWritesPerCheckpoint = 1000;
+// Journal pages past which the worker folds the journal in (about 4 MB; it is otherwise never
+// folded in behind the store's back, so it starts afresh only when the store can note it).
+constexpr int kFramesPerCheckpoint = 1000;
+// While the disk refuses writes, what is held back is tried again at most this often.
+constexpr std::chrono::milliseconds kRetryEvery{250};
 
-constexpr const char* kCreateSchema =
-    "BEGIN IMMEDIATE;"
-    "CREATE TABLE IF NOT EXISTS kv("
-    "  key TEXT PRIMARY KEY NOT NULL,"
-    "  type INTEGER NOT NULL,"
-    "  value,"  // no declared type, so a REAL keeps every bit (-0.0, denormals) and is never folded
-    "  sum INTEGER NOT NULL DEFAULT 0"
-    ") WITHOUT ROWID;"
-    "PRAGMA application_id = 1213549644;"
-    "PRAGMA user_version = 2;"
-    "COMMIT;";
-static_assert(kApplicationId == 1213549644 && kSchemaVersion == 2, "the schema text carries the same numbers");
-
-constexpr const char* kUpsert =
-    "INSERT INTO kv(key, type, value, sum) VALUES(?1, ?2, ?3, ?4) "
-    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value, sum = excluded.sum";
+using StoreRow::kCreateSchema;
+using StoreRow::kUpsert;
 
 bool isDamage(int rc) {
     return StoreLayout::isDamage(rc);
@@ -107,14 +97,14 @@ void harden(sqlite3* db) {
 
 KeyValueStore::StepHook s_stepHook = nullptr;
 
-void step(const char* name) {
-    if (s_stepHook != nullptr) s_stepHook(name);
-}
-
 }  // namespace
 
 void KeyValueStore::setStepHook(StepHook hook) {
     s_stepHook = hook;
+}
+
+void KeyValueStore::reachStep(const char* step) {
+    if (s_stepHook != nullptr) s_stepHook(step);
 }
 
 KeyValueStore::Batch::Batch(KeyValueStore& store) : m_store(store) {
@@ -128,7 +118,7 @@ KeyValueStore::Batch::~Batch() {
 }
 
 KeyValueStore::~KeyValueStore() {
-    commitPending();
+    commitPending(true);
     closeDb(true);
 }
 
@@ -142,6 +132,8 @@ KeyValueStore::Health KeyValueStore::health() const {
     health.readOnly = m_readOnly;
     health.writeFailing = m_writeFailing;
     health.recovered = m_recovered;
+    health.lost = m_lost;
+    health.inUseElsewhere = m_inUseElsewhere;
     return health;
 }
 
@@ -155,6 +147,8 @@ bool KeyValueStore::open(const std::string& path) {
     m_writeFailing = false;
     m_readOnly = false;
     m_recovered = false;
+    m_lost = false;
+    m_inUseElsewhere = false;
     m_recoveryNote.clear();
     m_path = path;
     m_backups.setStorePath(path);
@@ -177,12 +171,25 @@ bool KeyValueStore::open(const std::string& path) {
         Log::warning("store: %s is not a file; progress is kept in memory only this run", path.c_str());
         return false;
     }
+    if (m_lock.acquire(path) == StoreLock::Result::InUse) {
+        m_inUseElsewhere = true;
+        std::string why;
+        m_readOnly = loadReadOnly(why);
+        Log::error(
+            "store: %s is in use by another running copy of the game; this copy only reads it and keeps "
+            "nothing",
+            path.c_str());
+        return false;
+    }
+    finishRecovery();
     m_notedHeader = StoreJournal::notedHeader(path);
     m_journalNoted = false;
+    m_recordOpen = false;
     checkJournal();
 
     std::string why;
     bool fresh = false;
+    const bool emptied = exists(path) && fs::file_size(path, ec) == 0 && !ec;
     OpenResult result = openFile(why, fresh);
     if (result == OpenResult::Damaged) {
         recoverDamaged(why);
@@ -200,12 +207,15 @@ bool KeyValueStore::open(const std::string& path) {
         }
         return false;
     } else if (fresh) {
-        recoverMissing();
+        recoverMissing(emptied);
     } else {
         repairRows();
     }
     if (m_db != nullptr && !m_values.empty()) {
         m_backups.take(m_db);
+    }
+    if (m_db != nullptr) {
+        m_checkpointer.start(m_path);
     }
     return m_db != nullptr;
 }
@@ -278,7 +288,8 @@ KeyValueStore::OpenResult KeyValueStore::openFile(std::string& why, bool& fresh)
         why = describe(m_db, rc);
         return OpenResult::Unavailable;
     }
-    sqlite3_wal_autocheckpoint(m_db, 0);
+    // The worker folds the journal in (never the commit itself), once it has grown this long.
+    sqlite3_wal_hook(m_db, &KeyValueStore::onCommit, this);
     if (fresh) {
         rc = sqlite3_exec(m_db, kCreateSchema, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) {
@@ -302,12 +313,20 @@ KeyValueStore::OpenResult KeyValueStore::openFile(std::string& why, bool& fresh)
         why = "its layout cannot be brought up to date (" + describe(m_db, sqlite3_errcode(m_db)) + ")";
         return OpenResult::Unavailable;
     }
+    // The upsert may be prepared already (a first-layout store brought up to date).
+    rc = SQLITE_OK;
     if (m_upsert == nullptr) {
         rc = sqlite3_prepare_v3(m_db, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &m_upsert, nullptr);
-        if (rc != SQLITE_OK) {
-            why = describe(m_db, rc);
-            return OpenResult::Unavailable;
-        }
+    }
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_prepare_v3(m_db, "BEGIN IMMEDIATE", -1, SQLITE_PREPARE_PERSISTENT, &m_begin, nullptr);
+    }
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_prepare_v3(m_db, "COMMIT", -1, SQLITE_PREPARE_PERSISTENT, &m_commit, nullptr);
+    }
+    if (rc != SQLITE_OK) {
+        why = describe(m_db, rc);
+        return OpenResult::Unavailable;
     }
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return OpenResult::Ready;
@@ -417,30 +436,66 @@ bool KeyValueStore::loadReadOnly(std::string& why) {
     return false;
 }
 
+// A recovery killed last run is finished from the files it left before anything else is opened.
+void KeyValueStore::finishRecovery() {
+    std::string why;
+    const StoreRebuild::Leftover leftover = StoreRebuild::finishInterrupted(m_path, asideTarget(), why);
+    if (leftover == StoreRebuild::Leftover::Finished) {
+        m_recovered = true;
+        m_recoveryNote = "The saved game was damaged; its recovery, interrupted last time, was finished.";
+        Log::warning("store: finished the recovery of %s that was interrupted last run", m_path.c_str());
+    } else if (leftover == StoreRebuild::Leftover::Discarded) {
+        Log::info("store: the recovery of %s was interrupted before its store was complete; it starts again",
+                  m_path.c_str());
+    } else if (leftover == StoreRebuild::Leftover::Failed) {
+        Log::error("store: the recovery of %s interrupted last run cannot be finished (%s)", m_path.c_str(),
+                   why.c_str());
+    }
+}
+
 void KeyValueStore::recoverDamaged(const std::string& why) {
     closeDb(true);
     m_values.clear();
     m_badRows.clear();
     const StoreRecovery::Rebuilt rebuilt = StoreRecovery::rebuild(m_path, m_knownKeys, m_backups);
-
-    std::string target;
+    const std::string target = asideTarget();
     std::string reason;
     bool fresh = false;
-    const bool moved = moveAside(why, target);
-    if (!moved || openFile(reason, fresh) != OpenResult::Ready || !writeAll(rebuilt.values, true)) {
-        closeDb(true);
-        m_values = rebuilt.values;
-        if (moved) {
+    if (rebuilt.values.empty()) {
+        // Nothing to rescue: the damaged file goes aside for a later look and the store starts afresh.
+        if (!StoreRebuild::setAside(m_path, target, reason)) {
+            Log::error("store: %s %s and cannot be moved aside (%s); progress is kept in memory only this run",
+                       m_path.c_str(), why.c_str(), reason.c_str());
+            return;
+        }
+        forgetJournal();
+        if (openFile(reason, fresh) != OpenResult::Ready) {
+            closeDb(true);
             Log::error("store: %s cannot be started afresh (%s); progress is kept in memory only this run",
                        m_path.c_str(), reason.c_str());
         }
-    }
-    if (rebuilt.values.empty()) {
-        if (moved) {
-            Log::warning("store: %s %s; moved it aside to %s and started a fresh store", m_path.c_str(), why.c_str(),
-                         target.c_str());
-        }
+        noteLoss("store: " + m_path + " " + why + "; nothing in it or its backups could be read; moved it aside to " +
+                 target + " and started a fresh store");
         return;
+    }
+    bool swapped = StoreRebuild::writeBeside(m_path, rebuilt.values, reason);
+    if (swapped) {
+        reachStep("recovery-built");
+        swapped = StoreRebuild::setAside(m_path, target, reason);
+    }
+    if (swapped) {
+        reachStep("recovery-set-aside");
+        swapped = StoreRebuild::putInPlace(m_path, reason);
+        forgetJournal();
+    }
+    if (!swapped || openFile(reason, fresh) != OpenResult::Ready) {
+        // The damaged file stays where it is (or the rebuilt store waits beside it) for the next start.
+        closeDb(true);
+        m_values = rebuilt.values;
+        Log::error(
+            "store: %s %s and its rebuilt store cannot be put in place (%s); progress is kept in memory "
+            "only this run",
+            m_path.c_str(), why.c_str(), reason.c_str());
     }
     m_recovered = true;
     m_recoveryNote =
@@ -451,16 +506,25 @@ void KeyValueStore::recoverDamaged(const std::string& why) {
     }
     m_recoveryNote += ".";
     Log::warning("store: %s %s; moved it aside to %s and recovered %zu values from it and %zu from the backup %s",
-                 m_path.c_str(), why.c_str(), target.empty() ? "(not moved)" : target.c_str(), rebuilt.fromFile,
+                 m_path.c_str(), why.c_str(), swapped ? target.c_str() : "(not moved)", rebuilt.fromFile,
                  rebuilt.fromBackup, rebuilt.backupPath.empty() ? "(none)" : rebuilt.backupPath.c_str());
 }
 
 // A store file that is missing or empty while backups exist was lost, not new: the newest good
-// backup comes back.
-void KeyValueStore::recoverMissing() {
+// backup comes back. An emptied file without one, or with none that passes its checks, is a loss.
+void KeyValueStore::recoverMissing(bool emptied) {
     std::string from;
+    const bool anyBackup = !m_backups.list().empty();
     std::optional<StoreValues> backup = m_backups.newestGood(&from);
-    if (!backup || backup->empty() || !writeAll(*backup, true)) {
+    if (!backup || backup->empty()) {
+        if (anyBackup && !backup) {
+            noteLoss("store: " + m_path + " was missing or empty and no backup passes its checks; started afresh");
+        } else if (emptied && !anyBackup) {
+            noteLoss("store: " + m_path + " was emptied and there is no backup; started afresh");
+        }
+        return;
+    }
+    if (!writeAll(*backup, true)) {
         return;
     }
     m_recovered = true;
@@ -468,6 +532,32 @@ void KeyValueStore::recoverMissing() {
         "The saved game was missing; it was restored from the backup of " + StoreRecovery::backupTime(from) + ".";
     Log::warning("store: %s was missing or empty; restored %zu values from the backup %s", m_path.c_str(),
                  backup->size(), from.c_str());
+}
+
+// Backups that fail their checks are kept for a later rescue, under a name the rotation passes over.
+void KeyValueStore::noteLoss(const std::string& what) {
+    m_lost = true;
+    m_recoveryNote = "The saved game and its backups could not be read; the game starts over.";
+    for (const std::string& backup : m_backups.list()) {
+        std::error_code ec;
+        fs::rename(backup, backup + ".broken", ec);
+    }
+    Log::error("%s", what.c_str());
+}
+
+// The journal record went aside with the damaged file; the new store's journal is noted afresh.
+void KeyValueStore::forgetJournal() {
+    m_notedHeader.clear();
+    m_journalNoted = false;
+    m_recordOpen = false;
+}
+
+std::string KeyValueStore::asideTarget() const {
+    std::string target = m_path + ".broken-" + timestamp();
+    for (int n = 2; exists(target) || exists(target + "-wal"); ++n) {
+        target = m_path + ".broken-" + timestamp() + "-" + std::to_string(n);
+    }
+    return target;
 }
 
 void KeyValueStore::repairRows() {
@@ -513,44 +603,11 @@ void KeyValueStore::deleteRow(const std::string& key) {
     sqlite3_finalize(stmt);
 }
 
-bool KeyValueStore::moveAside(const std::string& why, std::string& target) {
-    target = m_path + ".broken-" + timestamp();
-    for (int n = 2; exists(target) || exists(target + "-wal"); ++n) {
-        target = m_path + ".broken-" + timestamp() + "-" + std::to_string(n);
-    }
-    std::error_code ec;
-    fs::rename(m_path, target, ec);
-    if (ec) {
-        Log::error("store: %s %s and cannot be moved aside (%s); progress is kept in memory only this run",
-                   m_path.c_str(), why.c_str(), ec.message().c_str());
-        target.clear();
-        return false;
-    }
-    // The journal files belong to the old file: a fresh store must not replay them.
-    for (const char* suffix : {"-wal", "-shm", "-journal", ".journal-id"}) {
-        std::string side = m_path + suffix;
-        if (!exists(side)) {
-            continue;
-        }
-        fs::rename(side, target + suffix, ec);
-        if (ec) {
-            fs::remove(side, ec);
-        }
-        if (ec) {
-            Log::error("store: %s cannot be moved aside (%s); progress is kept in memory only this run", side.c_str(),
-                       ec.message().c_str());
-            return false;
-        }
-    }
-    m_notedHeader.clear();
-    m_journalNoted = false;
-    return true;
-}
-
 void KeyValueStore::closeDb(bool quiet) {
-    if (m_upsert != nullptr) {
-        sqlite3_finalize(m_upsert);
-        m_upsert = nullptr;
+    m_checkpointer.stop();
+    for (sqlite3_stmt** stmt : {&m_upsert, &m_begin, &m_commit}) {
+        sqlite3_finalize(*stmt);
+        *stmt = nullptr;
     }
     if (m_db != nullptr) {
         int rc = sqlite3_close(m_db);
@@ -566,20 +623,30 @@ void KeyValueStore::closeDb(bool quiet) {
 
 void KeyValueStore::close() {
     if (m_db == nullptr) {
+        m_lock.release();
         return;
     }
-    commitPending();
+    commitPending(true);
+    if (!m_pending.empty()) {
+        std::string names;
+        for (const std::string& key : m_pending) {
+            if (names.size() > 200) break;
+            names += (names.empty() ? "\"" : ", \"") + key + "\"";
+        }
+        Log::error("store: %zu values could not be written to %s before it closed and are lost (%s)", m_pending.size(),
+                   m_path.c_str(), names.c_str());
+    }
     checkpoint();
     closeDb(false);
+    m_lock.release();
 }
 
 void KeyValueStore::checkpoint() {
     if (m_db == nullptr) {
         return;
     }
-    commitPending();
+    commitPending(true);
     int rc = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    m_writesSinceCheckpoint = 0;
     // The journal starts afresh with its next write, under a new header to be noted.
     m_journalNoted = false;
     if (rc != SQLITE_OK) {
@@ -596,6 +663,7 @@ bool KeyValueStore::writeAll(const StoreValues& values, bool replace) {
     if (m_db == nullptr || m_upsert == nullptr) {
         return false;
     }
+    const auto gate = guardJournal();
     bool ok = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
     if (ok && replace) {
         ok = sqlite3_exec(m_db, "DELETE FROM kv", nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -738,12 +806,13 @@ void KeyValueStore::put(std::string_view key, Value value) {
 // Everything held back goes in one transaction, so a batch, or what a full disk refused, reaches
 // the file whole or not at all.
 bool KeyValueStore::writePending() {
-    bool ok = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    const auto gate = guardJournal();
+    bool ok = runStep(m_begin);
     for (auto key = m_pending.begin(); ok && key != m_pending.end(); ++key) {
         auto found = m_values.find(*key);
         ok = found == m_values.end() || writeRow(found->first, found->second);
     }
-    ok = ok && sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    ok = ok && runStep(m_commit);
     if (!ok) {
         const int rc = sqlite3_errcode(m_db);
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -753,30 +822,31 @@ bool KeyValueStore::writePending() {
     return ok;
 }
 
-void KeyValueStore::commitPending() {
+void KeyValueStore::commitPending(bool force) {
     if (m_db == nullptr || m_upsert == nullptr || m_pending.empty()) {
         return;
     }
-    step("commit");
-    bool written = writePending();
-    if (!written) {
-        // A full disk often has room again once the journal is folded in and cut back.
-        sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-        m_journalNoted = false;
-        m_writesSinceCheckpoint = 0;
-        written = writePending();
+    // A full disk refuses each try; trying with every set would only cost frames.
+    const auto now = std::chrono::steady_clock::now();
+    if (m_writeFailing && !force && now < m_nextRetry) {
+        return;
     }
+    reachStep("commit");
+    bool written = writePending();
     if (!written && (m_lastError & 0xff) == SQLITE_FULL && m_backups.trim(1) > 0) {
         // The game itself matters more than its older backups; the newest one stays.
         Log::warning("store: the disk is full; older backups of %s were removed to make room", m_path.c_str());
         written = writePending();
     }
     if (!written) {
+        m_nextRetry = now + kRetryEvery;
+        // Once the journal is folded in, the next try writes it again from its start.
+        m_checkpointer.request();
         if (!m_writeFailing) {
             m_writeFailing = true;
             Log::error(
-                "store: could not save %zu values to %s (%s); they are kept in memory and saved again with "
-                "the next set",
+                "store: could not save %zu values to %s (%s); they are kept in memory and saved together as "
+                "soon as the disk takes them",
                 m_pending.size(), m_path.c_str(), sqlite3_errstr(m_lastError));
         }
         return;
@@ -789,30 +859,46 @@ void KeyValueStore::commitPending() {
     }
 }
 
+// Before each commit: when it may start the journal afresh (a checkpoint has run, or is running,
+// since the journal was noted), the record first accepts the next journal as the store's own.
+std::unique_lock<std::mutex> KeyValueStore::guardJournal() {
+    std::unique_lock<std::mutex> gate(m_checkpointer.gate(), std::try_to_lock);
+    const uint64_t started = m_checkpointer.started();
+    if (!gate.owns_lock() || started != m_checkpointsSeen) {
+        m_journalNoted = false;
+        m_checkpointsSeen = started;
+    }
+    if (!m_journalNoted && !m_recordOpen) {
+        m_recordOpen = StoreJournal::note(m_path, m_notedHeader, true);
+    }
+    return gate;
+}
+
 void KeyValueStore::afterWrite() {
     if (!m_journalNoted) {
         // The write just made has put the journal's current header on disk.
         const std::string header = StoreJournal::currentHeader(m_path);
-        if (!header.empty() && (header == m_notedHeader || StoreJournal::note(m_path, header))) {
+        reachStep("journal-unnoted");
+        if (!header.empty() && StoreJournal::note(m_path, header, false)) {
             m_notedHeader = header;
             m_journalNoted = true;
-        } else if (!header.empty() && !m_notedHeader.empty()) {
-            // A stale record would have this journal taken for another copy's after a crash;
-            // without one it is folded in as before.
-            std::error_code ec;
-            fs::remove(StoreJournal::recordPath(m_path), ec);
-            m_notedHeader.clear();
+            m_recordOpen = false;
         }
     }
-    if (++m_writesSinceCheckpoint >= kWritesPerCheckpoint) {
-        // The journal file keeps its size and is written over from the start by the next write,
-        // under a new header; that is cheaper than growing it again, and checkpoint() cuts it back
-        // when the game goes to the background.
-        m_writesSinceCheckpoint = 0;
-        if (sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr) == SQLITE_OK) {
-            m_journalNoted = false;
-        }
+    if (m_journalFrames >= kFramesPerCheckpoint) {
+        m_checkpointer.request();
     }
+}
+
+int KeyValueStore::onCommit(void* store, sqlite3*, const char*, int frames) {
+    static_cast<KeyValueStore*>(store)->m_journalFrames = frames;
+    return SQLITE_OK;
+}
+
+bool KeyValueStore::runStep(sqlite3_stmt* stmt) {
+    const int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    return rc == SQLITE_DONE;
 }
 
 bool KeyValueStore::writeRow(const std::string& key, const Value& value) {

@@ -3,7 +3,9 @@
 // set survives the process being killed. Owns the database connection and its one prepared UPSERT.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +15,9 @@
 #include <vector>
 
 #include "engine/store/StoreBackups.h"
+#include "engine/store/StoreCheckpointer.h"
 #include "engine/store/StoreLayout.h"
+#include "engine/store/StoreLock.h"
 #include "engine/store/StoreRow.h"
 
 struct sqlite3;
@@ -41,18 +45,31 @@ namespace engine {
 //  - Backups: open() copies a non-empty store into "backups/" beside the file (SQLite's online
 //    backup API, newest five kept); backupNow() takes one more (the game does so after an
 //    auto-save, at most every ten minutes of play).
-//  - A file that fails its checks (not ours, unknown layout, damaged pages, unreadable) is renamed
-//    aside to "<path>.broken-YYYYMMDD-HHMMSS" and the store is rebuilt from the newest backup that
-//    passes the checks, with every value still readable from the damaged file laid over it (the
-//    keys named by setKnownKeys and those of the backup are looked up one by one). A store file
-//    that is missing or empty while backups exist is rebuilt the same way.
+//  - A file that fails its checks (not ours, unknown layout, damaged pages, unreadable) is rebuilt
+//    from the newest backup that passes the checks, with every value still readable from the
+//    damaged file laid over it (the keys named by setKnownKeys and those of the backup are looked
+//    up one by one). The rebuilt store is written beside the damaged file and made durable; only
+//    then is the damaged file renamed aside to "<path>.broken-YYYYMMDD-HHMMSS" and the rebuilt one
+//    put in its place (StoreRebuild), so a kill at any moment loses nothing: the next open finishes
+//    the swap, or rebuilds again from the damaged file still in place. A store file that is
+//    missing or empty while backups exist is rebuilt from the newest good backup.
+//  - When a saved game was there and nothing of it can be kept (the file and every backup fail
+//    their checks, or the file was emptied with no backup), the store starts afresh, the damaged
+//    files stay set aside (a failed backup is renamed "<backup>.broken") and health().lost says so.
 //  - A journal beside the file that is not the store's own is set aside (see StoreJournal) and
 //    never replayed; the file itself is kept.
+//  - One running copy per save (StoreLock): while another copy holds the save, open() only reads
+//    it (health().inUseElsewhere) and writes nothing, so neither copy overwrites the other.
 //  - A file that can be read but not written is loaded and kept in memory for the run; a folder
 //    that cannot be created leaves the store in memory only. One log line each.
-//  - A set that cannot be written is kept in memory and retried with the next set; on a full disk
-//    the journal is folded in and cut back, and then older backups removed, to make room.
-//    health().writeFailing stays true while sets fail.
+//  - Values that cannot be written (a full disk) stay in memory and are written together, in one
+//    commit, as soon as the disk takes them (tried with the sets that follow, at most every quarter
+//    second); older backups are removed first to make room, and the journal is folded in so its
+//    space is used again. health().writeFailing stays true until everything is on disk;
+//    unsavedCount() says how much is not, and close() logs what it could not write.
+//  - The journal is folded in on a worker thread (StoreCheckpointer), every thousand commits, so
+//    the game thread never waits for the disk; checkpoint() does it at once, for when the game
+//    goes to the background.
 //
 // Batches: what belongs together (a purchase, a sale, a whole save) is set inside one Batch:
 //     {
@@ -64,7 +81,7 @@ namespace engine {
 // back from the disk; when the outermost Batch ends they are written together in one transaction,
 // so a kill leaves all of them or none. Batches nest: an inner one joins the outer.
 //
-// Main thread only. Destruction closes the file without logging, so a store living until process
+// Main thread only (the checkpoint worker keeps to its own connection). Destruction closes the file without logging, so a store living until process
 // end is safe to destroy after the log has gone.
 class KeyValueStore {
 public:
@@ -72,10 +89,12 @@ public:
     using Value = StoreValue;
 
     struct Health {
-        bool persistent = false;    // sets reach the disk
-        bool readOnly = false;      // the saved values were loaded but this run's changes will not be kept
-        bool writeFailing = false;  // the latest set did not reach the disk; it is retried
-        bool recovered = false;     // open() found damage and put values back; recoveryNote() says what
+        bool persistent = false;      // sets reach the disk
+        bool readOnly = false;        // the saved values were loaded but this run's changes will not be kept
+        bool writeFailing = false;    // the latest set did not reach the disk; it is retried
+        bool recovered = false;       // open() found damage and put values back; recoveryNote() says what
+        bool lost = false;            // open() found a saved game and nothing of it could be kept
+        bool inUseElsewhere = false;  // another running copy holds the save: it was only read
     };
 
     class Batch {
@@ -134,11 +153,15 @@ public:
     // The type the key was last written with; nullopt for a key never written.
     std::optional<Type> typeOf(std::string_view key) const;
     size_t size() const { return m_values.size(); }
+    // Values set but not on disk (outside a batch: refused by the disk, retried).
+    size_t unsavedCount() const { return m_batchDepth > 0 ? 0 : m_pending.size(); }
     const StoreValues& values() const { return m_values; }
     // For crash tests: called with the name of each marked step just before the store takes it
     // ("commit", and the recovery steps of StoreRecovery); a test kills the process there.
     using StepHook = void (*)(const char* step);
     static void setStepHook(StepHook hook);
+    // Reached by the store and its helpers at each marked step.
+    static void reachStep(const char* step);
 
     // A hash of every key, type and value, independent of the order they were written in.
     uint64_t contentHash() const;
@@ -153,7 +176,10 @@ private:
     bool writeRow(const std::string& key, const Value& value);
     bool writeAll(const StoreValues& values, bool replace);
     bool writePending();
-    void commitPending();
+    void commitPending(bool force = false);
+    std::unique_lock<std::mutex> guardJournal();
+    static int onCommit(void* store, sqlite3* db, const char* schema, int frames);
+    static bool runStep(sqlite3_stmt* stmt);
     void afterWrite();
     void refuseNaN(std::string_view key);
 
@@ -162,11 +188,14 @@ private:
     OpenResult loadRows(std::string& why);
     bool migrate();
     bool loadReadOnly(std::string& why);
+    void finishRecovery();
     void recoverDamaged(const std::string& why);
-    void recoverMissing();
+    void recoverMissing(bool emptied);
+    void noteLoss(const std::string& what);
+    std::string asideTarget() const;
+    void forgetJournal();
     void repairRows();
     void deleteRow(const std::string& key);
-    bool moveAside(const std::string& why, std::string& target);
     void closeDb(bool quiet);
 
     StoreValues m_values;
@@ -176,6 +205,10 @@ private:
     std::unordered_set<std::string> m_pending;
     int m_batchDepth = 0;
     int m_lastError = 0;  // SQLite's result for the latest commit that failed
+    std::chrono::steady_clock::time_point m_nextRetry;
+    StoreCheckpointer m_checkpointer;
+    uint64_t m_checkpointsSeen = 0;
+    bool m_recordOpen = false;  // the record accepts the next journal too
     std::unordered_set<std::string> m_nanWarned;
     // Keys of rows whose checksum failed at open.
     std::vector<std::string> m_badRows;
@@ -185,12 +218,17 @@ private:
     sqlite3_stmt* m_upsert = nullptr;
     int64_t m_fileVersion = 0;
     int m_strayRows = 0;  // rows whose key is not text, removed at open
-    int m_writesSinceCheckpoint = 0;
+    sqlite3_stmt* m_begin = nullptr;
+    sqlite3_stmt* m_commit = nullptr;
+    int m_journalFrames = 0;  // pages in the journal after the latest commit
     bool m_journalNoted = false;
     std::string m_notedHeader;
     bool m_writeFailing = false;
     bool m_readOnly = false;
     bool m_recovered = false;
+    bool m_lost = false;
+    bool m_inUseElsewhere = false;
+    StoreLock m_lock;
     std::string m_recoveryNote;
 };
 

@@ -13,6 +13,18 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr size_t kHeaderSize = 32;
+constexpr const char* kOrNext = "or the next";
+
+std::string readRecord(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        return {};
+    }
+    char text[96] = {};
+    size_t got = std::fread(text, 1, sizeof text - 1, file);
+    std::fclose(file);
+    return std::string(text, got);
+}
 
 uint32_t bigEndian(const unsigned char* bytes) {
     return (uint32_t{bytes[0]} << 24) | (uint32_t{bytes[1]} << 16) | (uint32_t{bytes[2]} << 8) | uint32_t{bytes[3]};
@@ -53,15 +65,9 @@ std::string StoreJournal::currentHeader(const std::string& storePath) {
 }
 
 std::string StoreJournal::notedHeader(const std::string& storePath) {
-    std::FILE* file = std::fopen(recordPath(storePath).c_str(), "rb");
-    if (file == nullptr) {
-        return {};
-    }
-    char text[64] = {};
-    size_t got = std::fread(text, 1, sizeof text - 1, file);
-    std::fclose(file);
-    std::string noted(text, got);
-    while (!noted.empty() && (noted.back() == '\n' || noted.back() == '\r'))
+    std::string noted = readRecord(recordPath(storePath));
+    noted = noted.substr(0, noted.find('\n'));
+    while (!noted.empty() && noted.back() == '\r')
         noted.pop_back();
     return noted;
 }
@@ -75,11 +81,12 @@ StoreJournal::Check StoreJournal::check(const std::string& storePath) {
     if (got != static_cast<ssize_t>(kHeaderSize) || !isJournalHeader(header)) {
         return Check::NotAJournal;
     }
+    const std::string record = readRecord(recordPath(storePath));
     const std::string noted = notedHeader(storePath);
-    if (noted.empty()) {
+    if (noted.empty() && record.find(kOrNext) == std::string::npos) {
         return Check::Unrecorded;
     }
-    return noted == describe(header) ? Check::Ours : Check::Foreign;
+    return noted == describe(header) || record.find(kOrNext) != std::string::npos ? Check::Ours : Check::Foreign;
 }
 
 std::string StoreJournal::setAside(const std::string& storePath, const std::string& stamp) {
@@ -98,15 +105,15 @@ std::string StoreJournal::setAside(const std::string& storePath, const std::stri
     return target;
 }
 
-bool StoreJournal::note(const std::string& storePath, const std::string& header) {
+bool StoreJournal::note(const std::string& storePath, const std::string& header, bool orNext) {
     const std::string record = recordPath(storePath);
     const std::string partial = record + ".partial";
     int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         return false;
     }
-    const std::string line = header + "\n";
-    bool ok = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size()) && ::fsync(fd) == 0;
+    const std::string line = header + "\n" + (orNext ? std::string(kOrNext) + "\n" : "");
+    bool ok = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
     ok = ::close(fd) == 0 && ok;
     std::error_code ec;
     if (ok) {
@@ -117,6 +124,16 @@ bool StoreJournal::note(const std::string& storePath, const std::string& header)
         fs::remove(partial, ec);
     }
     return ok;
+}
+
+void StoreJournal::syncRecord(const std::string& storePath) {
+    for (const std::string& path : {recordPath(storePath), fs::path(storePath).parent_path().string()}) {
+        int fd = ::open(path.empty() ? "." : path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+    }
 }
 
 }  // namespace engine

@@ -31,6 +31,25 @@ constexpr int32_t kApplicationId = 0x48554C4C;
 // 1: key, type, value. 2: adds the per-value checksum.
 constexpr int32_t kSchemaVersion = 2;
 
+// The store's one table, created in one transaction with the file's identity and layout.
+constexpr const char* kCreateSchema =
+    "BEGIN IMMEDIATE;"
+    "CREATE TABLE IF NOT EXISTS kv("
+    "  key TEXT PRIMARY KEY NOT NULL,"
+    "  type INTEGER NOT NULL,"
+    "  value,"  // no declared type, so a REAL keeps every bit (-0.0, denormals) and is never folded
+    "  sum INTEGER NOT NULL DEFAULT 0"
+    ") WITHOUT ROWID;"
+    "PRAGMA application_id = 1213549644;"
+    "PRAGMA user_version = 2;"
+    "COMMIT;";
+static_assert(kApplicationId == 1213549644 && kSchemaVersion == 2, "the schema text carries the same numbers");
+
+// Writes one row (parameters as bind() sets them), replacing the key's previous one.
+constexpr const char* kUpsert =
+    "INSERT INTO kv(key, type, value, sum) VALUES(?1, ?2, ?3, ?4) "
+    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value, sum = excluded.sum";
+
 // The type number kept in the table: bool 1, int 2, float 3, double 4, text 5.
 inline int typeNumber(const StoreValue& value) {
     return static_cast<int>(value.index()) + 1;

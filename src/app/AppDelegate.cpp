@@ -68,6 +68,10 @@ void AppDelegate::applicationWillEnterForeground() {
 void AppDelegate::applicationWillTerminate() {
     if (PrefsStore* store = PrefsStore::getInstance()) {
         store->checkpoint();
+        if (store->unsavedCount() > 0) {
+            engine::Log::error("%zu values of this run's progress could not be saved: the disk is full",
+                               store->unsavedCount());
+        }
     }
 }
 

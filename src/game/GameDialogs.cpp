@@ -88,6 +88,11 @@ void GameDialogs::showSaveRestored() {
     show(texts.datamanager[0], texts.datamanager[1], 0, 0, "sounds/success.mp3");
 }
 
+void GameDialogs::showSaveLost() {
+    const GAME_TEXT& texts = C_STATIC_CLASS::getInstance()->gameText();
+    show(texts.datamanager[4], texts.datamanager[5], 0, 0, "sounds/miracle.mp3");
+}
+
 void GameDialogs::onClickPositiveButton(CustomPopup* popup, int index) {
     if (index != 0 && index != 1) {
         return;

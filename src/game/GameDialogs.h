@@ -28,6 +28,8 @@ public:
     void showSecret(int titleRow, int messageRow);
     // The saved game was damaged or lost and has been put back from its backups.
     void showSaveRestored();
+    // Nothing of the saved game or its backups could be read: the game starts over.
+    void showSaveLost();
 
     void onClickPositiveButton(CustomPopup* popup, int index);
     void onClickNegativeButton(CustomPopup* popup, int index);

@@ -35,12 +35,17 @@ GameSaveNotice::GameSaveNotice(engine::Node* topLayer, GameDialogs& dialogs) : m
 
 void GameSaveNotice::showRecovery() {
     PrefsStore* store = PrefsStore::getInstance();
-    if (store == nullptr || !store->getHealth().recovered) {
+    const StoreHealth health = store != nullptr ? store->getHealth() : StoreHealth{};
+    if (!health.recovered && !health.lost) {
         return;
     }
-    engine::Log::info("saved game restored: %s", store->getRecoveryNote().c_str());
+    engine::Log::info("saved game %s: %s", health.lost ? "lost" : "restored", store->getRecoveryNote().c_str());
     store->acknowledgeRecovery();
-    m_dialogs.showSaveRestored();
+    if (health.lost) {
+        m_dialogs.showSaveLost();
+    } else {
+        m_dialogs.showSaveRestored();
+    }
 }
 
 void GameSaveNotice::refresh() {

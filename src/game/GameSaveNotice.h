@@ -1,5 +1,5 @@
 // What the game scene tells the player about the saved game: a dialog, once, when the save was
-// damaged or lost and was put back from its backups; a red line under the play area for as long
+// damaged or lost and was put back from its backups, or when nothing of it could be kept; a red line under the play area for as long
 // as progress cannot be kept on this device or the latest save did not reach the disk.
 #pragma once
 

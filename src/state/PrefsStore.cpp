@@ -71,6 +71,7 @@ StoreHealth PrefsStore::getHealth() const {
     const engine::KeyValueStore::Health health = m_store.health();
     StoreHealth out;
     out.recovered = health.recovered && !m_bRecoveryShown;
+    out.lost = health.lost && !m_bRecoveryShown;
     out.progressNotKept = !health.persistent;
     out.savingFails = health.writeFailing;
     return out;

@@ -50,7 +50,7 @@ public:
 
     // What the game scene tells the player about the save (see StoreHealth.h); cheap, every frame.
     StoreHealth getHealth() const;
-    // The recovery notice has been shown; getHealth() stops reporting it.
+    // The recovery (or loss) notice has been shown; getHealth() stops reporting it.
     void acknowledgeRecovery() { m_bRecoveryShown = true; }
     const std::string& getRecoveryNote() const { return m_store.recoveryNote(); }
 
@@ -65,6 +65,8 @@ public:
     bool backupNow() { return m_store.backupNow(); }
     bool replaceAll(const engine::StoreValues& values) { return m_store.replaceAll(values); }
     bool isPersistent() const { return m_store.isPersistent(); }
+    // Values of this run not on disk (the disk refused them); after checkpoint() at the end, lost.
+    size_t unsavedCount() const { return m_store.unsavedCount(); }
     // The store itself, for reading only (the state fingerprint walks every key).
     const engine::KeyValueStore& store() const { return m_store; }
 

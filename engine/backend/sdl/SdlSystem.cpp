@@ -100,6 +100,10 @@ bool SdlSystem::isShowingBox() const {
     return m_queue->showing;
 }
 
+bool SdlSystem::showErrorNow(const std::string& title, const std::string& message) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+}
+
 void SdlSystem::showBoxes(std::shared_ptr<BoxQueue> queue) {
     std::unique_lock<std::mutex> lock(queue->mutex);
     while (true) {

@@ -31,6 +31,10 @@ public:
     // A box is on the screen now, waiting for the player.
     bool isShowingBox() const;
 
+    // An error box shown at once, before or after the game runs (no window needed); it returns
+    // when the player closes it. False when no box could be shown (no display).
+    static bool showErrorNow(const std::string& title, const std::string& message);
+
     // Only http and https links leave the game; anything else could start an arbitrary program.
     static bool isWebLink(const std::string& url);
 

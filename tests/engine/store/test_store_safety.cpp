@@ -54,6 +54,16 @@ std::vector<std::string> filesStartingWith(const std::string& dir, const std::st
     return found;
 }
 
+// Damaged store files set aside in `dir`, without their journal files.
+size_t setAsideStores(const std::string& dir) {
+    size_t stores = 0;
+    for (const std::string& file : filesStartingWith(dir, "store.db.broken-")) {
+        const bool companion = file.ends_with("-wal") || file.ends_with("-shm") || file.ends_with(".journal-id");
+        stores += companion ? 0 : 1;
+    }
+    return stores;
+}
+
 // The store step, and the how-manieth time it is reached, at which a child is killed.
 const char* s_killStep = nullptr;
 int s_killCountdown = 0;
@@ -137,12 +147,7 @@ TEST_F(StoreSafetyTest, FileCutInHalfKeepsWhatIsStillReadable) {
     EXPECT_EQ(wrong, 0);
     EXPECT_TRUE(store.health().recovered);
     EXPECT_TRUE(warned("recovered")) << warnings();
-    int setAside = 0;
-    for (const std::string& file : filesStartingWith(m_dir.path(), "store.db.broken-")) {
-        const bool companion = file.ends_with("-wal") || file.ends_with("-shm") || file.ends_with(".journal-id");
-        setAside += companion ? 0 : 1;
-    }
-    EXPECT_EQ(setAside, 1);
+    EXPECT_EQ(setAsideStores(m_dir.path()), 1u);
 }
 
 TEST_F(StoreSafetyTest, CutFileWithABackupLosesAtMostWhatCameAfterTheBackup) {
@@ -342,6 +347,150 @@ TEST_F(StoreSafetyTest, ABatchReachesTheDiskWholeOrNotAtAll) {
     }
 }
 
+// Kills a child at each marked step of the recovery of a cut file (with the damaged file's last
+// values found nowhere else): the next start has every value an uninterrupted recovery keeps.
+TEST_F(StoreSafetyTest, AKillAtAnyStepOfRecoveryLosesNoRescuedValue) {
+    fill(0, 1000);
+    {
+        KeyValueStore store;  // takes the backup; the values set after it live only in the file
+        ASSERT_TRUE(store.open(m_path));
+        for (int i = 0; i < 1000; ++i) store.setString(key(i), value(i, 1));
+    }
+    const std::string bytes = readBytes(m_path);
+    writeBytes(m_path, bytes.substr(0, bytes.size() * 6 / 10));
+
+    testing_support::TempDir reference;
+    fs::copy(m_dir.path(), reference.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    engine::StoreValues expected;
+    {
+        KeyValueStore store;
+        store.setKnownKeys(allKeys(1000));
+        ASSERT_TRUE(store.open(reference.file("store.db")));
+        expected = store.values();
+    }
+    int fromFile = 0;
+    for (int i = 0; i < 1000; ++i) fromFile += expected[key(i)] == engine::StoreValue(value(i, 1)) ? 1 : 0;
+    ASSERT_GT(fromFile, 100) << "the cut file still holds values set after the backup";
+
+    struct Kill {
+        const char* step;
+        const char* second;  // killed again at this step of the next start (nullptr: not)
+    };
+    for (const Kill& kill : {Kill{"recovery-writing", nullptr}, Kill{"recovery-built", nullptr},
+                             Kill{"recovery-set-aside", nullptr}, Kill{"recovery-writing", "recovery-built"}}) {
+        SCOPED_TRACE(std::string(kill.step) + (kill.second ? std::string(", then ") + kill.second : ""));
+        testing_support::TempDir dir;
+        fs::copy(m_dir.path(), dir.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        const std::string path = dir.file("store.db");
+        auto recover = [&] {
+            KeyValueStore store;
+            store.setKnownKeys(allKeys(1000));
+            store.open(path);
+        };
+        ASSERT_TRUE(killedInChild(kill.step, 1, recover));
+        if (kill.second != nullptr) {
+            ASSERT_TRUE(killedInChild(kill.second, 1, recover));
+        }
+        m_warnings.clear();
+
+        KeyValueStore store;
+        store.setKnownKeys(allKeys(1000));
+        ASSERT_TRUE(store.open(path));
+        size_t lost = 0;
+        for (const auto& [k, v] : expected) lost += store.contains(k) && store.getString(k) == std::get<std::string>(v) ? 0 : 1;
+        EXPECT_EQ(lost, 0u) << "of " << expected.size();
+        EXPECT_TRUE(store.health().recovered);
+        EXPECT_FALSE(store.health().lost);
+        EXPECT_EQ(store.recoveryNote().find("missing"), std::string::npos) << store.recoveryNote();
+        EXPECT_FALSE(warned("another copy")) << warnings();
+        EXPECT_FALSE(fs::exists(path + ".rebuilt"));
+        EXPECT_FALSE(fs::exists(path + ".rebuilding"));
+    }
+}
+
+TEST_F(StoreSafetyTest, NothingLeftToKeepIsSaidAndTheDamagedFilesStay) {
+    const std::string garbage(8192, 'x');
+    struct Case {
+        const char* name;
+        bool withBackup;
+        bool emptied;  // the file cut to nothing instead of overwritten
+        bool lost;
+    };
+    for (const Case& c : {Case{"damaged, no backup", false, false, true},
+                          Case{"damaged, every backup damaged", true, false, true},
+                          Case{"emptied, no backup", false, true, true},
+                          Case{"emptied, every backup damaged", true, true, true}}) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempDir dir;
+        const std::string path = dir.file("store.db");
+        { KeyValueStore s; ASSERT_TRUE(s.open(path)); s.setDouble("money", 5.0); }
+        std::vector<std::string> backups;
+        if (c.withBackup) {
+            { KeyValueStore s; ASSERT_TRUE(s.open(path)); backups = s.backups().list(); }
+            ASSERT_FALSE(backups.empty());
+            for (const std::string& b : backups) writeBytes(b, garbage);
+        }
+        writeBytes(path, c.emptied ? "" : garbage);
+
+        KeyValueStore store;
+        EXPECT_TRUE(store.open(path));
+        EXPECT_EQ(store.health().lost, c.lost);
+        EXPECT_FALSE(store.health().recovered);
+        EXPECT_EQ(store.size(), 0u);
+        EXPECT_EQ(setAsideStores(dir.path()), c.emptied ? 0u : 1u);
+        for (const std::string& b : backups) EXPECT_TRUE(fs::exists(b + ".broken")) << b;
+        store.setDouble("money", 1.0);
+        store.close();
+        KeyValueStore reopened;
+        ASSERT_TRUE(reopened.open(path));
+        EXPECT_EQ(reopened.getDouble("money"), 1.0);
+        EXPECT_FALSE(reopened.health().lost) << "said once, for the start that found the loss";
+    }
+    testing_support::TempDir fresh;
+    KeyValueStore first;
+    ASSERT_TRUE(first.open(fresh.file("store.db")));
+    EXPECT_FALSE(first.health().lost) << "a first start has nothing to lose";
+}
+
+// Two copies of the game on one save: the second is refused (it only reads), so the first copy's
+// progress is never overwritten; once the first closes, the save opens as usual.
+TEST_F(StoreSafetyTest, ASecondRunningCopyOfTheSaveIsRefusedAndWritesNothing) {
+    fill(0, 3);
+    KeyValueStore first;
+    ASSERT_TRUE(first.open(m_path));
+    first.setDouble("money", 1000.0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        alarm(20);
+        int code = 0;
+        {
+            KeyValueStore second;
+            if (second.open(m_path)) code = 3;
+            if (!second.health().inUseElsewhere) code = 4;
+            if (second.getDouble("money") != 1000.0) code = 5;  // still readable (an export works)
+            second.setDouble("money", 1.0);
+        }
+        _exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "3: opened for writing, 4: not told, 5: not read";
+
+    KeyValueStore sameProcess;
+    EXPECT_FALSE(sameProcess.open(m_path));
+    EXPECT_TRUE(sameProcess.health().inUseElsewhere);
+    EXPECT_TRUE(warned("in use by another running copy")) << warnings();
+    first.setDouble("money", first.getDouble("money") + 1000.0);
+    first.close();
+
+    KeyValueStore after;
+    ASSERT_TRUE(after.open(m_path));
+    EXPECT_FALSE(after.health().inUseElsewhere);
+    EXPECT_EQ(after.getDouble("money"), 2000.0);
+}
+
 TEST_F(StoreSafetyTest, BackupsRotateKeepingTheNewestFive) {
     for (int run = 0; run < 7; ++run) {
         KeyValueStore store;
@@ -489,3 +638,136 @@ TEST_F(StoreSafetyTest, FullDiskIsReportedAndNothingSetMeanwhileIsLost) {
 }
 
 }  // namespace
+
+namespace {
+
+int s_commits = 0;
+void countCommits(const char* step) {
+    if (std::strcmp(step, "commit") == 0) ++s_commits;
+}
+
+// What a child reports about a store on a disk that fills: exits with 0 when all went as it should.
+enum FullDiskCode { kFine = 0, kNotFailing = 3, kNotReadable = 4, kStillFailing = 5, kNotOneCommit = 6, kNotSaid = 7 };
+
+}  // namespace
+
+// A disk full for 2000 sets, then freed: everything set meanwhile reaches the disk in one commit
+// with the next set, and is there after a kill right after it.
+TEST_F(StoreSafetyTest, ValuesSetWhileTheDiskIsFullAreWrittenTogetherWhenSpaceReturns) {
+    fill(0, 5);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        alarm(30);
+        signal(SIGXFSZ, SIG_IGN);
+        KeyValueStore store;
+        if (!store.open(m_path)) _exit(2);
+        store.checkpoint();
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit full{1024, limit.rlim_max};  // not even one journal page fits
+        setrlimit(RLIMIT_FSIZE, &full);
+        for (int i = 100; i < 2100; ++i) store.setString(key(i), value(i));
+        if (!store.health().writeFailing) _exit(kNotFailing);
+        if (store.getString(key(1500)) != value(1500)) _exit(kNotReadable);
+        if (store.unsavedCount() != 2000) _exit(kNotFailing);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        usleep(300 * 1000);  // past the wait between two tries
+        KeyValueStore::setStepHook(countCommits);
+        store.setDouble("money", 7.0);
+        if (store.health().writeFailing || store.unsavedCount() != 0) _exit(kStillFailing);
+        if (s_commits != 1) _exit(kNotOneCommit);
+        raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit " << WEXITSTATUS(status);
+
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(m_path));
+    int missing = 0;
+    for (int i = 100; i < 2100; ++i) missing += store.getString(key(i)) == value(i) ? 0 : 1;
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(store.getDouble("money"), 7.0);
+}
+
+// What is still unwritten when the store closes on a full disk is said, not dropped in silence.
+TEST_F(StoreSafetyTest, ValuesStillUnwrittenAtCloseAreSaid) {
+    fill(0, 5);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        alarm(20);
+        signal(SIGXFSZ, SIG_IGN);
+        std::vector<std::string> errors;
+        engine::Log::setSink([&errors](engine::LogLevel level, const std::string& line) {
+            if (level >= engine::LogLevel::Error) errors.push_back(line);
+        });
+        KeyValueStore store;
+        if (!store.open(m_path)) _exit(2);
+        store.checkpoint();
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit full{1024, limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        for (int i = 100; i < 110; ++i) store.setString(key(i), value(i));
+        store.close();
+        bool said = false;
+        for (const std::string& line : errors) said = said || line.find("10 values could not be written") != std::string::npos;
+        _exit(said ? kFine : kNotSaid);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), kFine);
+}
+
+// A kill between the commit that starts a journal afresh and the record of its header: the next
+// start knows the journal as its own, folds it in and keeps the value.
+TEST_F(StoreSafetyTest, AKillBeforeTheJournalIsNotedNeverMakesTheStoreDoubtIt) {
+    fill(0, 5);
+    ASSERT_TRUE(killedInChild("journal-unnoted", 1, [&] {
+        KeyValueStore store;
+        if (!store.open(m_path)) _exit(2);
+        store.checkpoint();  // the next commit starts the journal afresh
+        store.setDouble("money", 55.0);
+    }));
+    ASSERT_TRUE(fs::exists(m_path + "-wal"));
+    m_warnings.clear();
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(m_path));
+    EXPECT_EQ(store.getDouble("money"), 55.0);
+    EXPECT_FALSE(warned("another copy")) << warnings();
+    EXPECT_TRUE(filesStartingWith(m_dir.path(), "store.db-wal.foreign").empty());
+}
+
+// The game never asks for a checkpoint while it plays: the worker folds the journal in by itself
+// (once the sets pause, as the game's do), the journal starts afresh and stops growing, and the
+// store still knows it as its own after a kill.
+TEST_F(StoreSafetyTest, TheJournalIsFoldedInOffTheGameThreadAndStopsGrowing) {
+    constexpr int kSets = 3000;
+    const auto journalHeader = [this] {
+        std::ifstream in(m_path + "-wal", std::ios::binary);
+        char header[32] = {};
+        in.read(header, sizeof header);
+        return std::string(header, sizeof header);
+    };
+    ASSERT_TRUE(killedInChild(nullptr, 1, [&] {
+        KeyValueStore store;
+        if (!store.open(m_path)) _exit(2);
+        for (int i = 0; i < kSets; ++i) store.setString(key(i % 50), value(i));
+        const std::string before = journalHeader();
+        for (int tries = 0; tries < 200 && journalHeader() == before; ++tries) {
+            usleep(25 * 1000);
+            store.setString(key(0), value(kSets + tries));
+        }
+        if (journalHeader() == before) _exit(3);
+        raise(SIGKILL);
+    })) << "the journal never started afresh";
+    EXPECT_LT(fs::file_size(m_path + "-wal"), static_cast<std::uintmax_t>(kSets + 1000) * 4200);
+    m_warnings.clear();
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(m_path));
+    EXPECT_EQ(store.getString(key((kSets - 1) % 50)), value(kSets - 1));
+    EXPECT_TRUE(m_warnings.empty()) << warnings();
+}

@@ -37,6 +37,29 @@ TEST_F(GameSceneTest, ADamagedSaveIsRestoredAndTheFirstGameSceneSaysSoOnce) {
     EXPECT_EQ(dialogTitle(), "(none)") << "the next game scene does not say it again";
 }
 
+TEST_F(GameSceneTest, ASaveWithNothingLeftToKeepIsSaidPlainlyOnce) {
+    const std::string path = PrefsStore::getStorePath();
+    prefs().setDoubleForKey("money", 4321.0);
+    PrefsStore::release();
+    std::filesystem::remove_all(std::filesystem::path(path).parent_path() / "backups");
+    std::filesystem::remove(path + "-wal");
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << "scribbled over by something else";
+    PrefsStore::init();
+
+    start();
+    harness.step();
+    ASSERT_EQ(dialogs().size(), 1u);
+    EXPECT_EQ(dialogTitle(), saveText(4));
+    EXPECT_EQ(dialogs().back()->getMessage(), saveText(5));
+    EXPECT_FALSE(saveText(5).empty());
+    EXPECT_EQ(dm().getMoney(), 0.0);
+    EXPECT_FALSE(harness.find(GameSaveNotice::kLineName)->isVisible()) << "the fresh store writes";
+
+    start();
+    harness.step();
+    EXPECT_EQ(dialogTitle(), "(none)") << "the next game scene does not say it again";
+}
+
 TEST_F(GameSceneTest, AStoreThatCannotBeWrittenShowsTheLineForTheWholeRun) {
     PrefsStore::release();
     PrefsStore::setStorePath(harness.dir().write("blocker", "a file where the folder should be") + "/sub/store.db");
