@@ -157,10 +157,28 @@ void ActionManager::compactIfWorthIt() {
     m_deadEntries = 0;
 }
 
+void ActionManager::prefetchAhead(size_t index) const {
+    // Entries, actions and targets lie all over memory; a big game waits on them more than it
+    // computes. Ask for the entry four ahead and the action and target of the one two ahead.
+    constexpr size_t kEntryAhead = 4;
+    constexpr size_t kActionAhead = 2;
+    if (index + kEntryAhead < m_entries.size()) {
+        __builtin_prefetch(m_entries[index + kEntryAhead].get());
+    }
+    if (index + kActionAhead < m_entries.size()) {
+        const Entry& ahead = *m_entries[index + kActionAhead];
+        if (!ahead.dead) {
+            __builtin_prefetch(ahead.action.get());
+            __builtin_prefetch(ahead.target);
+        }
+    }
+}
+
 void ActionManager::update(float dt) {
     m_updating = true;
     // Actions added during this walk start stepping next frame.
     for (size_t i = 0, n = m_entries.size(); i < n; ++i) {
+        prefetchAhead(i);
         Entry& entry = *m_entries[i];
         if (entry.dead || entry.paused) {
             continue;

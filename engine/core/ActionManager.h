@@ -50,6 +50,7 @@ private:
         bool dead = false;
     };
     void setPaused(TargetState& state, bool paused);
+    void prefetchAhead(size_t index) const;
     // Marks the entry dead and stops its action.
     void finish(Entry& entry);
     // Drops dead entries once they are at least half of the list, so removal stays cheap overall.

@@ -556,12 +556,23 @@ void Node::visit(VisitContext& context, const AffineTransform& parentTransform) 
     sortChildrenIfNeeded();
     size_t i = 0;
     for (; i < m_children.size() && m_children[i]->m_localZOrder < 0; ++i) {
-        m_children[i]->visit(context, transform);
+        visitChild(i, context, transform);
     }
     draw(context, transform);
     for (; i < m_children.size(); ++i) {
-        m_children[i]->visit(context, transform);
+        visitChild(i, context, transform);
     }
+}
+
+void Node::visitChild(size_t index, VisitContext& context, const AffineTransform& transform) {
+    // A big layer's children lie all over memory: ask for the next one while this one is walked.
+    if (index + 1 < m_children.size()) {
+        const char* next = reinterpret_cast<const char*>(m_children[index + 1]);
+        __builtin_prefetch(next);
+        __builtin_prefetch(next + 64);
+        __builtin_prefetch(next + 128);
+    }
+    m_children[index]->visit(context, transform);
 }
 
 }  // namespace engine

@@ -195,6 +195,7 @@ private:
     // Touch and back-key handlers and notification observers owned by this node.
     void dropInputAndObservers();
     void detachChild(size_t index, bool cleanup);
+    void visitChild(size_t index, VisitContext& context, const AffineTransform& transform);
 
     // What every frame's walk reads comes first, close together.
     Node* m_parent = nullptr;
