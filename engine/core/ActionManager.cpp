@@ -135,16 +135,22 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
 }
 
 void ActionManager::pauseTarget(const Node* target) {
-    setPaused(m_targets[target], true);
+    setPaused(target, true);
 }
 
 void ActionManager::resumeTarget(const Node* target) {
-    setPaused(m_targets[target], false);
+    setPaused(target, false);
 }
 
-void ActionManager::setPaused(TargetState& state, bool paused) {
-    state.paused = paused;
-    for (Entry* entry : state.entries) {
+void ActionManager::setPaused(const Node* target, bool paused) {
+    // A target running nothing is not remembered: every node passes through here as it enters
+    // and leaves the scene.
+    auto it = m_targets.find(target);
+    if (it == m_targets.end()) {
+        return;
+    }
+    it->second.paused = paused;
+    for (Entry* entry : it->second.entries) {
         entry->paused = paused;
     }
 }

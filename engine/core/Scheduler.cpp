@@ -195,11 +195,20 @@ void Scheduler::unscheduleAll() {
 }
 
 void Scheduler::pauseTarget(Ref* target) {
-    stateOf(target, true).paused = true;
+    setPaused(target, true);
 }
 
 void Scheduler::resumeTarget(Ref* target) {
-    stateOf(target, false).paused = false;
+    setPaused(target, false);
+}
+
+void Scheduler::setPaused(const Ref* target, bool paused) {
+    // A target with nothing scheduled is not remembered: every node passes through here as it
+    // enters and leaves the scene.
+    auto it = m_targets.find(target);
+    if (it != m_targets.end()) {
+        it->second.paused = paused;
+    }
 }
 
 bool Scheduler::isTargetPaused(const Ref* target) const {
