@@ -163,7 +163,8 @@ void ActionManager::compactIfWorthIt() {
     m_deadEntries = 0;
 }
 
-void ActionManager::prefetchAhead(size_t index) const {
+// Inlined: it runs for every action every frame.
+[[gnu::always_inline]] inline void ActionManager::prefetchAhead(size_t index) const {
     // Entries, actions and targets lie all over memory; a big game waits on them more than it
     // computes. Ask for the entry four ahead and the action and target of the one two ahead.
     constexpr size_t kEntryAhead = 4;
