@@ -105,7 +105,8 @@ BENCHMARK(BM_TapTouchEffect)->Unit(benchmark::kMicrosecond);
 // Ordinary kinds of every family up to `count` live units; the spawners add their own on top.
 void topUpUnits(C_GAME* game, std::size_t count) {
     C_UNITMGR* units = C_UNITMGR::getInstance();
-    while (units->getUnitCount() < count) {
+    // Counting walks the whole list: once a frame, not once a unit.
+    for (std::size_t live = units->getUnitCount(); live < count; ++live) {
         const int kind = 1 + engine::Random::next() % 16;
         C_UNIT* unit = units->createStone(kind);
         if (unit == nullptr) {

@@ -135,16 +135,22 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
 }
 
 void ActionManager::pauseTarget(const Node* target) {
-    setPaused(m_targets[target], true);
+    setPaused(target, true);
 }
 
 void ActionManager::resumeTarget(const Node* target) {
-    setPaused(m_targets[target], false);
+    setPaused(target, false);
 }
 
-void ActionManager::setPaused(TargetState& state, bool paused) {
-    state.paused = paused;
-    for (Entry* entry : state.entries) {
+void ActionManager::setPaused(const Node* target, bool paused) {
+    // A target running nothing is not remembered: every node passes through here as it enters
+    // and leaves the scene.
+    auto it = m_targets.find(target);
+    if (it == m_targets.end()) {
+        return;
+    }
+    it->second.paused = paused;
+    for (Entry* entry : it->second.entries) {
         entry->paused = paused;
     }
 }
@@ -157,10 +163,29 @@ void ActionManager::compactIfWorthIt() {
     m_deadEntries = 0;
 }
 
+// Inlined: it runs for every action every frame.
+[[gnu::always_inline]] inline void ActionManager::prefetchAhead(size_t index) const {
+    // Entries, actions and targets lie all over memory; a big game waits on them more than it
+    // computes. Ask for the entry four ahead and the action and target of the one two ahead.
+    constexpr size_t kEntryAhead = 4;
+    constexpr size_t kActionAhead = 2;
+    if (index + kEntryAhead < m_entries.size()) {
+        __builtin_prefetch(m_entries[index + kEntryAhead].get());
+    }
+    if (index + kActionAhead < m_entries.size()) {
+        const Entry& ahead = *m_entries[index + kActionAhead];
+        if (!ahead.dead) {
+            __builtin_prefetch(ahead.action.get());
+            __builtin_prefetch(ahead.target);
+        }
+    }
+}
+
 void ActionManager::update(float dt) {
     m_updating = true;
     // Actions added during this walk start stepping next frame.
     for (size_t i = 0, n = m_entries.size(); i < n; ++i) {
+        prefetchAhead(i);
         Entry& entry = *m_entries[i];
         if (entry.dead || entry.paused) {
             continue;

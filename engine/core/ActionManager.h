@@ -33,6 +33,8 @@ public:
     Action* getActionByTag(int tag, const Node* target) const;
     size_t getNumberOfRunningActionsInTarget(const Node* target) const;
 
+    // Holds or releases what the target runs; what it runs later starts paused or not as
+    // addAction says.
     void pauseTarget(const Node* target);
     void resumeTarget(const Node* target);
 
@@ -49,7 +51,8 @@ private:
         bool paused = false;           // the target's, copied here for the frame's walk
         bool dead = false;
     };
-    void setPaused(TargetState& state, bool paused);
+    void setPaused(const Node* target, bool paused);
+    void prefetchAhead(size_t index) const;
     // Marks the entry dead and stops its action.
     void finish(Entry& entry);
     // Drops dead entries once they are at least half of the list, so removal stays cheap overall.

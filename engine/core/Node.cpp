@@ -397,7 +397,7 @@ Action* Node::runAction(Action* action) {
     if (action == nullptr) {
         return nullptr;
     }
-    actionManager().addAction(action, this, !m_running);
+    actionManager().addAction(action, this, startsPaused());
     return action;
 }
 
@@ -424,7 +424,7 @@ size_t Node::getNumberOfRunningActions() const {
 // -- timers ----------------------------------------------------------------------------------
 
 void Node::scheduleUpdate() {
-    scheduler().scheduleUpdate(this, 0, [this](float dt) { update(dt); }, !m_running);
+    scheduler().scheduleUpdate(this, 0, [this](float dt) { update(dt); }, startsPaused());
 }
 
 void Node::unscheduleUpdate() {
@@ -432,16 +432,16 @@ void Node::unscheduleUpdate() {
 }
 
 void Node::schedule(std::function<void(float)> callback, float interval, const std::string& key) {
-    scheduler().schedule(std::move(callback), this, interval, Scheduler::kRepeatForever, 0.0f, !m_running, key);
+    scheduler().schedule(std::move(callback), this, interval, Scheduler::kRepeatForever, 0.0f, startsPaused(), key);
 }
 
 void Node::schedule(std::function<void(float)> callback, float interval, unsigned repeat, float delay,
                     const std::string& key) {
-    scheduler().schedule(std::move(callback), this, interval, repeat, delay, !m_running, key);
+    scheduler().schedule(std::move(callback), this, interval, repeat, delay, startsPaused(), key);
 }
 
 void Node::scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key) {
-    scheduler().schedule(std::move(callback), this, 0.0f, 0, delay, !m_running, key);
+    scheduler().schedule(std::move(callback), this, 0.0f, 0, delay, startsPaused(), key);
 }
 
 void Node::unschedule(const std::string& key) {
@@ -457,11 +457,13 @@ void Node::unscheduleAllCallbacks() {
 }
 
 void Node::pause() {
+    m_paused = true;
     scheduler().pauseTarget(this);
     actionManager().pauseTarget(this);
 }
 
 void Node::resume() {
+    m_paused = false;
     scheduler().resumeTarget(this);
     actionManager().resumeTarget(this);
 }
@@ -556,12 +558,23 @@ void Node::visit(VisitContext& context, const AffineTransform& parentTransform) 
     sortChildrenIfNeeded();
     size_t i = 0;
     for (; i < m_children.size() && m_children[i]->m_localZOrder < 0; ++i) {
-        m_children[i]->visit(context, transform);
+        visitChild(i, context, transform);
     }
     draw(context, transform);
     for (; i < m_children.size(); ++i) {
-        m_children[i]->visit(context, transform);
+        visitChild(i, context, transform);
     }
+}
+
+void Node::visitChild(size_t index, VisitContext& context, const AffineTransform& transform) {
+    // A big layer's children lie all over memory: ask for the next one while this one is walked.
+    if (index + 1 < m_children.size()) {
+        const char* next = reinterpret_cast<const char*>(m_children[index + 1]);
+        __builtin_prefetch(next);
+        __builtin_prefetch(next + 64);
+        __builtin_prefetch(next + 128);
+    }
+    m_children[index]->visit(context, transform);
 }
 
 }  // namespace engine

@@ -149,6 +149,7 @@ public:
     // Holds this node's timers and actions (not its children's) until resume().
     void pause();
     void resume();
+    bool isPaused() const { return m_paused; }
 
     // -- life cycle --------------------------------------------------------------------------
     virtual void onEnter();
@@ -195,6 +196,9 @@ private:
     // Touch and back-key handlers and notification observers owned by this node.
     void dropInputAndObservers();
     void detachChild(size_t index, bool cleanup);
+    // New timers and actions wait while the node is held or not in the running scene.
+    bool startsPaused() const { return m_paused || !m_running; }
+    void visitChild(size_t index, VisitContext& context, const AffineTransform& transform);
 
     // What every frame's walk reads comes first, close together.
     Node* m_parent = nullptr;
@@ -228,6 +232,7 @@ private:
     int m_tag = kInvalidTag;
     std::string m_name;
     bool m_running = false;
+    bool m_paused = false;
 };
 
 }  // namespace engine

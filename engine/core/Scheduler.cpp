@@ -32,6 +32,7 @@ struct Scheduler::Timer {
     double nextDue = 0.0;        // point of `seen` at which it fires next
     double lastFired = 0.0;      // point of `seen` at which it fired last (install: 0)
     bool waitsForDelay = false;  // the first firing comes after a delay of its own
+    bool paused = false;         // the target's, copied here for the frame's walk
     bool dead = false;
     bool fresh = true;  // installed during this frame's update: starts counting next frame
 };
@@ -42,6 +43,7 @@ struct Scheduler::UpdateEntry {
     TargetState* state = nullptr;
     int priority = 0;
     uint64_t order = 0;
+    bool paused = false;
     bool dead = false;
     bool fresh = true;
 };
@@ -96,6 +98,7 @@ void Scheduler::scheduleUpdate(Ref* target, int priority, std::function<void(flo
     entry->priority = priority;
     entry->order = ++order;
     entry->fresh = m_updating;
+    entry->paused = state.paused;
     state.update = entry.get();
     m_updates.push_back(std::move(entry));
     m_updatesNeedSort = true;
@@ -134,6 +137,7 @@ void Scheduler::schedule(std::function<void(float)> callback, Ref* target, float
     timer->waitsForDelay = delay > 0.0f;
     timer->nextDue = timer->waitsForDelay ? static_cast<double>(delay) : newInterval;
     timer->fresh = m_updating;
+    timer->paused = state.paused;
     state.timers.push_back(timer.get());
     m_timers.push_back(std::move(timer));
 }
@@ -195,11 +199,28 @@ void Scheduler::unscheduleAll() {
 }
 
 void Scheduler::pauseTarget(Ref* target) {
-    stateOf(target, true).paused = true;
+    setPaused(target, true);
 }
 
 void Scheduler::resumeTarget(Ref* target) {
-    stateOf(target, false).paused = false;
+    setPaused(target, false);
+}
+
+void Scheduler::setPaused(const Ref* target, bool paused) {
+    // A target with nothing scheduled is not remembered: every node passes through here as it
+    // enters and leaves the scene.
+    auto it = m_targets.find(target);
+    if (it == m_targets.end()) {
+        return;
+    }
+    TargetState& state = it->second;
+    state.paused = paused;
+    for (Timer* timer : state.timers) {
+        timer->paused = paused;
+    }
+    if (state.update != nullptr) {
+        state.update->paused = paused;
+    }
 }
 
 bool Scheduler::isTargetPaused(const Ref* target) const {
@@ -247,9 +268,11 @@ void Scheduler::update(float frameDt) {
         m_updatesNeedSort = false;
     }
     // Entries added while iterating are appended; index-based walks see each entry once.
-    for (size_t i = 0, n = m_updates.size(); i < n; ++i) {
+    const size_t updatesBefore = m_updates.size();
+    const size_t timersBefore = m_timers.size();
+    for (size_t i = 0; i < updatesBefore; ++i) {
         UpdateEntry& entry = *m_updates[i];
-        if (entry.dead || entry.fresh || entry.state->paused) {
+        if (entry.dead || entry.fresh || entry.paused) {
             continue;
         }
         RefPtr<Ref> keepAlive(entry.target);
@@ -257,9 +280,9 @@ void Scheduler::update(float frameDt) {
         callback(static_cast<float>(dt));
     }
 
-    for (size_t i = 0, n = m_timers.size(); i < n; ++i) {
+    for (size_t i = 0; i < timersBefore; ++i) {
         Timer& timer = *m_timers[i];
-        if (timer.dead || timer.fresh || timer.state->paused) {
+        if (timer.dead || timer.fresh || timer.paused) {
             continue;
         }
         timer.seen += dt;
@@ -268,11 +291,13 @@ void Scheduler::update(float frameDt) {
         }
     }
 
-    for (auto& entry : m_updates) {
-        entry->fresh = false;
+    // Only what this frame installed is fresh, at the ends of the lists (nothing is compacted
+    // during the frame).
+    for (size_t i = updatesBefore; i < m_updates.size(); ++i) {
+        m_updates[i]->fresh = false;
     }
-    for (auto& timer : m_timers) {
-        timer->fresh = false;
+    for (size_t i = timersBefore; i < m_timers.size(); ++i) {
+        m_timers[i]->fresh = false;
     }
     m_updating = false;
     compactIfWorthIt();

@@ -48,6 +48,8 @@ public:
     void unscheduleAllForTarget(Ref* target);
     void unscheduleAll();
 
+    // Holds or releases what the target has scheduled; what it schedules later starts paused or
+    // not as the call says.
     void pauseTarget(Ref* target);
     void resumeTarget(Ref* target);
     bool isTargetPaused(const Ref* target) const;
@@ -60,6 +62,7 @@ private:
     struct TargetState;
 
     TargetState& stateOf(Ref* target, bool paused);
+    void setPaused(const Ref* target, bool paused);
     void killTimer(Timer& timer);
     void killUpdate(UpdateEntry& entry);
     void fire(Timer& timer);
@@ -70,7 +73,7 @@ private:
     std::vector<std::unique_ptr<Timer>> m_timers;  // in order of installation, dead ones included
     size_t m_deadUpdates = 0;
     size_t m_deadTimers = 0;
-    std::unordered_map<const Ref*, TargetState> m_targets;  // every known target: paused or not
+    std::unordered_map<const Ref*, TargetState> m_targets;  // targets with something scheduled
     bool m_updating = false;
     bool m_updatesNeedSort = false;
 };

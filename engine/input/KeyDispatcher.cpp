@@ -62,7 +62,7 @@ bool KeyDispatcher::backKey() {
     };
     std::vector<Candidate> candidates;
     for (const BackHandler& h : m_backHandlers) {
-        if (h.owner == nullptr || !h.owner->isRunning() || director->getScheduler().isTargetPaused(h.owner)) {
+        if (h.owner == nullptr || !h.owner->isRunning() || h.owner->isPaused()) {
             continue;
         }
         auto found = drawOrder.find(h.owner);

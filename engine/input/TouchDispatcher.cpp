@@ -94,7 +94,7 @@ bool TouchDispatcher::isActive(const Entry& entry) const {
     if (entry.multi != nullptr && !entry.multi->isEnabled()) {
         return false;
     }
-    return !Director::getInstance()->getScheduler().isTargetPaused(entry.owner);
+    return !entry.owner->isPaused();
 }
 
 std::vector<TouchDispatcher::Entry*> TouchDispatcher::ordered(bool single) {

@@ -219,6 +219,7 @@ TEST(Node, HiddenAndZeroScaleSubtreesListNothingAndDrawAgainWhenShown) {
 }
 
 TEST(Node, CachedTransformsFollowEveryChangeOfTheNodeAndItsAncestors) {
+    testing_support::Harness harness;
     Node* parent = Node::create();
     Node* child = Node::create();
     engine::RefPtr<Node> keep(parent);

@@ -40,6 +40,8 @@ TEST_F(StoryTest, TheIntroTypesItsStoryAndSkipsAtOnce) {
     EXPECT_FALSE(shown.empty());
     EXPECT_LT(shown.size(), story.size());
     EXPECT_EQ(story.compare(0, shown.size(), shown), 0) << "the start of the story";
+    EXPECT_EQ(shown.size(), hullcraft::C_STATIC_CLASS::getNthChar_UTF8(story, 10))
+        << "a letter every 0.07 s: ten in 0.7 s, not one every fifth frame";
 
     h.tap(centre(intro->getButtonMenu()->getChildren().front()));
     EXPECT_TRUE(store().getBoolForKey("intro"));
