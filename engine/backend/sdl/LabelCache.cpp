@@ -109,9 +109,8 @@ SDL_Surface* LabelCache::rasterise(const std::string& text, const TextStyle& sty
         return nullptr;
     }
     TTF_SetFontWrappedAlign(ttf, wrappedAlign(style.hAlign));
-    const int wrap = style.dimensions.width > 0.0f
-                         ? std::max(1, static_cast<int>(std::floor(style.dimensions.width * scale)))
-                         : 0;
+    const int wrap =
+        style.dimensions.width > 0.0f ? std::max(1, static_cast<int>(std::floor(style.dimensions.width * scale))) : 0;
     const SDL_Color white{255, 255, 255, 255};
     // Japanese lines are broken here, so that no line begins with a closing mark; the lines then
     // fit the box and the renderer keeps them as they are.
@@ -126,6 +125,26 @@ SDL_Surface* LabelCache::rasterise(const std::string& text, const TextStyle& sty
                          text.substr(0, 32).c_str(), TTF_GetError());
     }
     return surface;
+}
+
+void LabelCache::keepPixels(SDL_Surface* surface, LabelImage& image) {
+    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (argb == nullptr) {
+        return;
+    }
+    image.kept.resize(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
+    for (int y = 0; y < argb->h; ++y) {
+        SDL_memcpy(image.kept.data() + static_cast<ptrdiff_t>(y) * argb->w,
+                   static_cast<const uint8_t*>(argb->pixels) + static_cast<ptrdiff_t>(y) * argb->pitch,
+                   static_cast<size_t>(argb->w) * 4);
+    }
+    QuadRasterizer::premultiply(image.kept.data(), image.kept.size());
+    image.source = {image.kept.data(), argb->w, argb->w, argb->h, true};
+    if (argb != surface) {
+        SDL_FreeSurface(argb);
+    }
 }
 
 const LabelImage* LabelCache::get(const std::string& text, const TextStyle& style, float scale) {
@@ -157,6 +176,10 @@ const LabelImage* LabelCache::get(const std::string& text, const TextStyle& styl
             entry.bytes = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4;
             SDL_SetTextureBlendMode(entry.image.texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(entry.image.texture, SDL_ScaleModeLinear);
+            if (m_keepPixels) {
+                keepPixels(surface, entry.image);
+                entry.bytes *= 2;
+            }
         } else {
             Log::warningOnce("labeltexture:" + text.substr(0, 32), "label \"%s\" (%dx%d) cannot become a texture",
                              text.substr(0, 32).c_str(), surface->w, surface->h);
@@ -198,7 +221,8 @@ Size LabelCache::measure(const std::string& text, const TextStyle& style) {
         if (surface == nullptr) {
             return {};
         }
-        const Size size{std::ceil(static_cast<float>(surface->w) / scale), std::ceil(static_cast<float>(surface->h) / scale)};
+        const Size size{std::ceil(static_cast<float>(surface->w) / scale),
+                        std::ceil(static_cast<float>(surface->h) / scale)};
         SDL_FreeSurface(surface);
         return size;
     }
