@@ -14,9 +14,17 @@ namespace engine {
 TextureCache::TextureCache() = default;
 
 TextureCache::~TextureCache() {
+    dropPendingLoads();
+}
+
+void TextureCache::dropPendingLoads() {
     for (Pending& pending : m_pending) {
-        pending.loaded.wait();
+        // A deferred load has not started; waiting would run it.
+        if (pending.loaded.wait_for(std::chrono::seconds(0)) != std::future_status::deferred) {
+            pending.loaded.wait();
+        }
     }
+    m_pending.clear();
 }
 
 Texture* TextureCache::makeTexture(const std::string& path, const std::optional<std::string>& bytes,
