@@ -91,9 +91,9 @@ inline __m128i sampleWide(const Sampler& s, int64_t tx, int64_t ty, const __m128
     return filter(a, b, c, d, static_cast<int>((tx >> 8) & 0xFF), static_cast<int>((ty >> 8) & 0xFF), zero);
 }
 
-template <bool inside>
-void shadeRun(const Sampler& s, uint32_t* out, int first, int end, int64_t tx, int64_t ty, int64_t stepX, int64_t stepY,
-              QuadRasterizer::Blend blend) {
+template <bool inside, QuadRasterizer::Blend blend>
+void shadeRunAs(const Sampler& s, uint32_t* out, int first, int end, int64_t tx, int64_t ty, int64_t stepX,
+                int64_t stepY) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i scale = _mm_set_epi16(0, 0, 0, 0, static_cast<short>(s.scale[3]), static_cast<short>(s.scale[2]),
                                         static_cast<short>(s.scale[1]), static_cast<short>(s.scale[0]));
@@ -103,33 +103,39 @@ void shadeRun(const Sampler& s, uint32_t* out, int first, int end, int64_t tx, i
         if (s.tinted) {
             src = _mm_srli_epi16(_mm_mullo_epi16(src, scale), 8);
         }
-        const int alpha = _mm_extract_epi16(src, 3);
-        if (alpha == 0 && blend != QuadRasterizer::Blend::Additive) {
-            continue;
-        }
-        switch (blend) {
-            case QuadRasterizer::Blend::Alpha: {
-                if (alpha >= 255) {
-                    out[x] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(src, zero))) | 0xFF000000u;
-                    break;
-                }
-                // dst·(256 - a)/256 + src, premultiplied.
-                const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(out[x])), zero);
-                const __m128i keep = _mm_sub_epi16(full, _mm_set1_epi16(static_cast<short>(alpha)));
-                const __m128i mixed = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(dst, keep), 8), src);
-                out[x] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
-                break;
+        if constexpr (blend == QuadRasterizer::Blend::Alpha) {
+            // dst·(256 - a)/256 + src, premultiplied: clear leaves dst, full alpha gives src, no branch.
+            const __m128i alpha = _mm_shufflelo_epi16(src, _MM_SHUFFLE(3, 3, 3, 3));
+            const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(out[x])), zero);
+            const __m128i mixed =
+                _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(dst, _mm_sub_epi16(full, alpha)), 8), src);
+            out[x] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
+        } else if constexpr (blend == QuadRasterizer::Blend::Additive) {
+            const __m128i light = _mm_packus_epi16(src, zero);
+            const __m128i sum = _mm_adds_epu8(_mm_cvtsi32_si128(static_cast<int>(out[x])), light);
+            out[x] = (static_cast<uint32_t>(_mm_cvtsi128_si32(sum)) & 0x00FFFFFFu) | (out[x] & 0xFF000000u);
+        } else {
+            if (_mm_extract_epi16(src, 3) == 0) {
+                continue;
             }
-            case QuadRasterizer::Blend::Additive: {
-                const __m128i light = _mm_packus_epi16(src, zero);
-                const __m128i sum = _mm_adds_epu8(_mm_cvtsi32_si128(static_cast<int>(out[x])), light);
-                out[x] = (static_cast<uint32_t>(_mm_cvtsi128_si32(sum)) & 0x00FFFFFFu) | (out[x] & 0xFF000000u);
-                break;
-            }
-            case QuadRasterizer::Blend::Opaque:
-                out[x] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(src, zero))) | 0xFF000000u;
-                break;
+            out[x] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(src, zero))) | 0xFF000000u;
         }
+    }
+}
+
+template <bool inside>
+void shadeRun(const Sampler& s, uint32_t* out, int first, int end, int64_t tx, int64_t ty, int64_t stepX, int64_t stepY,
+              QuadRasterizer::Blend blend) {
+    switch (blend) {
+        case QuadRasterizer::Blend::Alpha:
+            shadeRunAs<inside, QuadRasterizer::Blend::Alpha>(s, out, first, end, tx, ty, stepX, stepY);
+            break;
+        case QuadRasterizer::Blend::Additive:
+            shadeRunAs<inside, QuadRasterizer::Blend::Additive>(s, out, first, end, tx, ty, stepX, stepY);
+            break;
+        case QuadRasterizer::Blend::Opaque:
+            shadeRunAs<inside, QuadRasterizer::Blend::Opaque>(s, out, first, end, tx, ty, stepX, stepY);
+            break;
     }
 }
 
