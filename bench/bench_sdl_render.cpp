@@ -1,5 +1,5 @@
 // Frames of the desktop backend drawing with the software renderer into a 640 x 1136 picture,
-// linear filtering and batching on (turned quads by the backend's rasterizer, on helper threads
+// linear filtering and batching on (every quad by the backend's rasterizer, on helper threads
 // where the machine has cores): a typical play screen (scrolling starfield, HUD panels and
 // buttons, 40 labels of which a few change every frame, 60 drifting units), and the busiest one
 // (250 units and bursts of particles). One iteration is one whole frame: timers and actions, the
@@ -201,7 +201,8 @@ void BM_SdlBusiestPlayFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SdlBusiestPlayFrame)->Unit(benchmark::kMillisecond);
 
-// The same frames on one thread, and with every quad its own call, to show what each saves.
+// The same frames on one thread, and with batching off (which only SDL-drawn quads feel: offscreen,
+// every quad is rasterised), to show what each saves.
 void BM_SdlTypicalPlayFrameOneThread(benchmark::State& state) {
     runPlayScreen(state, 60, 0, true, 0);
 }
