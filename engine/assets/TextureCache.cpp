@@ -17,6 +17,12 @@ TextureCache::~TextureCache() {
     dropPendingLoads();
 }
 
+void TextureCache::waitForPendingLoads() {
+    for (Pending& pending : m_pending) {
+        pending.loaded.wait();
+    }
+}
+
 void TextureCache::dropPendingLoads() {
     for (Pending& pending : m_pending) {
         // A deferred load has not started; waiting would run it.
