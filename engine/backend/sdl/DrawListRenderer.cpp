@@ -277,10 +277,11 @@ void DrawListRenderer::drawRasterised() {
     const bool locked = SDL_MUSTLOCK(target) && SDL_LockSurface(target) == 0;
     const QuadRasterizer::Picture picture{static_cast<uint32_t*>(target->pixels), target->pitch / 4, target->w,
                                           target->h};
-    // Below this many pixels, waking the workers costs more than it saves. Above it, a few bands
-    // per thread even out a sky that is busier in some rows than in others.
+    // Below this many pixels, waking the workers costs more than it saves. Above it, several bands
+    // per thread even out a sky that is busier in some rows than in others, and a thread held up
+    // by the machine delays the frame by one short band at most.
     constexpr float kThreadedArea = 40000.0f;
-    constexpr int kBandsPerThread = 3;
+    constexpr int kBandsPerThread = 8;
     const int bands =
         m_rasterArea >= kThreadedArea ? std::min(m_workers->width() * kBandsPerThread, std::max(target->h, 1)) : 1;
     std::vector<long> pixels(static_cast<size_t>(bands), 0);
