@@ -1,5 +1,5 @@
 // Frames of the desktop backend drawing with the software renderer into a 640 x 1136 picture,
-// linear filtering and batching on (turned quads by the backend's rasterizer, on helper threads
+// linear filtering and batching on (every quad by the backend's rasterizer, on helper threads
 // where the machine has cores): a typical play screen (scrolling starfield, HUD panels and
 // buttons, 40 labels of which a few change every frame, 60 drifting units), and the busiest one
 // (250 units and bursts of particles). One iteration is one whole frame: timers and actions, the
@@ -203,7 +203,8 @@ void BM_SdlBusiestPlayFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SdlBusiestPlayFrame)->Unit(benchmark::kMillisecond);
 
-// The same frames on one thread, and with every quad its own call, to show what each saves.
+// The same frames on one thread, and with batching off (which only SDL-drawn quads feel: offscreen,
+// every quad is rasterised), to show what each saves.
 void BM_SdlTypicalPlayFrameOneThread(benchmark::State& state) {
     runPlayScreen(state, 60, 0, true, 0);
 }
@@ -220,9 +221,9 @@ void BM_SdlBusiestPlayFrameUnbatched(benchmark::State& state) {
 BENCHMARK(BM_SdlBusiestPlayFrameUnbatched)->Unit(benchmark::kMillisecond);
 
 // The real game scene (its HUD refreshed every frame from the player state, the timers and the
-// spawners running) with 60 units on screen, software-rendered. Labels the HUD sets to the same
-// text every frame must not be rasterised again; only the ones whose numbers moved are.
-void BM_SdlGameSceneFrame60Units(benchmark::State& state) {
+// spawners running) with `liveUnits` units on screen, software-rendered. Labels the HUD sets to
+// the same text every frame must not be rasterised again; only the ones whose numbers moved are.
+void runGameScene(benchmark::State& state, std::size_t liveUnits, int threads = -1) {
     engine::Log::setMinimumLevel(engine::LogLevel::Error);
     session::TempDir dir;
     engine::FileUtils::getInstance().setSearchPaths(
@@ -231,6 +232,7 @@ void BM_SdlGameSceneFrame60Units(benchmark::State& state) {
     options.offscreen = true;
     options.windowSize = {640, 1136};
     options.audio = false;
+    options.rasterThreads = threads;
     engine::SdlBackend backend(options);
     if (!backend.start()) {
         state.SkipWithError("the SDL backend did not start");
@@ -255,7 +257,7 @@ void BM_SdlGameSceneFrame60Units(benchmark::State& state) {
     auto* game = static_cast<hullcraft::C_GAME*>(director->getRunningScene()->getChildByName(hullcraft::C_GAME::kNodeName));
     hullcraft::C_UNITMGR* units = hullcraft::C_UNITMGR::getInstance();
     auto topUp = [&] {
-        while (game != nullptr && units->getUnitCount() < 60) {
+        while (game != nullptr && units->getUnitCount() < liveUnits) {
             hullcraft::C_UNIT* unit = units->createStone(1 + engine::Random::next() % 16);
             if (unit == nullptr) {
                 break;
@@ -270,14 +272,23 @@ void BM_SdlGameSceneFrame60Units(benchmark::State& state) {
 
     uint64_t frames = 0;
     const uint64_t missesBefore = backend.labels()->stats().misses;
+    double commands = 0;
+    double rasterised = 0;
+    double rasterisedPixels = 0;
     for (auto _ : state) {
         topUp();
         director->mainLoop(1.0f / 60.0f);
+        commands += backend.lastFrameStats().commands;
+        rasterised += backend.lastFrameStats().rasterised;
+        rasterisedPixels += static_cast<double>(backend.lastFrameStats().rasterisedPixels);
         ++frames;
     }
     const double n = static_cast<double>(frames > 0 ? frames : 1);
     state.counters["label_rasterisations"] =
         static_cast<double>(backend.labels()->stats().misses - missesBefore) / n;
+    state.counters["commands"] = commands / n;
+    state.counters["rasterised_quads"] = rasterised / n;
+    state.counters["rasterised_pixels"] = rasterisedPixels / n;
     state.counters["live_units"] = static_cast<double>(units->getUnitCount());
 
     director->reset();
@@ -292,6 +303,20 @@ void BM_SdlGameSceneFrame60Units(benchmark::State& state) {
     engine::FileUtils::getInstance().setSearchPaths({});
     engine::Log::setMinimumLevel(engine::LogLevel::Debug);
 }
+
+void BM_SdlGameSceneFrame60Units(benchmark::State& state) {
+    runGameScene(state, 60);
+}
 BENCHMARK(BM_SdlGameSceneFrame60Units)->Unit(benchmark::kMillisecond);
+
+void BM_SdlGameSceneFrame300Units(benchmark::State& state) {
+    runGameScene(state, 300);
+}
+BENCHMARK(BM_SdlGameSceneFrame300Units)->Unit(benchmark::kMillisecond);
+
+void BM_SdlGameSceneFrame300UnitsOneThread(benchmark::State& state) {
+    runGameScene(state, 300, 0);
+}
+BENCHMARK(BM_SdlGameSceneFrame300UnitsOneThread)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -14,9 +14,23 @@ namespace engine {
 TextureCache::TextureCache() = default;
 
 TextureCache::~TextureCache() {
+    dropPendingLoads();
+}
+
+void TextureCache::waitForPendingLoads() {
     for (Pending& pending : m_pending) {
         pending.loaded.wait();
     }
+}
+
+void TextureCache::dropPendingLoads() {
+    for (Pending& pending : m_pending) {
+        // A deferred load has not started; waiting would run it.
+        if (pending.loaded.wait_for(std::chrono::seconds(0)) != std::future_status::deferred) {
+            pending.loaded.wait();
+        }
+    }
+    m_pending.clear();
 }
 
 Texture* TextureCache::makeTexture(const std::string& path, const std::optional<std::string>& bytes,

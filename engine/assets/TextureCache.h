@@ -36,6 +36,12 @@ public:
     // runs load in the same frame every time.
     void setBackgroundLoading(bool enabled) { m_backgroundLoading = enabled; }
     size_t pendingLoads() const { return m_pending.size(); }
+    // Waits until every load under way has read (and decoded) its file; the next frame then
+    // finishes them all.
+    void waitForPendingLoads();
+    // Forgets the loads not finished yet: their callbacks are never called. Waits for the loader
+    // threads still reading or decoding, so none outlives the backend it decodes for.
+    void dropPendingLoads();
 
     // Main thread, once a frame: finishes the background loads whose files have been read.
     void dispatchLoaded();

@@ -201,6 +201,7 @@ void Director::reset() {
     m_scheduler->unscheduleAll();
     m_spriteFrameCache->removeAll();
     m_particleDescriptions->removeAll();
+    m_textureCache->dropPendingLoads();
     m_textureCache->removeAll();
     m_drawList.clear();
     m_paused = false;

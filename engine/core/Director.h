@@ -101,8 +101,8 @@ public:
     uint64_t getTotalFrames() const { return m_totalFrames; }
     const DrawList& getDrawList() const { return m_drawList; }
 
-    // Drops every scene, timer, action, listener, cached texture and description (tests,
-    // application end).
+    // Drops every scene, timer, action, listener, cached texture and description, and the
+    // background loads not finished yet (tests, application end).
     void reset();
 
 private:

@@ -57,6 +57,7 @@ void DrawListRenderer::draw(const DrawList& list, const Viewport& viewport) {
         }
     }
     flush();
+    drawRasterised();
     m_clips.clear();
     SDL_RenderSetClipRect(m_renderer, nullptr);
 }
@@ -72,7 +73,8 @@ void DrawListRenderer::drawQuad(const DrawCommand& command) {
     if (entry == nullptr || entry->width <= 0 || entry->height <= 0) {
         // Missing picture (or one whose texture is gone): a checker that nobody can overlook.
         const Corner corners[4] = {{0, 0, 0, 1}, {w, 0, 1, 1}, {w, h, 1, 0}, {0, h, 0, 0}};
-        addQuad(m_textures.placeholder(), BlendMode::Alpha, command.transform, corners,
+        SDL_Texture* checker = m_textures.placeholder();
+        addQuad(checker, m_textures.pixelsOf(checker), BlendMode::Alpha, command.transform, corners,
                 {255, 255, 255, command.color.a});
         return;
     }
@@ -89,7 +91,8 @@ void DrawListRenderer::drawQuad(const DrawCommand& command) {
         std::swap(vTop, vBottom);
     }
     const Corner corners[4] = {{0, 0, u0, vBottom}, {w, 0, u1, vBottom}, {w, h, u1, vTop}, {0, h, u0, vTop}};
-    addQuad(entry->texture, command.blend, command.transform, corners, command.color, entry->opaque);
+    addQuad(entry->texture, m_textures.pixelsOf(entry->texture), command.blend, command.transform, corners,
+            command.color, entry->opaque);
 }
 
 void DrawListRenderer::drawSolid(const DrawCommand& command) {
@@ -97,9 +100,11 @@ void DrawListRenderer::drawSolid(const DrawCommand& command) {
     const float h = command.size.height;
     const AffineTransform& t = command.transform;
     const bool upright = (t.b == 0.0f && t.c == 0.0f) || (t.a == 0.0f && t.d == 0.0f);
-    if (!upright) {
+    SDL_Texture* white = m_textures.white();
+    const QuadRasterizer::Source* whitePixels = m_softwareTarget != nullptr ? m_textures.pixelsOf(white) : nullptr;
+    if (!upright || whitePixels != nullptr) {
         const Corner corners[4] = {{0, 0, 0, 1}, {w, 0, 1, 1}, {w, h, 1, 0}, {0, h, 0, 0}};
-        addQuad(m_textures.white(), command.blend, t, corners, command.color);
+        addQuad(white, whitePixels, command.blend, t, corners, command.color);
         return;
     }
     // An upright plain rectangle is a fill: SDL's software renderer blends untextured geometry
@@ -109,6 +114,7 @@ void DrawListRenderer::drawSolid(const DrawCommand& command) {
         return;
     }
     flush();
+    drawRasterised();
     const Rect box = t.applyToRect({0, 0, w, h});
     const float s = m_viewport.scale;
     const SDL_FRect pixels{m_viewport.x + box.getMinX() * s,
@@ -169,58 +175,80 @@ void DrawListRenderer::drawText(const DrawCommand& command) {
     const float u1 = (right - x0) / imageW;
     const float vTop = (y0 + imageH - top) / imageH;
     const float vBottom = (y0 + imageH - bottom) / imageH;
-    const Corner corners[4] = {
-        {left, bottom, u0, vBottom}, {right, bottom, u1, vBottom}, {right, top, u1, vTop}, {left, top, u0, vTop}};
-    addQuad(image->texture, BlendMode::Alpha, t, corners, command.color);
+    const Corner corners[4] = {{left, bottom, u0, vBottom},
+                               {right, bottom, u1, vBottom},
+                               {right, top, u1, vTop},
+                               {left, top, u0, vTop}};
+    addQuad(image->texture, m_softwareTarget != nullptr ? image->pixels() : nullptr, BlendMode::Alpha, t, corners,
+            command.color);
 }
 
-void DrawListRenderer::addQuad(SDL_Texture* texture, BlendMode blend, const AffineTransform& transform,
-                               const Corner (&corners)[4], const Color4B& color, bool opaque) {
+void DrawListRenderer::addQuad(SDL_Texture* texture, const QuadRasterizer::Source* pixels, BlendMode blend,
+                               const AffineTransform& transform, const Corner (&corners)[4], const Color4B& color,
+                               bool opaque) {
     const bool clippedAway = !m_clips.empty() && (m_clips.back().w <= 0 || m_clips.back().h <= 0);
     if (texture == nullptr || color.a == 0 || clippedAway) {
         return;
     }
     const bool plain = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
     const SDL_BlendMode mode = (blend == BlendMode::Alpha && opaque && plain) ? SDL_BLENDMODE_NONE : sdlBlend(blend);
+    const float s = m_viewport.scale;
+    const float designH = m_viewport.designSize.height;
+    ++m_stats.quads;
+    if (m_softwareTarget != nullptr && pixels != nullptr) {
+        flush();  // what SDL was given before lands first
+        RasterQuad& quad = m_rasterQuads.emplace_back();
+        int i = 0;
+        float left = 0.0f, right = 0.0f;
+        for (int k : {3, 2, 1, 0}) {
+            const Corner& corner = corners[k];
+            const Vec2 p = transform.apply({corner.x, corner.y});
+            const float x = m_viewport.x + p.x * s;
+            const float y = m_viewport.y + (designH - p.y) * s;
+            quad.corners[i] = {x, y, corner.u, corner.v};
+            quad.top = i == 0 ? y : std::min(quad.top, y);
+            quad.bottom = i == 0 ? y : std::max(quad.bottom, y);
+            left = i == 0 ? x : std::min(left, x);
+            right = i == 0 ? x : std::max(right, x);
+            ++i;
+        }
+        const SDL_Rect& clip = m_clips.back();
+        quad.clip = {clip.x, clip.y, clip.x + clip.w, clip.y + clip.h};
+        quad.source = pixels;
+        quad.tint = (static_cast<uint32_t>(color.a) << 24) | (static_cast<uint32_t>(color.r) << 16) |
+                    (static_cast<uint32_t>(color.g) << 8) | color.b;
+        quad.blend = mode == SDL_BLENDMODE_ADD    ? QuadRasterizer::Blend::Additive
+                     : mode == SDL_BLENDMODE_NONE ? QuadRasterizer::Blend::Opaque
+                                                  : QuadRasterizer::Blend::Alpha;
+        m_rasterArea += (right - left) * (quad.bottom - quad.top);
+        return;
+    }
+    drawRasterised();  // the rasterizer's quads so far land first
     if (!m_batching || texture != m_batchTexture || mode != m_batchBlend) {
         flush();
         m_batchTexture = texture;
         m_batchBlend = mode;
     }
-    const float s = m_viewport.scale;
-    const float designH = m_viewport.designSize.height;
     const SDL_Color sdlColor{color.r, color.g, color.b, color.a};
     // Top-left first, clockwise on screen: the order in which SDL's software renderer recognises an
     // upright rectangle and copies it with smoothing instead of filling two triangles.
     for (int k : {3, 2, 1, 0}) {
         const Corner& corner = corners[k];
         const Vec2 p = transform.apply({corner.x, corner.y});
-        m_vertices.push_back(SDL_Vertex{{m_viewport.x + p.x * s, m_viewport.y + (designH - p.y) * s},
-                                        sdlColor,
-                                        {corner.u, corner.v}});
+        m_vertices.push_back(
+            SDL_Vertex{{m_viewport.x + p.x * s, m_viewport.y + (designH - p.y) * s}, sdlColor, {corner.u, corner.v}});
     }
-    ++m_stats.quads;
 }
 
 void DrawListRenderer::setSoftwareTarget(SDL_Surface* surface, int threads) {
-    const bool usable = surface != nullptr && surface->format->BytesPerPixel == 4 &&
-                        (surface->format->format == SDL_PIXELFORMAT_ARGB8888 ||
-                         surface->format->format == SDL_PIXELFORMAT_RGB888);
+    const bool usable =
+        surface != nullptr && surface->format->BytesPerPixel == 4 &&
+        (surface->format->format == SDL_PIXELFORMAT_ARGB8888 || surface->format->format == SDL_PIXELFORMAT_RGB888);
     m_softwareTarget = usable ? surface : nullptr;
     if (m_softwareTarget != nullptr && (!m_workers || (threads >= 0 && m_workers->width() != threads + 1))) {
         m_workers = std::make_unique<RasterWorkers>(threads);
     }
 }
-
-namespace {
-// SDL copies a rectangle whose top edge runs left to right and left edge top to bottom; any other
-// quad becomes two triangles.
-bool isUpright(const SDL_Vertex* v) {
-    constexpr float kSlack = 1e-3f;
-    return std::fabs(v[1].position.y - v[0].position.y) < kSlack && v[1].position.x > v[0].position.x &&
-           std::fabs(v[3].position.x - v[0].position.x) < kSlack && v[3].position.y > v[0].position.y;
-}
-}  // namespace
 
 void DrawListRenderer::flush() {
     const size_t quads = m_vertices.size() / 4;
@@ -228,96 +256,60 @@ void DrawListRenderer::flush() {
         return;
     }
     SDL_SetTextureBlendMode(m_batchTexture, m_batchBlend);
-    const QuadRasterizer::Source* pixels =
-        m_softwareTarget != nullptr ? m_textures.pixelsOf(m_batchTexture) : nullptr;
-    if (pixels == nullptr) {
-        submit(0, quads);
-    } else {
-        // Runs of upright quads go to SDL, runs of turned ones to the rasterizer, in order.
-        size_t run = 0;
-        while (run < quads) {
-            const bool upright = isUpright(&m_vertices[run * 4]);
-            size_t end = run + 1;
-            while (end < quads && isUpright(&m_vertices[end * 4]) == upright) {
-                ++end;
-            }
-            if (upright) {
-                submit(run, end);
-            } else {
-                rasterise(run, end, *pixels);
-            }
-            run = end;
-        }
-    }
-    m_vertices.clear();
-}
-
-void DrawListRenderer::submit(size_t first, size_t last) {
-    if (first >= last) {
-        return;
-    }
-    const size_t count = last - first;
-    while (m_quadIndices.size() < count * 6) {
+    while (m_quadIndices.size() < quads * 6) {
         const int base = static_cast<int>(m_quadIndices.size() / 6) * 4;
         for (int index : {0, 1, 2, 0, 2, 3}) {
             m_quadIndices.push_back(base + index);
         }
     }
-    SDL_RenderGeometry(m_renderer, m_batchTexture, &m_vertices[first * 4], static_cast<int>(count * 4),
-                       m_quadIndices.data(), static_cast<int>(count * 6));
+    SDL_RenderGeometry(m_renderer, m_batchTexture, m_vertices.data(), static_cast<int>(quads * 4), m_quadIndices.data(),
+                       static_cast<int>(quads * 6));
     ++m_stats.geometryCalls;
+    m_vertices.clear();
 }
 
-void DrawListRenderer::rasterise(size_t first, size_t last, const QuadRasterizer::Source& source) {
-    // What SDL has queued lands first, so the order of the draw list holds.
-    SDL_RenderFlush(m_renderer);
-    const size_t count = last - first;
-    std::vector<QuadRasterizer::Corner> corners(count * 4);
-    std::vector<uint32_t> tints(count);
-    float area = 0.0f;  // pixels of the quads' boxes, to judge whether threads pay
-    for (size_t q = 0; q < count; ++q) {
-        const SDL_Vertex* v = &m_vertices[(first + q) * 4];
-        float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
-        for (int k = 0; k < 4; ++k) {
-            corners[q * 4 + k] = {v[k].position.x, v[k].position.y, v[k].tex_coord.x, v[k].tex_coord.y};
-            minX = std::min(minX, v[k].position.x);
-            maxX = std::max(maxX, v[k].position.x);
-            minY = std::min(minY, v[k].position.y);
-            maxY = std::max(maxY, v[k].position.y);
-        }
-        area += (maxX - minX) * (maxY - minY);
-        const SDL_Color& c = v[0].color;
-        tints[q] = (static_cast<uint32_t>(c.a) << 24) | (static_cast<uint32_t>(c.r) << 16) |
-                   (static_cast<uint32_t>(c.g) << 8) | c.b;
+void DrawListRenderer::drawRasterised() {
+    if (m_rasterQuads.empty()) {
+        return;
     }
-    const QuadRasterizer::Blend blend = m_batchBlend == SDL_BLENDMODE_ADD    ? QuadRasterizer::Blend::Additive
-                                        : m_batchBlend == SDL_BLENDMODE_NONE ? QuadRasterizer::Blend::Opaque
-                                                                             : QuadRasterizer::Blend::Alpha;
+    SDL_RenderFlush(m_renderer);
     SDL_Surface* target = m_softwareTarget;
     const bool locked = SDL_MUSTLOCK(target) && SDL_LockSurface(target) == 0;
     const QuadRasterizer::Picture picture{static_cast<uint32_t*>(target->pixels), target->pitch / 4, target->w,
                                           target->h};
-    const SDL_Rect& clip = m_clips.back();
-    constexpr float kThreadedArea = 40000.0f;  // below this, waking the workers costs more than it saves
-    const int bands = area >= kThreadedArea ? m_workers->width() : 1;
+    // Below this many pixels, waking the workers costs more than it saves. Above it, several bands
+    // per thread even out a sky that is busier in some rows than in others, and a thread held up
+    // by the machine delays the frame by one short band at most.
+    constexpr float kThreadedArea = 40000.0f;
+    constexpr int kBandsPerThread = 8;
+    const int bands =
+        m_rasterArea >= kThreadedArea ? std::min(m_workers->width() * kBandsPerThread, std::max(target->h, 1)) : 1;
     std::vector<long> pixels(static_cast<size_t>(bands), 0);
     m_workers->run(bands, [&](int band) {
-        const int top = clip.y + clip.h * band / bands;
-        const int bottom = clip.y + clip.h * (band + 1) / bands;
-        const QuadRasterizer::Clip rows{clip.x, top, clip.x + clip.w, bottom};
-        for (size_t q = 0; q < count; ++q) {
-            const QuadRasterizer::Corner(&quad)[4] =
-                *reinterpret_cast<const QuadRasterizer::Corner(*)[4]>(&corners[q * 4]);
-            pixels[static_cast<size_t>(band)] += QuadRasterizer::draw(picture, rows, source, quad, tints[q], blend);
+        const int top = target->h * band / bands;
+        const int bottom = target->h * (band + 1) / bands;
+        long drawn = 0;
+        for (const RasterQuad& quad : m_rasterQuads) {
+            if (quad.bottom < static_cast<float>(top) || quad.top > static_cast<float>(bottom)) {
+                continue;
+            }
+            const QuadRasterizer::Clip rows{quad.clip.x0, std::max(quad.clip.y0, top), quad.clip.x1,
+                                            std::min(quad.clip.y1, bottom)};
+            if (rows.y0 < rows.y1) {
+                drawn += QuadRasterizer::draw(picture, rows, *quad.source, quad.corners, quad.tint, quad.blend);
+            }
         }
+        pixels[static_cast<size_t>(band)] = drawn;
     });
     if (locked) {
         SDL_UnlockSurface(target);
     }
-    m_stats.rasterised += static_cast<int>(count);
+    m_stats.rasterised += static_cast<int>(m_rasterQuads.size());
     for (long n : pixels) {
         m_stats.rasterisedPixels += n;
     }
+    m_rasterQuads.clear();
+    m_rasterArea = 0.0f;
 }
 
 void DrawListRenderer::pushClip(const Rect& designRect) {

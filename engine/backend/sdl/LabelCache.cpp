@@ -127,6 +127,26 @@ SDL_Surface* LabelCache::rasterise(const std::string& text, const TextStyle& sty
     return surface;
 }
 
+void LabelCache::keepPixels(SDL_Surface* surface, LabelImage& image) {
+    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (argb == nullptr) {
+        return;
+    }
+    image.kept.resize(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
+    for (int y = 0; y < argb->h; ++y) {
+        SDL_memcpy(image.kept.data() + static_cast<ptrdiff_t>(y) * argb->w,
+                   static_cast<const uint8_t*>(argb->pixels) + static_cast<ptrdiff_t>(y) * argb->pitch,
+                   static_cast<size_t>(argb->w) * 4);
+    }
+    QuadRasterizer::premultiply(image.kept.data(), image.kept.size());
+    image.source = {image.kept.data(), argb->w, argb->w, argb->h, true};
+    if (argb != surface) {
+        SDL_FreeSurface(argb);
+    }
+}
+
 const LabelImage* LabelCache::get(const std::string& text, const TextStyle& style, float scale) {
     if (text.empty() || style.fontSize <= 0.0f || !(scale > 0.0f)) {
         return nullptr;
@@ -156,6 +176,10 @@ const LabelImage* LabelCache::get(const std::string& text, const TextStyle& styl
             entry.bytes = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4;
             SDL_SetTextureBlendMode(entry.image.texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(entry.image.texture, SDL_ScaleModeLinear);
+            if (m_keepPixels) {
+                keepPixels(surface, entry.image);
+                entry.bytes *= 2;
+            }
         } else {
             Log::warningOnce("labeltexture:" + text.substr(0, 32), "label \"%s\" (%dx%d) cannot become a texture",
                              text.substr(0, 32).c_str(), surface->w, surface->h);

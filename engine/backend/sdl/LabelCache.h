@@ -9,7 +9,9 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
+#include "engine/backend/sdl/QuadRasterizer.h"
 #include "engine/core/DrawList.h"
 #include "engine/core/Geometry.h"
 
@@ -26,7 +28,12 @@ struct LabelImage {
     SDL_Texture* texture = nullptr;  // white text on clear; tinted when drawn. Null: nothing to draw
     int width = 0;                   // pixels
     int height = 0;
-    float scale = 1.0f;  // pixels per point it was rasterised at
+    float scale = 1.0f;             // pixels per point it was rasterised at
+    std::vector<uint32_t> kept;     // premultiplied pixels, when the cache keeps them
+    QuadRasterizer::Source source;  // over `kept`
+
+    // The kept pixels for the quad rasterizer, or nullptr.
+    const QuadRasterizer::Source* pixels() const { return kept.empty() ? nullptr : &source; }
 };
 
 class LabelCache {
@@ -55,6 +62,8 @@ public:
     void setLanguage(int language);
     int language() const { return m_language; }
     void setLimits(size_t maxEntries, size_t maxBytes);
+    // Keep readable pixels of labels rasterised from now on (a software target draws them itself).
+    void setKeepPixels(bool keep) { m_keepPixels = keep; }
     // Drops every picture (a lost drawing context, a language change).
     void clear();
 
@@ -84,6 +93,7 @@ private:
 
     TTF_Font* font(const std::string& path, int pixelSize);
     SDL_Surface* rasterise(const std::string& text, const TextStyle& style, int pixels, float scale);
+    static void keepPixels(SDL_Surface* surface, LabelImage& image);
     void evict();
 
     SDL_Renderer* m_renderer;
@@ -96,6 +106,7 @@ private:
     size_t m_maxEntries = 768;
     size_t m_maxBytes = 64u << 20;
     uint64_t m_frame = 1;
+    bool m_keepPixels = false;
     Stats m_stats;
 };
 

@@ -42,14 +42,17 @@ struct Sampler {
 inline __m128i filter(uint32_t a, uint32_t b, uint32_t c, uint32_t d, int fx, int fy, const __m128i zero) {
     // Lanes 0-3 the left column, 4-7 the right one; first down, then across.
     const __m128i top = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(a)),
-                                                             _mm_cvtsi32_si128(static_cast<int>(b))), zero);
+                                                             _mm_cvtsi32_si128(static_cast<int>(b))),
+                                          zero);
     const __m128i bottom = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(c)),
-                                                                _mm_cvtsi32_si128(static_cast<int>(d))), zero);
-    const __m128i down = _mm_srli_epi16(
-        _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(static_cast<short>(256 - fy))),
-                      _mm_mullo_epi16(bottom, _mm_set1_epi16(static_cast<short>(fy)))), 8);
-    const __m128i across = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(256 - fx)),
-                                              _mm_set1_epi16(static_cast<short>(fx)));
+                                                                _mm_cvtsi32_si128(static_cast<int>(d))),
+                                             zero);
+    const __m128i down =
+        _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(static_cast<short>(256 - fy))),
+                                     _mm_mullo_epi16(bottom, _mm_set1_epi16(static_cast<short>(fy)))),
+                       8);
+    const __m128i across =
+        _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(256 - fx)), _mm_set1_epi16(static_cast<short>(fx)));
     const __m128i weighted = _mm_mullo_epi16(down, across);
     return _mm_srli_epi16(_mm_add_epi16(weighted, _mm_srli_si128(weighted, 8)), 8);
 }
@@ -88,9 +91,9 @@ inline __m128i sampleWide(const Sampler& s, int64_t tx, int64_t ty, const __m128
     return filter(a, b, c, d, static_cast<int>((tx >> 8) & 0xFF), static_cast<int>((ty >> 8) & 0xFF), zero);
 }
 
-template <bool inside>
-void shadeRun(const Sampler& s, uint32_t* out, int first, int end, int64_t tx, int64_t ty, int64_t stepX,
-              int64_t stepY, QuadRasterizer::Blend blend) {
+template <bool inside, QuadRasterizer::Blend blend>
+void shadeRunAs(const Sampler& s, uint32_t* out, int first, int end, int64_t tx, int64_t ty, int64_t stepX,
+                int64_t stepY) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i scale = _mm_set_epi16(0, 0, 0, 0, static_cast<short>(s.scale[3]), static_cast<short>(s.scale[2]),
                                         static_cast<short>(s.scale[1]), static_cast<short>(s.scale[0]));
@@ -100,34 +103,114 @@ void shadeRun(const Sampler& s, uint32_t* out, int first, int end, int64_t tx, i
         if (s.tinted) {
             src = _mm_srli_epi16(_mm_mullo_epi16(src, scale), 8);
         }
-        const int alpha = _mm_extract_epi16(src, 3);
-        if (alpha == 0 && blend != QuadRasterizer::Blend::Additive) {
-            continue;
-        }
-        switch (blend) {
-            case QuadRasterizer::Blend::Alpha: {
-                if (alpha >= 255) {
-                    out[x] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(src, zero))) | 0xFF000000u;
-                    break;
-                }
-                // dst·(256 - a)/256 + src, premultiplied.
-                const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(out[x])), zero);
-                const __m128i keep = _mm_sub_epi16(full, _mm_set1_epi16(static_cast<short>(alpha)));
-                const __m128i mixed = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(dst, keep), 8), src);
-                out[x] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
-                break;
+        if constexpr (blend == QuadRasterizer::Blend::Alpha) {
+            // dst·(256 - a)/256 + src, premultiplied: clear leaves dst, full alpha gives src, no branch.
+            const __m128i alpha = _mm_shufflelo_epi16(src, _MM_SHUFFLE(3, 3, 3, 3));
+            const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(out[x])), zero);
+            const __m128i mixed =
+                _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(dst, _mm_sub_epi16(full, alpha)), 8), src);
+            out[x] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
+        } else if constexpr (blend == QuadRasterizer::Blend::Additive) {
+            const __m128i light = _mm_packus_epi16(src, zero);
+            const __m128i sum = _mm_adds_epu8(_mm_cvtsi32_si128(static_cast<int>(out[x])), light);
+            out[x] = (static_cast<uint32_t>(_mm_cvtsi128_si32(sum)) & 0x00FFFFFFu) | (out[x] & 0xFF000000u);
+        } else {
+            if (_mm_extract_epi16(src, 3) == 0) {
+                continue;
             }
-            case QuadRasterizer::Blend::Additive: {
-                const __m128i light = _mm_packus_epi16(src, zero);
-                const __m128i sum = _mm_adds_epu8(_mm_cvtsi32_si128(static_cast<int>(out[x])), light);
-                out[x] = (static_cast<uint32_t>(_mm_cvtsi128_si32(sum)) & 0x00FFFFFFu) | (out[x] & 0xFF000000u);
-                break;
-            }
-            case QuadRasterizer::Blend::Opaque:
-                out[x] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(src, zero))) | 0xFF000000u;
-                break;
+            out[x] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(src, zero))) | 0xFF000000u;
         }
     }
+}
+
+template <bool inside>
+void shadeRun(const Sampler& s, uint32_t* out, int first, int end, int64_t tx, int64_t ty, int64_t stepX, int64_t stepY,
+              QuadRasterizer::Blend blend) {
+    switch (blend) {
+        case QuadRasterizer::Blend::Alpha:
+            shadeRunAs<inside, QuadRasterizer::Blend::Alpha>(s, out, first, end, tx, ty, stepX, stepY);
+            break;
+        case QuadRasterizer::Blend::Additive:
+            shadeRunAs<inside, QuadRasterizer::Blend::Additive>(s, out, first, end, tx, ty, stepX, stepY);
+            break;
+        case QuadRasterizer::Blend::Opaque:
+            shadeRunAs<inside, QuadRasterizer::Blend::Opaque>(s, out, first, end, tx, ty, stepX, stepY);
+            break;
+    }
+}
+
+// A picture drawn upright at its own size, untinted (backgrounds, panels, buttons): every pixel of
+// the run samples the same place between texels, so the run is one texel row, or a mix of two,
+// laid over what is there, four pixels at a time. The arithmetic is the bilinear filter's and the
+// blend's own, so the pixels are the same as through shadeRun.
+bool copyRun(const Sampler& s, uint32_t* out, int first, int end, int64_t tx, int64_t ty, int64_t stepX, int64_t stepY,
+             QuadRasterizer::Blend blend) {
+    if (blend == QuadRasterizer::Blend::Additive || s.tinted || stepX != (int64_t{1} << 16) || stepY != 0) {
+        return false;
+    }
+    const bool opaque = blend == QuadRasterizer::Blend::Opaque;
+    const uint32_t* rowA = s.pixels + (ty >> 16) * s.pitch + (tx >> 16) - first;
+    const uint32_t* rowB = rowA + s.pitch;
+    const int fx = s.linear ? static_cast<int>((tx >> 8) & 0xFF) : 0;
+    const int fy = s.linear ? static_cast<int>((ty >> 8) & 0xFF) : 0;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i keepA = _mm_set1_epi16(static_cast<short>(256 - fy));
+    const __m128i takeB = _mm_set1_epi16(static_cast<short>(fy));
+    const __m128i keepLeft = _mm_set1_epi16(static_cast<short>(256 - fx));
+    const __m128i takeRight = _mm_set1_epi16(static_cast<short>(fx));
+    const __m128i full = _mm_set1_epi16(256);
+    const __m128i solid = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    // Texels as 16-bit lanes, rows mixed by fy; then over the target (premultiplied alpha).
+    auto down = [&](__m128i a, __m128i b) {
+        return fy == 0 ? a : _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, keepA), _mm_mullo_epi16(b, takeB)), 8);
+    };
+    auto across = [&](__m128i left, __m128i right) {
+        return fx == 0
+                   ? left
+                   : _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(left, keepLeft), _mm_mullo_epi16(right, takeRight)),
+                                    8);
+    };
+    auto over = [&](__m128i src, __m128i dst) {
+        const __m128i alpha =
+            _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(dst, _mm_sub_epi16(full, alpha)), 8), src);
+    };
+    auto texels = [&](const uint32_t* row, int x, int count) {
+        return count == 4 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x))
+                          : _mm_cvtsi32_si128(static_cast<int>(row[x]));
+    };
+    int x = first;
+    while (x < end) {
+        const int count = x + 4 <= end ? 4 : 1;
+        const __m128i a = texels(rowA, x, count);
+        const __m128i b = fy == 0 ? a : texels(rowB, x, count);
+        const __m128i target = count == 4 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x))
+                                          : _mm_cvtsi32_si128(static_cast<int>(out[x]));
+        __m128i low = down(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero));
+        __m128i high = down(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero));
+        if (fx != 0) {
+            // The texels one to the right (inside runs keep them within the source rectangle).
+            const __m128i a1 = texels(rowA, x + 1, count);
+            const __m128i b1 = fy == 0 ? a1 : texels(rowB, x + 1, count);
+            low = across(low, down(_mm_unpacklo_epi8(a1, zero), _mm_unpacklo_epi8(b1, zero)));
+            high = across(high, down(_mm_unpackhi_epi8(a1, zero), _mm_unpackhi_epi8(b1, zero)));
+        }
+        if (!opaque) {
+            low = over(low, _mm_unpacklo_epi8(target, zero));
+            high = over(high, _mm_unpackhi_epi8(target, zero));
+        }
+        __m128i result = _mm_packus_epi16(low, high);
+        if (opaque) {
+            result = _mm_or_si128(result, solid);
+        }
+        if (count == 4) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), result);
+        } else {
+            out[x] = static_cast<uint32_t>(_mm_cvtsi128_si32(result));
+        }
+        x += count;
+    }
+    return true;
 }
 
 // The pixels [from, to) of a run where `value + step·k` (16.16) keeps lo <= value >> 16 <= hi.
@@ -164,7 +247,11 @@ long drawRow(const Sampler& s, uint32_t* out, int first, int last, int64_t tx, i
         return count;
     }
     shadeRun<false>(s, out, first, first + from, tx, ty, stepX, stepY, blend);
-    shadeRun<true>(s, out, first + from, first + to, tx + stepX * from, ty + stepY * from, stepX, stepY, blend);
+    const int64_t insideX = tx + stepX * from;
+    const int64_t insideY = ty + stepY * from;
+    if (!copyRun(s, out, first + from, first + to, insideX, insideY, stepX, stepY, blend)) {
+        shadeRun<true>(s, out, first + from, first + to, insideX, insideY, stepX, stepY, blend);
+    }
     shadeRun<false>(s, out, first + to, last + 1, tx + stepX * to, ty + stepY * to, stepX, stepY, blend);
     return count;
 }

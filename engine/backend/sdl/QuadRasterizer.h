@@ -1,7 +1,8 @@
 // Draws turned, scaled or flipped textured quads straight into a 32-bit ARGB picture: bilinear or
 // nearest sampling kept inside the quad's source rectangle (no bleeding from atlas neighbours),
 // tint and opacity, alpha, additive or opaque blending, inside a clip rectangle. SDL's software
-// renderer fills turned triangles through its slowest per-pixel path; offscreen frames use this.
+// renderer fills turned triangles through its slowest per-pixel path and draws on one thread;
+// offscreen frames draw every quad with this instead, a band of rows per thread.
 #pragma once
 
 #include <cstddef>

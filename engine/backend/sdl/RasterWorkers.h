@@ -1,6 +1,6 @@
-// A few threads that share the rasterising of a large run of turned quads: the caller splits the
-// target into horizontal bands and every band is drawn by exactly one thread, each drawing every
-// quad of the run in order, so frames come out the same as on one thread.
+// A few threads that share the rasterising of a frame's quads: the caller splits the target into
+// horizontal bands and every band is drawn by exactly one thread, each drawing every quad in
+// order, so frames come out the same as on one thread.
 #pragma once
 
 #include <condition_variable>

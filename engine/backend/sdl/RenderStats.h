@@ -8,7 +8,7 @@ struct RenderStats {
     int quads = 0;          // rectangles drawn (sprites, colour rects, labels, placeholders)
     int geometryCalls = 0;  // SDL_RenderGeometry calls
     int fills = 0;          // upright plain rectangles, filled directly
-    int rasterised = 0;     // turned quads drawn by the quad rasterizer
+    int rasterised = 0;     // quads drawn by the quad rasterizer (software targets)
     long rasterisedPixels = 0;
 };
 

@@ -58,8 +58,10 @@ bool SdlBackend::start() {
     m_labels = std::make_unique<LabelCache>(m_window->renderer(), *m_fonts);
     m_renderer = std::make_unique<DrawListRenderer>(m_window->renderer(), *m_textures, *m_labels);
     if (m_window->isOffscreen()) {
-        // SDL's software renderer fills turned triangles slowly; the renderer draws those itself.
+        // SDL's software renderer fills turned triangles slowly and on one thread; the renderer
+        // draws every quad itself, over its helper threads.
         m_textures->setKeepPixels(true);
+        m_labels->setKeepPixels(true);
         m_renderer->setSoftwareTarget(m_window->surface(), m_options.rasterThreads);
     }
     if (m_language >= 0) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/TextureCache.h"
 #include "engine/backend/sdl/PointerMapping.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlWindow.h"
@@ -64,6 +65,9 @@ void SdlRunLoop::runFrames(int frames) {
     for (int i = 0; i < frames && !m_quitting; ++i) {
         if (m_replay != nullptr && m_replay->isFinished()) {
             break;
+        }
+        if (i > 0) {
+            director->getTextureCache().waitForPendingLoads();
         }
         pumpEvents();
         frame(dt);

@@ -32,6 +32,8 @@ public:
     // Frames until the window closes or the game asks to end; then the terminate hook.
     void run();
     // Exactly `frames` frames of the director's interval each, as fast as they go (screenshots).
+    // Pictures loading in the background are waited for between frames, so that what a frame
+    // shows does not depend on the machine's speed; the first frame never waits.
     void runFrames(int frames);
     // Runs the terminate hook (once) and stops the loop; run() and window closes call it too.
     void finish() { quit(); }

@@ -244,3 +244,23 @@ TEST(TextureCache, BackgroundLoadDecodesOffTheGameThread) {
     }
     cache.setBackgroundLoading(false);
 }
+
+// The scene that asked for a picture may be gone before it arrives (a reset, the game closing):
+// its callback must never run, and no loader thread may outlive the reset.
+TEST(TextureCache, AResetDropsTheLoadsStillOnTheirWay) {
+    Fixture f;
+    f.harness.run(Scene::create());
+    Director* director = Director::getInstance();
+    auto& cache = director->getTextureCache();
+    for (bool background : {true, false}) {
+        cache.setBackgroundLoading(background);
+        bool called = false;
+        cache.addImageAsync("images/ui/ui.png", [&](Texture*) { called = true; });
+        director->reset();
+        EXPECT_EQ(cache.pendingLoads(), 0u) << "background " << background;
+        f.harness.run(Scene::create());
+        f.harness.step(3);
+        EXPECT_FALSE(called) << "background " << background;
+    }
+    cache.setBackgroundLoading(false);
+}

@@ -19,7 +19,8 @@ using engine::DrawList;
 using sdl_test::Rgba;
 
 // A 100 x 200 design area drawn 1:1 into a 100 x 200 picture unless a test says otherwise. Every
-// test runs twice: all through SDL, and with turned quads drawn by the backend's rasterizer.
+// test runs twice: all through SDL, and into a software target, where the backend's rasterizer
+// draws every quad.
 class DrawListRendererTest : public ::testing::TestWithParam<bool> {
 protected:
     explicit DrawListRendererTest(int width = 100, int height = 200)
@@ -30,6 +31,7 @@ protected:
         m_viewport.designSize = {100, 200};
         if (GetParam()) {
             m_textures.setKeepPixels(true);
+            m_labels.setKeepPixels(true);
             m_renderer.setSoftwareTarget(m_canvas.surface(), 0);
         }
     }
@@ -198,6 +200,9 @@ TEST_P(DrawListRendererTest, ClipsNestAndPopBack) {
 }
 
 TEST_P(DrawListRendererTest, ConsecutiveQuadsOfOneTextureShareOneCall) {
+    if (GetParam()) {
+        return;  // a software target draws quads itself: see EveryQuadIsRasterisedInDrawingOrder
+    }
     const uint32_t a = redBlue();
     const uint32_t b = redBlue();
     for (int i = 0; i < 10; ++i) {
@@ -225,6 +230,36 @@ TEST_P(DrawListRendererTest, ConsecutiveQuadsOfOneTextureShareOneCall) {
     m_renderer.setBatching(false);
     draw();
     EXPECT_EQ(m_renderer.lastFrame().geometryCalls, 10) << "batching off";
+}
+
+// Into a software target every quad with readable pixels (pictures, plain rectangles, labels) is
+// drawn by the rasterizer; one without them still goes through SDL, and the order holds across
+// the two.
+TEST_P(DrawListRendererTest, EveryQuadIsRasterisedInDrawingOrder) {
+    const uint32_t kept = redBlue();
+    m_textures.setKeepPixels(false);
+    const uint32_t sdlOnly = m_textures.create("green.png", sdl_test::pngBytes(4, 4, [](int, int) {
+        return Rgba{0, 255, 0, 255};
+    }), nullptr, nullptr);
+    m_textures.setKeepPixels(GetParam());
+    solid({0, 0, 100, 200}, {255, 255, 255, 255});                   // white everywhere
+    quad(sdlOnly, {0, 0, 100, 100}, {0, 0, 4, 4});                  // green bottom half
+    quad(kept, {0, 50, 100, 100}, {0, 0, 16, 8});                    // red | blue across the middle
+    quad(sdlOnly, {0, 125, 50, 25}, {0, 0, 4, 4});                  // green over the red
+    DrawCommand& text = m_list.add(DrawKind::Text);
+    text.text = "HI";
+    text.style.fontSize = 30;
+    text.transform.ty = 160;
+    draw();
+    expectColor(m_canvas.at(75, 190), {0, 255, 0}, "green below the picture");
+    expectColor(m_canvas.at(75, 100), {0, 0, 255}, "the picture over the green");
+    expectColor(m_canvas.at(25, 60), {0, 255, 0}, "green over the picture's red");
+    expectColor(m_canvas.at(25, 90), {255, 0, 0}, "the picture's red");
+    expectColor(m_canvas.at(90, 20), {255, 255, 255}, "white above everything");
+    if (GetParam()) {
+        EXPECT_EQ(m_renderer.lastFrame().rasterised, 3) << "the rectangle, the picture and the label";
+        EXPECT_EQ(m_renderer.lastFrame().geometryCalls, 2) << "the picture without pixels, twice";
+    }
 }
 
 TEST_P(DrawListRendererTest, LabelsDrawTintedInTheirBox) {
@@ -340,7 +375,7 @@ TEST(DrawListRendererThreads, FramesAreTheSameOnAnyNumberOfThreads) {
 }
 
 std::string pathName(const ::testing::TestParamInfo<bool>& info) {
-    return info.param ? "TurnedQuadsRasterised" : "AllThroughSdl";
+    return info.param ? "SoftwareTarget" : "AllThroughSdl";
 }
 INSTANTIATE_TEST_SUITE_P(Paths, DrawListRendererTest, ::testing::Bool(), pathName);
 INSTANTIATE_TEST_SUITE_P(Paths, LetterboxTest, ::testing::Bool(), pathName);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -167,3 +169,49 @@ TEST(QuadRasterizer, PremultipliesStraightAlpha) {
 }
 
 }  // namespace
+
+// A picture drawn upright at its own size takes a quicker path through whole rows; its pixels must
+// be those of the general path, which a width off by a hair forces (within one step of rounding).
+// Opaque drawing is for pictures without transparency, as the renderer uses it.
+TEST(QuadRasterizer, AnUprightPictureAtItsOwnSizeIsDrawnAsAnyOther) {
+    auto noise = [](bool opaque) {
+        std::vector<uint32_t> texels(24 * 16);
+        for (size_t i = 0; i < texels.size(); ++i) {
+            const auto n = static_cast<uint32_t>(i * 2654435761u);
+            const uint32_t alpha = opaque ? 0xFFu : (i % 5 == 0 ? 0u : n >> 24);  // straight alpha, some clear
+            texels[i] = (alpha << 24) | (n & 0x00FFFFFFu);
+        }
+        return texels;
+    };
+    struct Case {
+        const char* what;
+        float x, y;  // top-left corner, target pixels
+    };
+    for (const Case& k : {Case{"on pixel edges", 3, 2}, Case{"between pixels across", 3.25f, 2},
+                          Case{"between pixels down", 3, 2.5f}, Case{"between both", 3.75f, 2.375f}}) {
+        for (Blend blend : {Blend::Alpha, Blend::Opaque}) {
+            const Texture texture(24, 16, noise(blend == Blend::Opaque));
+            for (bool linear : {true, false}) {
+                Target quick(40, 30);
+                Target general(40, 30);
+                for (size_t i = 0; i < quick.pixels.size(); ++i) {
+                    quick.pixels[i] = general.pixels[i] = 0xFF000000u | static_cast<uint32_t>(i * 40503u);
+                }
+                QuadRasterizer::Corner c[4];
+                upright(c, k.x, k.y, k.x + 24, k.y + 16);
+                const long drawn = QuadRasterizer::draw(quick.picture(), kWhole, texture.source(linear), c, kWhite, blend);
+                upright(c, k.x, k.y, k.x + 24 * 1.00002f, k.y + 16);
+                EXPECT_EQ(QuadRasterizer::draw(general.picture(), kWhole, texture.source(linear), c, kWhite, blend), drawn)
+                    << k.what;
+                int worst = 0;
+                for (size_t i = 0; i < quick.pixels.size(); ++i) {
+                    for (int shift : {0, 8, 16, 24}) {
+                        worst = std::max(worst, std::abs(channel(quick.pixels[i], shift) - channel(general.pixels[i], shift)));
+                    }
+                }
+                EXPECT_LE(worst, 1) << k.what << (blend == Blend::Alpha ? ", alpha" : ", opaque")
+                                    << (linear ? ", smoothed" : ", nearest");
+            }
+        }
+    }
+}

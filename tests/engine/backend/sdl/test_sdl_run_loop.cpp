@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/FileUtils.h"
+#include "engine/assets/Texture.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -15,6 +18,8 @@
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/input/TouchListener.h"
+#include "support/TempDir.h"
+#include "SoftwareCanvas.h"
 
 namespace {
 
@@ -232,6 +237,33 @@ TEST_F(SdlRunLoopTest, AResizedDrawableReachesTheDirector) {
     loop.runFrames(1);
     EXPECT_EQ(director->getFrameSize(), engine::Size(320, 568));
     EXPECT_FLOAT_EQ(director->getViewport().scale, 0.5f);
+}
+
+// Screenshots are taken after a number of frames run as fast as they go: a picture loading in the
+// background must arrive in the same frame on a fast machine and a slow one, and never hold up
+// the first frame.
+TEST_F(SdlRunLoopTest, FramesForAScreenshotWaitForBackgroundLoadsAfterTheFirst) {
+    testing_support::TempDir dir;
+    // Large enough that it is never decoded before the first frame begins.
+    dir.write("images/big.png", sdl_test::pngBytes(1024, 1024, [](int x, int y) {
+        return sdl_test::Rgba{x % 256, y % 256, 90, 255};
+    }));
+    engine::FileUtils::getInstance().setSearchPaths({dir.path()});
+    engine::Director* director = engine::Director::getInstance();
+    director->getTextureCache().setBackgroundLoading(true);
+    engine::SdlRunLoop loop(m_backend, m_hooks);
+    uint64_t arrivedIn = 0;
+    int height = 0;
+    director->getTextureCache().addImageAsync("images/big.png", [&](engine::Texture* t) {
+        arrivedIn = director->getTotalFrames();
+        height = t->getPixelsHigh();
+    });
+    const uint64_t before = director->getTotalFrames();
+    loop.runFrames(2);
+    EXPECT_EQ(arrivedIn, before + 1) << "in the second frame, whatever the machine";
+    EXPECT_EQ(height, 1024);
+    director->getTextureCache().setBackgroundLoading(false);
+    engine::FileUtils::getInstance().setSearchPaths({});
 }
 
 }  // namespace
