@@ -10,13 +10,16 @@
 #include "DesktopPaths.h"
 #include "SaveCommand.h"
 #include "SessionTape.h"
+#include "WindowPlacement.h"
 #include "app/AppDelegate.h"
+#include "app/BuildVersion.h"
 #include "app/GameShutdown.h"
 #include "app/NativeEntry.h"
 #include "app/SceneFlow.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlRunLoop.h"
+#include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Director.h"
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/Log.h"
@@ -51,19 +54,43 @@ void setUpFiles(const DesktopOptions& options) {
     engine::Log::info("saved game: %s", PrefsStore::getStorePath().c_str());
 }
 
+// The window's place and size for the next run; a fullscreen window keeps the last windowed ones.
+void rememberPlacement(const engine::SdlBackend& backend, const std::string& path) {
+    const engine::SdlWindow& window = backend.window();
+    int x = 0;
+    int y = 0;
+    if (window.isFullscreen() || !window.position(x, y)) {
+        return;
+    }
+    const engine::Size size = window.windowSize();
+    const WindowPlacement placement{x, y, static_cast<int>(size.width), static_cast<int>(size.height)};
+    if (!WindowPlacementFile::parse(WindowPlacementFile::format(placement))) {
+        return;  // minimised to nothing or off any sensible screen: keep the last good one
+    }
+    if (!WindowPlacementFile::write(path, placement)) {
+        engine::Log::warning("the window's size and place could not be kept for the next run (%s)", path.c_str());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     DesktopOptions options;
     std::string error;
     if (!CommandLine::parse(argc, argv, options, error)) {
-        std::fprintf(stderr, "hullcraft: %s\n%s", error.c_str(), CommandLine::usage());
+        std::fprintf(stderr, "hullcraft: %s\n%s", error.c_str(), CommandLine::usage().c_str());
         return 2;
     }
     if (options.help) {
-        std::fputs(CommandLine::usage(), stdout);
+        std::fputs(CommandLine::usage().c_str(), stdout);
         return 0;
     }
+    if (options.version) {
+        std::printf("hullcraft %s\n", hullcraft::kBuildVersion);
+        return 0;
+    }
+    // A player's terminal shows what went wrong, not what went right.
+    engine::Log::setMinimumLevel(options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
     if (options.language >= 0) {
         engine::DeviceLanguage::setOverride(options.language);
     }
@@ -77,6 +104,18 @@ int main(int argc, char** argv) {
     engine::SdlBackendOptions backendOptions;
     backendOptions.offscreen = !options.screenshot.empty();
     backendOptions.windowSize = options.window;
+    const std::string placementPath =
+        (std::filesystem::path(engine::FileUtils::getInstance().getWritablePath()) / WindowPlacementFile::kFileName)
+            .string();
+    if (!backendOptions.offscreen) {
+        if (auto last = WindowPlacementFile::read(placementPath)) {
+            backendOptions.windowPositioned = true;
+            backendOptions.windowPosition = {static_cast<float>(last->x), static_cast<float>(last->y)};
+            if (backendOptions.windowSize.isZero()) {
+                backendOptions.windowSize = {static_cast<float>(last->width), static_cast<float>(last->height)};
+            }
+        }
+    }
     engine::SdlBackend backend(backendOptions);
     if (!backend.start()) {
         return 1;
@@ -124,6 +163,7 @@ int main(int argc, char** argv) {
         loop.finish();
     } else {
         loop.run();
+        rememberPlacement(backend, placementPath);
     }
 
     // Textures go back to the backend before it closes.

@@ -9,7 +9,8 @@
 #include "assetgen/painters/SpritePainter.h"
 #include "assetgen/writers/ArmatureWriter.h"
 #include "assetgen/writers/AtlasWriter.h"
-#include "assetgen/writers/FontCopier.h"
+#include "assetgen/writers/FontPattern.h"
+#include "assetgen/writers/JpegEncoder.h"
 #include "assetgen/writers/ParticleWriter.h"
 
 #include <cairo.h>
@@ -71,7 +72,7 @@ void AssetGenerator::makePicture(const PictureEntry& e) {
     Canvas canvas(e.sprite.width, e.sprite.height);
     if (!SpritePainter::paint(canvas, e.sprite))
         note(what + ": unknown style \"" + e.sprite.style + "\", drew a labelled panel");
-    m_out.write(e.path, canvas.encodePng());
+    m_out.write(e.path, JpegEncoder::encodeFor(e.path, canvas));
 }
 
 void AssetGenerator::makeAtlas(const AtlasEntry& e) {
@@ -136,13 +137,7 @@ void AssetGenerator::makeSound(const SoundEntry& e) {
 
 void AssetGenerator::makeFont(const FontEntry& e) {
     count("font");
-    if (auto font = FontCopier::find(e.family, e.weight)) {
-        if (font->family != e.family)
-            note("font \"" + e.path + "\": no \"" + e.family + "\" on this machine, copied \"" + font->family + "\"");
-        m_out.write(e.path, font->bytes);
-    } else {
-        error("font \"" + e.path + "\": fontconfig found no font file at all");
-    }
+    m_out.write(FontPattern::fileFor(e.path), FontPattern::text(e.family, e.weight));
 }
 
 void AssetGenerator::releaseSharedCaches() {
