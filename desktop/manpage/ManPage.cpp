@@ -45,7 +45,6 @@ std::string ManPage::render(const std::string& version) {
         "The game prints only warnings and errors; \\fB\\-\\-verbose\\fR adds the debug lines.\n";
     page += ".SH OPTIONS\n";
     for (const OptionDoc& option : OptionTable::options()) {
-        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a literal plus a temporary string.
         page += ".TP\n.B ";
         page += escape(option.name);
         if (option.value != nullptr) {

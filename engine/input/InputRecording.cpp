@@ -145,8 +145,7 @@ std::string InputRecording::eventLine(const InputEvent& event) {
         line += format(" %d %.9g %.9g", event.finger, static_cast<double>(event.location.x),
                        static_cast<double>(event.location.y));
     } else if (event.kind == InputEvent::Kind::Text) {
-        line += ' ';
-        line += toHex(event.text);
+        line += " " + toHex(event.text);
     }
     return line + "\n";
 }

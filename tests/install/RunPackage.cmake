@@ -89,19 +89,23 @@ if(data_files MATCHES "\\.(ttf|otf|ttc)\n")
   list(APPEND problems "hullcraft-data holds a font file")
 endif()
 
-# Lintian as a packager runs it; its notes (I:) stay in the log, errors and warnings fail.
-if(LINTIAN)
-  execute_process(
-    COMMAND "${LINTIAN}" --fail-on error,warning --display-info --tag-display-limit 0 "${game_deb}" "${data_deb}"
-    RESULT_VARIABLE lintian_result OUTPUT_VARIABLE lintian_output ERROR_VARIABLE lintian_output
-    TIMEOUT 300)
-  message(STATUS "lintian:\n${lintian_output}")
-  if(NOT lintian_result EQUAL 0 OR lintian_output MATCHES "(^|\n)[EW]: ")
-    list(APPEND problems "lintian reports errors or warnings (above)")
+# Runs a checker as a packager runs it and prints what it says; a failing status or any error or
+# warning line (E:, W:) is a problem, notes (I:, P:) stay in the log. An empty TOOL is missing.
+function(check_with label tool hint)
+  if(NOT tool)
+    set(problems ${problems} "${label} is missing: run scripts/deps (${hint})" PARENT_SCOPE)
+    return()
   endif()
-else()
-  list(APPEND problems "lintian is missing: run scripts/deps")
-endif()
+  execute_process(COMMAND "${tool}" ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output
+                  TIMEOUT 300)
+  message(STATUS "${label}:\n${output}")
+  if(NOT result EQUAL 0 OR output MATCHES "(^|\n)[EW]: ")
+    set(problems ${problems} "${label} reports errors or warnings (above)" PARENT_SCOPE)
+  endif()
+endfunction()
+
+check_with(lintian "${LINTIAN}" lintian
+  --fail-on error,warning --display-info --tag-display-limit 0 "${game_deb}" "${data_deb}")
 
 # The unpacked packages: the software-centre entry validates, the manual is hullcraft(6) and the
 # program says the package's version.
@@ -112,18 +116,8 @@ foreach(deb "${game_deb}" "${data_deb}")
     message(FATAL_ERROR "dpkg-deb cannot unpack ${deb}")
   endif()
 endforeach()
-if(APPSTREAMCLI)
-  execute_process(
-    COMMAND "${APPSTREAMCLI}" validate --no-net --pedantic "${root}/usr/share/metainfo/${APP_ID}.metainfo.xml"
-    RESULT_VARIABLE appstream_result OUTPUT_VARIABLE appstream_output ERROR_VARIABLE appstream_output TIMEOUT 60)
-  message(STATUS "appstreamcli validate:\n${appstream_output}")
-  # Errors and warnings fail; notes (I:, P:) are printed above.
-  if(NOT appstream_result EQUAL 0 OR appstream_output MATCHES "(^|\n)[EW]: ")
-    list(APPEND problems "appstreamcli validate finds problems in the metainfo (above)")
-  endif()
-else()
-  list(APPEND problems "appstreamcli is missing: run scripts/deps (appstream)")
-endif()
+check_with("appstreamcli validate" "${APPSTREAMCLI}" appstream
+  validate --no-net --pedantic "${root}/usr/share/metainfo/${APP_ID}.metainfo.xml")
 execute_process(COMMAND gzip -dc "${root}/usr/share/man/man6/hullcraft.6.gz" OUTPUT_VARIABLE man_page)
 if(NOT man_page MATCHES "^\\.TH HULLCRAFT 6 [^\n]*hullcraft ${VERSION}")
   list(APPEND problems "the manual page is not hullcraft(6) of ${VERSION}")

@@ -9,19 +9,6 @@
 #include <thread>
 
 namespace assetgen {
-namespace {
-
-// "{W,H}", built by appending: GCC 12 warns falsely (-Wrestrict) on a literal plus a temporary string.
-std::string sizeText(int width, int height) {
-    std::string text(1, '{');
-    text += std::to_string(width);
-    text += ',';
-    text += std::to_string(height);
-    text += '}';
-    return text;
-}
-
-}  // namespace
 
 AtlasFiles AtlasWriter::write(const std::vector<AtlasFrame>& frames, const std::string& textureFileName) {
     AtlasFiles files;
@@ -62,7 +49,7 @@ AtlasFiles AtlasWriter::write(const std::vector<AtlasFrame>& frames, const std::
         cairo_rectangle(atlas.cr(), r.x, r.y, r.width, r.height);
         cairo_fill(atlas.cr());
 
-        const std::string size = sizeText(r.width, r.height);
+        std::string size = "{" + std::to_string(r.width) + "," + std::to_string(r.height) + "}";
         plist.key(f.name);
         plist.beginDict();
         plist.key("frame");
@@ -83,7 +70,7 @@ AtlasFiles AtlasWriter::write(const std::vector<AtlasFrame>& frames, const std::
     plist.key("textureFileName");
     plist.string(textureFileName);
     plist.key("size");
-    plist.string(sizeText(packed->atlasWidth, packed->atlasHeight));
+    plist.string("{" + std::to_string(packed->atlasWidth) + "," + std::to_string(packed->atlasHeight) + "}");
     plist.endDict();
     plist.endDict();
 
