@@ -88,7 +88,7 @@ BENCHMARK(BM_StoreDurableSet)->Repetitions(5)->ComputeStatistics("max", [](const
 // The game's whole save: money, 20 resources, play time, distance, 16 stones and 6 counters, in one
 // batch, timed one save at a time.
 void BM_StoreWholeSave(benchmark::State& state) {
-    testing_support::TempDir dir;
+    session::TempDir dir;
     engine::KeyValueStore store;
     store.open(dir.file("bench.db"));
     fill(store);

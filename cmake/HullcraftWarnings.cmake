@@ -2,6 +2,12 @@
 function(hullcraft_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                            -Wno-unused-parameter)
+  # GCC 12's optimiser reports overlapping copies inside libstdc++ for `"text" + std::string(...)`
+  # (GCC bug 105329): correct code, one warning per such line. Overlapping copies are caught where
+  # they happen by AddressSanitizer in the dev build.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(HULLCRAFT_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "OptionTable.h"
+
 #include "app/SceneFlow.h"
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/OptionParser.h"
@@ -20,23 +22,8 @@ bool parseInt(const std::string& text, int& value) {
 
 }  // namespace
 
-const char* CommandLine::usage() {
-    return "usage: hullcraft [--lang ko|ja|en|CODE] [--store PATH] [--assets DIR] [--window WxH]\n"
-           "                 [--screenshot FILE.png [--frames N]] [--scene NAME]\n"
-           "                 [--export-save FILE | --import-save FILE]\n"
-           "                 [--record FILE | --replay FILE]\n"
-           "  --lang        language of the game's texts and fonts (a game language number 0-12 also works)\n"
-           "  --store       the saved game's file (or a folder to keep it in)\n"
-           "  --assets      the generated asset folder (default: the one the program came with)\n"
-           "  --window      window size in screen units, e.g. 540x960\n"
-           "  --screenshot  draw N frames (default 1) offscreen, write them as a PNG and quit\n"
-           "  --scene       open loading, intro, game, warp, planet, secret-planet or ending first,\n"
-           "                from the saved game as it stands (for looking at one screen)\n"
-           "  --export-save write the saved game to FILE as JSON and quit\n"
-           "  --import-save check the JSON save FILE, back up the saved game and replace it with FILE, and quit\n"
-           "  --record      write the seed, the clock and every input with its frame to FILE\n"
-           "  --replay      play FILE back (with --screenshot: headless, to its end unless --frames)\n"
-           "                and check that it reaches the recorded state\n";
+std::string CommandLine::usage() {
+    return OptionTable::usage();
 }
 
 int CommandLine::parseLanguage(const std::string& value) {
@@ -93,6 +80,8 @@ bool CommandLine::parse(int argc, const char* const* argv, DesktopOptions& optio
     const auto help = [&options] { options.help = true; };
     parser.addFlag("--help", help);
     parser.addFlag("-h", help);
+    parser.addFlag("--version", [&options] { options.version = true; });
+    parser.addFlag("--verbose", [&options] { options.verbose = true; });
     const auto text = [&parser](const char* name, std::string& field) {
         parser.addValue(name, [&field](const std::string& value, std::string&) {
             field = value;

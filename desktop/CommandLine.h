@@ -1,5 +1,6 @@
 // The desktop program's options: language, store, assets, window size, the offscreen
-// screenshot run and the save export and import. Bad values are refused with a message rather than guessed at.
+// screenshot run, the save export and import, the log's detail and the version. Bad values are
+// refused with a message rather than guessed at. What each means for the player is in OptionTable.
 #pragma once
 
 #include <string>
@@ -20,13 +21,16 @@ struct DesktopOptions {
     std::string recordPath;     // non-empty: record the session's input to this file
     std::string replayPath;     // non-empty: play this recording instead of the player
     bool help = false;
+    bool version = false;       // print the version and quit
+    bool verbose = false;       // debug lines too, not only warnings and errors
 };
 
 class CommandLine {
 public:
     // False with `error` set when an option is unknown or its value unusable.
     static bool parse(int argc, const char* const* argv, DesktopOptions& options, std::string& error);
-    static const char* usage();
+    // The --help text, from the option table the manual page is made from.
+    static std::string usage();
     // "ko", "ja", "jp", "en", a locale name or a game language number (0-12); -1 when unusable.
     static int parseLanguage(const std::string& value);
     // A scene's name ("loading", "intro", "game", "warp", "planet", "secret-planet", "ending") to

@@ -11,7 +11,9 @@
 #include "DesktopPaths.h"
 #include "SaveCommand.h"
 #include "SessionTape.h"
+#include "WindowPlacement.h"
 #include "app/AppDelegate.h"
+#include "app/BuildVersion.h"
 #include "app/GameShutdown.h"
 #include "app/NativeEntry.h"
 #include "app/SceneFlow.h"
@@ -19,6 +21,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlRunLoop.h"
 #include "engine/backend/sdl/SdlSystem.h"
+#include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Director.h"
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/Log.h"
@@ -76,6 +79,24 @@ bool refuseSecondCopy(const DesktopOptions& options) {
     return true;
 }
 
+// The window's place and size for the next run; a fullscreen window keeps the last windowed ones.
+void rememberPlacement(const engine::SdlBackend& backend, const std::string& path) {
+    const engine::SdlWindow& window = backend.window();
+    int x = 0;
+    int y = 0;
+    if (window.isFullscreen() || !window.position(x, y)) {
+        return;
+    }
+    const engine::Size size = window.windowSize();
+    const WindowPlacement placement{x, y, static_cast<int>(size.width), static_cast<int>(size.height)};
+    if (!WindowPlacementFile::parse(WindowPlacementFile::format(placement))) {
+        return;  // minimised to nothing or off any sensible screen: keep the last good one
+    }
+    if (!WindowPlacementFile::write(path, placement)) {
+        engine::Log::warning("the window's size and place could not be kept for the next run (%s)", path.c_str());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,13 +104,19 @@ int main(int argc, char** argv) {
     DesktopOptions options;
     std::string error;
     if (!CommandLine::parse(argc, argv, options, error)) {
-        std::fprintf(stderr, "hullcraft: %s\n%s", error.c_str(), CommandLine::usage());
+        std::fprintf(stderr, "hullcraft: %s\n%s", error.c_str(), CommandLine::usage().c_str());
         return 2;
     }
     if (options.help) {
-        std::fputs(CommandLine::usage(), stdout);
+        std::fputs(CommandLine::usage().c_str(), stdout);
         return 0;
     }
+    if (options.version) {
+        std::printf("hullcraft %s\n", hullcraft::kBuildVersion);
+        return 0;
+    }
+    // A player's terminal shows what went wrong, not what went right.
+    engine::Log::setMinimumLevel(options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
     if (options.language >= 0) {
         engine::DeviceLanguage::setOverride(options.language);
     }
@@ -108,6 +135,18 @@ int main(int argc, char** argv) {
     engine::SdlBackendOptions backendOptions;
     backendOptions.offscreen = !options.screenshot.empty();
     backendOptions.windowSize = options.window;
+    const std::string placementPath =
+        (std::filesystem::path(engine::FileUtils::getInstance().getWritablePath()) / WindowPlacementFile::kFileName)
+            .string();
+    if (!backendOptions.offscreen) {
+        if (auto last = WindowPlacementFile::read(placementPath)) {
+            backendOptions.windowPositioned = true;
+            backendOptions.windowPosition = {static_cast<float>(last->x), static_cast<float>(last->y)};
+            if (backendOptions.windowSize.isZero()) {
+                backendOptions.windowSize = {static_cast<float>(last->width), static_cast<float>(last->height)};
+            }
+        }
+    }
     engine::SdlBackend backend(backendOptions);
     if (!backend.start()) {
         return 1;
@@ -159,6 +198,7 @@ int main(int argc, char** argv) {
         loop.finish();
     } else {
         loop.run();
+        rememberPlacement(backend, placementPath);
     }
 
     // What the disk refused to the end is said on screen too: the player should not find out later.

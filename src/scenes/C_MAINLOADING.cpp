@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "app/BuildVersion.h"
 #include "app/SceneFlow.h"
 #include "content/C_STATIC_CLASS.h"
 #include "engine/actions/DelayTime.h"
@@ -161,7 +162,7 @@ void C_MAINLOADING::buildFooter() {
     const float w = m_winSize.width;
     const float h = m_winSize.height;
     const std::string& font = C_STATIC_CLASS::fontList[0];
-    addLine(this, "version 1.0.0", font, 14, {0, 255, 218}, 80, h - 30);
+    addLine(this, std::string("version ") + kBuildVersion, font, 14, {0, 255, 218}, 80, h - 30);
     addLine(this, kMakerNotice, font, 14, {0, 255, 218}, w / 2, 30);
     engine::Sprite* logo = engine::Sprite::create("images/corvash.png");
     logo->setPosition(w - 80, h - 30);

@@ -33,7 +33,7 @@ if(NOT can_run EQUAL 0)
 endif()
 
 run_as(65534)
-if(NOT last_output MATCHES "saved game: ${nobody_home}/.local/share/hullcraft/hullcraft.db")
+if(NOT last_output MATCHES "${nobody_home}/.local/share/hullcraft/hullcraft.db")
   message(FATAL_ERROR "without HOME the save is not under the home from the password database:\n${last_output}")
 endif()
 

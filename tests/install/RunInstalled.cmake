@@ -1,6 +1,7 @@
 # Installs the build into a temporary DESTDIR, checks the layout a Linux desktop expects, then runs
 # the installed program from there (not from the build) offscreen and checks its first screen.
-# Inputs: BUILD, WORK, CHECKER, ICON_SIZES and CHECK_ARGS (lists with "|" between their items).
+# Inputs: BUILD, WORK, CHECKER, BINDIR, APP_ID, VERSION, ICON_SIZES and CHECK_ARGS (lists with "|"
+# between their items).
 string(REPLACE "|" ";" icon_sizes "${ICON_SIZES}")
 string(REPLACE "|" ";" check_args "${CHECK_ARGS}")
 file(REMOVE_RECURSE "${WORK}")
@@ -19,14 +20,19 @@ if(NOT install_result EQUAL 0)
 endif()
 
 set(expected
-  bin/hullcraft
-  share/applications/hullcraft.desktop
+  ${BINDIR}/hullcraft
+  share/applications/${APP_ID}.desktop
+  share/metainfo/${APP_ID}.metainfo.xml
+  share/man/man6/hullcraft.6.gz
+  share/doc/hullcraft/copyright
+  share/doc/hullcraft-data/copyright
   share/hullcraft/data/en/game_text_en.xml
   share/hullcraft/data/ko/game_text_ko.xml
   share/hullcraft/data/jp/game_text_jp.xml
   share/hullcraft/assets/images/ui/hullcraft_ui.png
   share/hullcraft/assets/images/ui/hullcraft_ui.plist
-  share/hullcraft/assets/fonts/Expansivabold.ttf)
+  share/hullcraft/assets/fonts/Expansivabold.ttf.fcpattern
+  share/hullcraft/assets/fonts/DaumSemiBold.ttf.fcpattern)
 foreach(size ${icon_sizes})
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/hullcraft.png)
 endforeach()
@@ -46,6 +52,11 @@ endforeach()
 if(missing)
   string(REPLACE ";" "\n  " missing "${missing}")
   message(FATAL_ERROR "the install lacks:\n  ${missing}")
+endif()
+# The fonts are the system's own, found through fontconfig: no copy of one is installed.
+file(GLOB_RECURSE font_files "${prefix}/share/hullcraft/*.ttf" "${prefix}/share/hullcraft/*.otf" "${prefix}/share/hullcraft/*.ttc")
+if(font_files)
+  message(FATAL_ERROR "the install holds font files the system already has: ${font_files}")
 endif()
 
 # Each icon is a picture of the size its theme folder names.
@@ -67,16 +78,39 @@ set(ENV{DISPLAY} "")
 set(ENV{WAYLAND_DISPLAY} "")
 set(ENV{HOME} "${WORK}/home")
 unset(ENV{XDG_DATA_HOME})
+set(game "${prefix}/${BINDIR}/hullcraft")
+execute_process(COMMAND "${game}" --version RESULT_VARIABLE version_result OUTPUT_VARIABLE version_output
+                ERROR_VARIABLE version_output TIMEOUT 30)
+if(NOT version_result EQUAL 0 OR NOT version_output STREQUAL "hullcraft ${VERSION}\n")
+  message(FATAL_ERROR "the installed hullcraft --version said (${version_result}) \"${version_output}\", "
+                      "not \"hullcraft ${VERSION}\"")
+endif()
+
+# A player's run prints nothing when nothing is wrong.
 set(shot "${WORK}/first-screen.png")
 execute_process(
-  COMMAND "${prefix}/bin/hullcraft" --screenshot "${shot}" --frames 30
+  COMMAND "${game}" --screenshot "${shot}" --frames 30
+  WORKING_DIRECTORY "${WORK}/run"
+  RESULT_VARIABLE game_result
+  OUTPUT_VARIABLE quiet_output ERROR_VARIABLE quiet_output
+  TIMEOUT 90)
+if(NOT game_result EQUAL 0)
+  message(FATAL_ERROR "the installed hullcraft --screenshot failed (${game_result}):\n${quiet_output}")
+endif()
+if(NOT quiet_output STREQUAL "")
+  message(FATAL_ERROR "the installed program's log is not quiet by default:\n${quiet_output}")
+endif()
+
+# --verbose tells where it found its files.
+execute_process(
+  COMMAND "${game}" --verbose --screenshot "${WORK}/verbose.png" --frames 1
   WORKING_DIRECTORY "${WORK}/run"
   RESULT_VARIABLE game_result
   OUTPUT_VARIABLE game_output ERROR_VARIABLE game_output
   TIMEOUT 90)
 message(STATUS "${game_output}")
 if(NOT game_result EQUAL 0)
-  message(FATAL_ERROR "the installed hullcraft --screenshot failed (${game_result})")
+  message(FATAL_ERROR "the installed hullcraft --verbose --screenshot failed (${game_result})")
 endif()
 if(game_output MATCHES "placeholder|is missing|not next to the program")
   message(FATAL_ERROR "the installed program did not find all of its files (see its log above)")

@@ -11,7 +11,8 @@
 #include "assetgen/writers/ArmatureWriter.h"
 #include "assetgen/writers/AtlasWriter.h"
 #include "assetgen/writers/BuildRecord.h"
-#include "assetgen/writers/FontCopier.h"
+#include "assetgen/writers/FontPattern.h"
+#include "assetgen/writers/JpegEncoder.h"
 #include "assetgen/writers/ParticleWriter.h"
 
 #include <cairo.h>
@@ -87,7 +88,7 @@ bool AssetGenerator::makePicture(const PictureEntry& e) {
     Canvas canvas(e.sprite.width, e.sprite.height);
     noteDrawing(what, e.sprite);
     SpritePainter::paint(canvas, e.sprite);
-    return m_out.write(e.path, canvas.encodePng());
+    return m_out.write(e.path, JpegEncoder::encodeFor(e.path, canvas));
 }
 
 bool AssetGenerator::makeAtlas(const AtlasEntry& e) {
@@ -149,13 +150,7 @@ bool AssetGenerator::makeSound(const SoundEntry& e) {
 
 bool AssetGenerator::makeFont(const FontEntry& e) {
     count("font");
-    if (auto font = FontCopier::find(e.family, e.weight)) {
-        if (font->family != e.family)
-            note("font \"" + e.path + "\": no \"" + e.family + "\" on this machine, copied \"" + font->family + "\"");
-        return m_out.write(e.path, font->bytes);
-    }
-    error("font \"" + e.path + "\": fontconfig found no font file at all");
-    return false;
+    return m_out.write(FontPattern::fileFor(e.path), FontPattern::text(e.family, e.weight));
 }
 
 void AssetGenerator::releaseSharedCaches() {
@@ -172,14 +167,8 @@ std::string AssetGenerator::sourceDescription(const Attributes& attrs) const {
 }
 
 std::string AssetGenerator::fontDescription(const FontEntry& e) {
-    std::string out = e.describe();
-    if (auto font = FontCopier::locate(e.family, e.weight)) {
-        std::error_code ec;
-        auto size = fs::file_size(font->path, ec);
-        auto time = fs::last_write_time(font->path, ec).time_since_epoch().count();
-        out += " from " + font->path + " " + std::to_string(size) + " " + std::to_string(time);
-    }
-    return out;
+    // A font is a fontconfig pattern written from the entry alone, so the entry describes it whole.
+    return e.describe();
 }
 
 GenerationReport AssetGenerator::run() {
@@ -224,7 +213,7 @@ GenerationReport AssetGenerator::run() {
         if (!e.music) add({e.path}, e.describe() + sourceDescription(e.attrs), [this, &e] { return makeSound(e); });
     }
     for (const auto& e : m_manifest.fonts)
-        add({e.path}, fontDescription(e), [this, &e] { return makeFont(e); });
+        add({FontPattern::fileFor(e.path)}, fontDescription(e), [this, &e] { return makeFont(e); });
 
     std::vector<Job*> due;
     for (auto& job : jobs) {

@@ -112,11 +112,40 @@ std::string FontResolver::assetFont(const std::string& fontName) {
     if (it != m_assetPaths.end()) {
         return it->second;
     }
-    std::string path = FileUtils::getInstance().fullPathForFilename(fontName);
+    FileUtils& files = FileUtils::getInstance();
+    std::string path = files.fullPathForFilename(fontName);
+    if (path.empty()) {
+        if (auto pattern = files.getData(fontName + kPatternSuffix)) {
+            path = matchPattern(*pattern);
+        }
+    }
     if (path.empty()) {
         Log::warningOnce("fontfile:" + fontName, "font file %s is missing; using a system font", fontName.c_str());
     }
     m_assetPaths.emplace(fontName, path);
+    return path;
+}
+
+std::string FontResolver::matchPattern(const std::string& text) {
+    std::string name = text.substr(0, text.find_first_of("\r\n"));
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str()));
+    if (pattern == nullptr) {
+        return {};
+    }
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    std::string path;
+    FcChar8* file = nullptr;
+    if (match != nullptr && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file != nullptr) {
+        path = reinterpret_cast<const char*>(file);
+    }
+    if (match != nullptr) {
+        FcPatternDestroy(match);
+    }
     return path;
 }
 

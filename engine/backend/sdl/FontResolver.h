@@ -1,5 +1,6 @@
 // Finds the font file a label is drawn with: the game's font file under the asset search paths
-// when it exists, else a system font that fontconfig finds for the language. One font file has
+// when it exists, or the system font its fontconfig pattern beside it names ("fonts/X.ttf.fcpattern"
+// holding "DejaVu Sans:bold"), else a system font that fontconfig finds for the language. One font file has
 // no fallback chain, so the choice also has to hold a glyph for every character of the text.
 #pragma once
 
@@ -45,6 +46,10 @@ private:
     TTF_Font* probe(const std::string& path);
     const std::vector<std::string>& candidates(int language, bool bold);
     std::string assetFont(const std::string& fontName);
+    // The file fontconfig matches for a pattern in its name syntax ("" when none).
+    static std::string matchPattern(const std::string& text);
+
+    static constexpr const char* kPatternSuffix = ".fcpattern";
 
     std::unordered_map<std::string, TTF_Font*> m_probes;      // path → font opened for glyph queries (null: unusable)
     std::unordered_map<std::string, std::string> m_assetPaths;  // game name → full path ("" when missing)

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include "engine/assets/FileUtils.h"
+#include "engine/backend/sdl/AlsaQuiet.h"
 #include "engine/services/Log.h"
 
 namespace engine {
@@ -19,13 +20,14 @@ bool SdlAudio::open() {
     if (m_open) {
         return true;
     }
+    AlsaQuiet::silence();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::warningOnce("audio:device", "no audio device (%s); running silent", SDL_GetError());
+        noDevice(SDL_GetError());
         return false;
     }
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-        Log::warningOnce("audio:device", "no audio device (%s); running silent", Mix_GetError());
+        noDevice(Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -34,6 +36,11 @@ bool SdlAudio::open() {
     m_open = true;
     Log::info("audio on %s", SDL_GetCurrentAudioDriver() != nullptr ? SDL_GetCurrentAudioDriver() : "?");
     return true;
+}
+
+void SdlAudio::noDevice(const char* why) {
+    Log::warningOnce("audio:device", "no sound device found: the game plays without sound");
+    Log::debug("audio: %s", why);
 }
 
 void SdlAudio::close() {

@@ -43,6 +43,8 @@ public:
     const std::string& currentMusic() const { return m_current; }
 
 private:
+    // Says once, in the player's words, that there is no sound; SDL's reason goes to the debug log.
+    void noDevice(const char* why);
     struct Music {
         std::string bytes;  // the mixer streams from these while the music plays
         Mix_Music* music = nullptr;

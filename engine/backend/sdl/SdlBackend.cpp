@@ -44,7 +44,8 @@ bool SdlBackend::start() {
     const bool opened = m_options.offscreen
                             ? m_window->openOffscreen(m_options.windowSize.isZero() ? m_options.designSize
                                                                                      : m_options.windowSize)
-                            : m_window->openWindow(m_options.title, m_options.windowSize, m_options.designSize);
+                            : m_window->openWindow(m_options.title, m_options.windowSize, m_options.designSize,
+                                                    m_options.windowPositioned ? &m_options.windowPosition : nullptr);
     if (!opened) {
         shutdown();
         return false;

@@ -82,6 +82,10 @@ void SdlRunLoop::pumpEvents() {
     while (SDL_PollEvent(&event) != 0) {
         handleEvent(event);
     }
+    if (m_backend.window().watch().isGone() && !m_quitting) {
+        // Destroyed by the X server or the window manager: saved and ended as a close would.
+        quit();
+    }
 }
 
 void SdlRunLoop::frame(float dt) {
@@ -118,6 +122,10 @@ Vec2 SdlRunLoop::designPoint(int windowX, int windowY) const {
 void SdlRunLoop::handleEvent(const SDL_Event& event) {
     TouchDispatcher& touches = Director::getInstance()->getTouchDispatcher();
     KeyDispatcher& keys = Director::getInstance()->getKeyDispatcher();
+    if (m_backend.window().watch().handle(event)) {
+        quit();
+        return;
+    }
     if (m_replay != nullptr && event.type != SDL_QUIT && event.type != SDL_WINDOWEVENT &&
         event.type != SDL_RENDER_DEVICE_RESET) {
         return;  // the recording's fingers and keys play, not the player's

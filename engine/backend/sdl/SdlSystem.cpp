@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <condition_variable>
 #include <deque>
@@ -47,7 +48,12 @@ SdlSystem::~SdlSystem() {
 }
 
 void SdlSystem::vibrate(int64_t milliseconds) {
-    Log::debug("vibrate %lld ms (no vibration on the desktop)", static_cast<long long>(milliseconds));
+    // The game vibrates on every boss and warp; one line says the desktop has none.
+    static std::atomic<bool> noted{false};
+    if (!noted.exchange(true)) {
+        Log::debug("vibrate %lld ms (no vibration on the desktop; further ones are not logged)",
+                   static_cast<long long>(milliseconds));
+    }
 }
 
 bool SdlSystem::isWebLink(const std::string& url) {

@@ -25,7 +25,33 @@ Size SdlWindow::defaultWindowSize(const Size& designSize, float usableScreenHeig
     return {std::round(designSize.width * scale), std::round(designSize.height * scale)};
 }
 
-bool SdlWindow::openWindow(const std::string& title, const Size& size, const Size& designSize) {
+bool SdlWindow::isOnAScreen(const Vec2& position, const Size& size, float margin) {
+    const int displays = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < displays; ++i) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(i, &bounds) != 0) {
+            continue;
+        }
+        const float left = std::max(position.x, static_cast<float>(bounds.x));
+        const float top = std::max(position.y, static_cast<float>(bounds.y));
+        const float right = std::min(position.x + size.width, static_cast<float>(bounds.x + bounds.w));
+        const float bottom = std::min(position.y + size.height, static_cast<float>(bounds.y + bounds.h));
+        if (right - left >= margin && bottom - top >= margin) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SdlWindow::position(int& x, int& y) const {
+    if (m_window == nullptr) {
+        return false;
+    }
+    SDL_GetWindowPosition(m_window, &x, &y);
+    return true;
+}
+
+bool SdlWindow::openWindow(const std::string& title, const Size& size, const Size& designSize, const Vec2* position) {
     Size windowSize = size;
     if (windowSize.width <= 0.0f || windowSize.height <= 0.0f) {
         SDL_Rect usable{};
@@ -34,7 +60,13 @@ bool SdlWindow::openWindow(const std::string& title, const Size& size, const Siz
         windowSize = defaultWindowSize(designSize, screenHeight);
     }
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
-    m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    int x = SDL_WINDOWPOS_CENTERED;
+    int y = SDL_WINDOWPOS_CENTERED;
+    if (position != nullptr && isOnAScreen(*position, windowSize)) {
+        x = static_cast<int>(position->x);
+        y = static_cast<int>(position->y);
+    }
+    m_window = SDL_CreateWindow(title.c_str(), x, y,
                                 static_cast<int>(windowSize.width), static_cast<int>(windowSize.height), flags);
     if (m_window == nullptr) {
         Log::error("no window: %s", SDL_GetError());
@@ -50,6 +82,8 @@ bool SdlWindow::openWindow(const std::string& title, const Size& size, const Siz
         close();
         return false;
     }
+    // After the renderer: an OpenGL one replaces the X window SDL made first.
+    m_watch.watch(m_window);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(m_renderer, &info);
     const Size pixels = drawableSize();
@@ -84,6 +118,7 @@ void SdlWindow::close() {
     if (m_window != nullptr) {
         SDL_DestroyWindow(m_window);
         m_window = nullptr;
+        m_watch.stop();
     }
     if (m_surface != nullptr) {
         SDL_FreeSurface(m_surface);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/backend/sdl/X11WindowWatch.h"
 #include "engine/core/Geometry.h"
 
 typedef struct SDL_Renderer SDL_Renderer;
@@ -21,7 +22,8 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     // `size` in window coordinates; zero: `designSize` scaled to about 85% of the screen height.
-    bool openWindow(const std::string& title, const Size& size, const Size& designSize);
+    // `position` (window coordinates) when given and on a screen; else centred.
+    bool openWindow(const std::string& title, const Size& size, const Size& designSize, const Vec2* position = nullptr);
     // `size` in pixels; needs no video driver.
     bool openOffscreen(const Size& size);
     void close();
@@ -36,17 +38,26 @@ public:
     // Window coordinates, as mouse events report them (pixels offscreen).
     Size windowSize() const;
 
+    // The window destroyed under the program (by the X server or the window manager).
+    X11WindowWatch& watch() { return m_watch; }
+    const X11WindowWatch& watch() const { return m_watch; }
+    // Where the window is on the screen (window coordinates), for the next run to open it there.
+    bool position(int& x, int& y) const;
+
     void toggleFullscreen();
     bool isFullscreen() const;
     // Writes what was drawn last as a PNG.
     bool savePng(const std::string& path) const;
 
     static Size defaultWindowSize(const Size& designSize, float usableScreenHeight);
+    // True when a window at `position` with `size` shows at least `margin` points on some screen.
+    static bool isOnAScreen(const Vec2& position, const Size& size, float margin = 32.0f);
 
 private:
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     SDL_Surface* m_surface = nullptr;  // offscreen only
+    X11WindowWatch m_watch;
 };
 
 }  // namespace engine

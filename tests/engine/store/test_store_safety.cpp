@@ -359,7 +359,7 @@ TEST_F(StoreSafetyTest, AKillAtAnyStepOfRecoveryLosesNoRescuedValue) {
     const std::string bytes = readBytes(m_path);
     writeBytes(m_path, bytes.substr(0, bytes.size() * 6 / 10));
 
-    testing_support::TempDir reference;
+    session::TempDir reference;
     fs::copy(m_dir.path(), reference.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     engine::StoreValues expected;
     {
@@ -379,7 +379,7 @@ TEST_F(StoreSafetyTest, AKillAtAnyStepOfRecoveryLosesNoRescuedValue) {
     for (const Kill& kill : {Kill{"recovery-writing", nullptr}, Kill{"recovery-built", nullptr},
                              Kill{"recovery-set-aside", nullptr}, Kill{"recovery-writing", "recovery-built"}}) {
         SCOPED_TRACE(std::string(kill.step) + (kill.second ? std::string(", then ") + kill.second : ""));
-        testing_support::TempDir dir;
+        session::TempDir dir;
         fs::copy(m_dir.path(), dir.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         const std::string path = dir.file("store.db");
         auto recover = [&] {
@@ -421,7 +421,7 @@ TEST_F(StoreSafetyTest, NothingLeftToKeepIsSaidAndTheDamagedFilesStay) {
                           Case{"emptied, no backup", false, true, true},
                           Case{"emptied, every backup damaged", true, true, true}}) {
         SCOPED_TRACE(c.name);
-        testing_support::TempDir dir;
+        session::TempDir dir;
         const std::string path = dir.file("store.db");
         { KeyValueStore s; ASSERT_TRUE(s.open(path)); s.setDouble("money", 5.0); }
         std::vector<std::string> backups;
@@ -446,7 +446,7 @@ TEST_F(StoreSafetyTest, NothingLeftToKeepIsSaidAndTheDamagedFilesStay) {
         EXPECT_EQ(reopened.getDouble("money"), 1.0);
         EXPECT_FALSE(reopened.health().lost) << "said once, for the start that found the loss";
     }
-    testing_support::TempDir fresh;
+    session::TempDir fresh;
     KeyValueStore first;
     ASSERT_TRUE(first.open(fresh.file("store.db")));
     EXPECT_FALSE(first.health().lost) << "a first start has nothing to lose";

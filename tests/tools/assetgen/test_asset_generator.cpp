@@ -2,6 +2,7 @@
 #include "assetgen/GeneratorBuild.h"
 #include "assetgen/manifest/ManifestReader.h"
 #include "assetgen/writers/BuildRecord.h"
+#include "assetgen/writers/FontPattern.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -53,6 +54,30 @@ std::string readFile(const fs::path& path)
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
+}
+
+// Width and height from a JPEG's first frame header (SOF0..SOF15 but DHT, JPG and DAC).
+std::pair<int, int> jpegSize(const std::string& jpeg)
+{
+    size_t at = 2;
+    auto byte = [&](size_t i) { return static_cast<unsigned char>(jpeg[i]); };
+    while (at + 9 < jpeg.size() && byte(at) == 0xFF) {
+        const unsigned char marker = byte(at + 1);
+        const size_t length = (byte(at + 2) << 8) | byte(at + 3);
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
+            return {(byte(at + 7) << 8) | byte(at + 8), (byte(at + 5) << 8) | byte(at + 6)};
+        at += 2 + length;
+    }
+    return {-1, -1};
+}
+
+std::pair<int, int> pngSize(const std::string& png);
+
+std::pair<int, int> pictureSize(const std::string& bytes)
+{
+    if (bytes.size() > 3 && bytes.compare(0, 3, "\xFF\xD8\xFF") == 0)
+        return jpegSize(bytes);
+    return pngSize(bytes);
 }
 
 std::pair<int, int> pngSize(const std::string& png)
@@ -167,10 +192,26 @@ TEST_F(AssetGeneratorTest, PicturesHaveTheirListedSize)
         int w, h;
     };
     for (auto [path, w, h] : {Case{"pics/bg.jpg", 64, 96}, Case{"pics/odd.png", 30, 20}, Case{"fx/p.png", 32, 32}}) {
-        auto size = pngSize(readFile(*s_dir / path));
+        auto size = pictureSize(readFile(*s_dir / path));
         EXPECT_EQ(size.first, w) << path;
         EXPECT_EQ(size.second, h) << path;
     }
+}
+
+TEST_F(AssetGeneratorTest, PicturesAreInTheFormatTheirNameSays)
+{
+    const std::string jpeg = readFile(*s_dir / "pics/bg.jpg");
+    ASSERT_GE(jpeg.size(), 4u);
+    EXPECT_EQ(jpeg.substr(0, 3), "\xFF\xD8\xFF") << "pics/bg.jpg is not a JPEG";
+    EXPECT_EQ(jpeg.substr(jpeg.size() - 2), "\xFF\xD9") << "pics/bg.jpg is cut short";
+    EXPECT_EQ(readFile(*s_dir / "pics/odd.png").substr(1, 3), "PNG");
+}
+
+TEST_F(AssetGeneratorTest, FontsAreFontconfigPatternsNotCopies)
+{
+    EXPECT_FALSE(fs::exists(*s_dir / "f/a.ttf"));
+    EXPECT_EQ(readFile(*s_dir / "f/a.ttf.fcpattern"), "DejaVu Sans:bold\n");
+    EXPECT_EQ(assetgen::FontPattern::text("Noto Sans CJK-JP", "regular"), "Noto Sans CJK\\-JP:regular\n");
 }
 
 TEST_F(AssetGeneratorTest, AtlasFramesMatchTheManifestInsideThePictureWithoutOverlap)
@@ -255,12 +296,8 @@ TEST_F(AssetGeneratorTest, SameBytesEveryRun)
     fs::path other = freshDir("b");
     GenerationReport second = AssetGenerator(*s_manifest, ".", other.string(), 2).run();
     EXPECT_TRUE(second.ok());
-    for (const auto& p : s_manifest->outputPaths()) {
-        if (p == "f/a.ttf")
-            continue;  // a copy of a system file, compared by the same rule below
+    for (const auto& p : s_manifest->outputPaths())
         EXPECT_TRUE(readFile(*s_dir / p) == readFile(other / p)) << p << " differs between runs";
-    }
-    EXPECT_EQ(readFile(*s_dir / "f/a.ttf"), readFile(other / "f/a.ttf"));
     fs::remove_all(other);
 
 }

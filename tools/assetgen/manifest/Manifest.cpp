@@ -1,4 +1,5 @@
 #include "assetgen/manifest/Manifest.h"
+#include "assetgen/writers/FontPattern.h"
 
 #include <cstdlib>
 
@@ -93,7 +94,7 @@ std::vector<std::string> Manifest::outputPaths() const {
     for (const auto& s : sounds)
         out.push_back(s.path);
     for (const auto& f : fonts)
-        out.push_back(f.path);
+        out.push_back(FontPattern::fileFor(f.path));
     return out;
 }
 

@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/assets/FileUtils.h"
 #include "engine/services/DeviceLanguage.h"
+#include "engine/services/Log.h"
 #include "session/TempDir.h"
 
 namespace {
@@ -72,6 +74,34 @@ TEST_F(FontResolverTest, GameFontFileUnderTheSearchPathsWinsWhenItHasTheGlyphs) 
     // The copied Latin font has no Hangul: the label still gets a font that draws it.
     const std::string korean = m_fonts.resolve("fonts/Expansivabold.ttf", DeviceLanguage::Korean, "계급 10");
     EXPECT_NE(korean, installed);
+    EXPECT_TRUE(m_fonts.covers(korean, "계급 10")) << korean;
+}
+
+TEST_F(FontResolverTest, FontNamedByAPatternIsTheSystemFontFontconfigMatches) {
+    struct Case {
+        const char* name;
+        const char* pattern;
+        int language;
+        const char* text;
+        const char* file;  // part of the matched file's name
+    };
+    for (auto c : {Case{"fonts/Expansivabold.ttf", "DejaVu Sans:bold\n", DeviceLanguage::English, "HULLCRAFT 1,234",
+                        "DejaVuSans-Bold"},
+                   Case{"fonts/DaumSemiBold.ttf", "NanumGothic:bold", DeviceLanguage::Korean, "계급 10", "NanumGothicBold"}}) {
+        m_dir.write(std::string(c.name) + ".fcpattern", c.pattern);
+        std::vector<std::string> warnings;
+        auto previous = engine::Log::setSink([&warnings](engine::LogLevel level, const std::string& line) {
+            if (level >= engine::LogLevel::Warning) {
+                warnings.push_back(line);
+            }
+        });
+        const std::string path = m_fonts.resolve(c.name, c.language, c.text);
+        engine::Log::setSink(previous);
+        EXPECT_NE(fileName(path).find(c.file), std::string::npos) << c.name << " chose " << path;
+        EXPECT_TRUE(warnings.empty()) << c.name << ": " << warnings.front();
+    }
+    // A Latin design font asked for Hangul still ends on a font that draws it.
+    const std::string korean = m_fonts.resolve("fonts/Expansivabold.ttf", DeviceLanguage::Korean, "계급 10");
     EXPECT_TRUE(m_fonts.covers(korean, "계급 10")) << korean;
 }
 

@@ -18,7 +18,7 @@
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/input/TouchListener.h"
-#include "support/TempDir.h"
+#include "session/TempDir.h"
 #include "SoftwareCanvas.h"
 
 namespace {
@@ -243,7 +243,7 @@ TEST_F(SdlRunLoopTest, AResizedDrawableReachesTheDirector) {
 // background must arrive in the same frame on a fast machine and a slow one, and never hold up
 // the first frame.
 TEST_F(SdlRunLoopTest, FramesForAScreenshotWaitForBackgroundLoadsAfterTheFirst) {
-    testing_support::TempDir dir;
+    session::TempDir dir;
     // Large enough that it is never decoded before the first frame begins.
     dir.write("images/big.png", sdl_test::pngBytes(1024, 1024, [](int x, int y) {
         return sdl_test::Rgba{x % 256, y % 256, 90, 255};

@@ -40,11 +40,14 @@ TEST(SdlSystem, OffscreenRunsOnlyLog) {
         EXPECT_FALSE(system.openUrl("file:///etc/passwd"));
         system.messageBox("Saved", "Your journey is saved.");
         system.vibrate(200);
+        system.vibrate(300);
     }
     auto logged = [&log](const std::string& part) { return log.contains(part); };
     EXPECT_TRUE(logged("https://example.com/"));
     EXPECT_TRUE(logged("Your journey is saved."));
     EXPECT_TRUE(logged("vibrate 200 ms"));
+    // One line for the run, not one per vibration.
+    EXPECT_FALSE(logged("vibrate 300 ms"));
 }
 
 }  // namespace
