@@ -70,8 +70,8 @@ bool refuseSecondCopy(const DesktopOptions& options) {
     if (path.empty() || !engine::StoreLock::heldElsewhere(path)) {
         return false;
     }
-    const std::string message = "Hullcraft is already running with this saved game (" + path +
-                                "). Close the other copy first: two copies would overwrite each other's progress.";
+    const std::string message = "Hullcraft is already running with this saved game:\n" + path +
+                                "\n\nClose the other copy first: two copies would overwrite each other's progress.";
     std::fprintf(stderr, "hullcraft: %s\n", message.c_str());
     if (options.screenshot.empty() && !engine::SdlSystem::showErrorNow("Hullcraft is already running", message)) {
         engine::Log::warning("the message box could not be shown");
@@ -206,7 +206,7 @@ int main(int argc, char** argv) {
     if (unsaved > 0) {
         const std::string message = std::to_string(unsaved) +
                                     " values of this session's progress could not be saved because the disk is "
-                                    "full. Free some space before playing again.";
+                                    "full.\nFree some space before playing again.";
         std::fprintf(stderr, "hullcraft: %s\n", message.c_str());
         if (options.screenshot.empty()) {
             engine::SdlSystem::showErrorNow("Progress not saved", message);

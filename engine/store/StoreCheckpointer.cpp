@@ -11,7 +11,7 @@ namespace engine {
 
 namespace {
 
-constexpr std::chrono::milliseconds kPause{50};
+constexpr std::chrono::milliseconds kPause{100};
 
 }  // namespace
 
