@@ -41,11 +41,11 @@ bool SdlBackend::start() {
     m_sdlStarted = true;
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
-    const bool opened = m_options.offscreen
-                            ? m_window->openOffscreen(m_options.windowSize.isZero() ? m_options.designSize
-                                                                                     : m_options.windowSize)
-                            : m_window->openWindow(m_options.title, m_options.windowSize, m_options.designSize,
-                                                    m_options.windowPositioned ? &m_options.windowPosition : nullptr);
+    const bool opened =
+        m_options.offscreen
+            ? m_window->openOffscreen(m_options.windowSize.isZero() ? m_options.designSize : m_options.windowSize)
+            : m_window->openWindow(m_options.title, m_options.windowSize, m_options.designSize,
+                                   m_options.windowPositioned ? &m_options.windowPosition : nullptr);
     if (!opened) {
         shutdown();
         return false;

@@ -3,7 +3,8 @@
 //  [x] textures from picture bytes, atlas frames, placeholder checker [x] labels with SDL_ttf, cached, fontconfig fallback
 //  [x] batched quads: tint, opacity, flips, additive blend, clips    [x] music and effects (SDL_mixer), silent without a device
 //  [x] web links, message boxes off the frame loop                   [x] text input through SDL (IME composition)
-//  [ ] multi-touch (desktop has one pointer)                         [ ] vibration (a debug line), IME candidate placement
+//  [x] a window X destroys ends the game as a close does             [x] window size and place restorable
+//  [ ] multi-touch (desktop has one pointer)                         [ ] vibration (one debug line), IME candidate placement
 #pragma once
 
 #include <memory>

@@ -66,8 +66,8 @@ bool SdlWindow::openWindow(const std::string& title, const Size& size, const Siz
         x = static_cast<int>(position->x);
         y = static_cast<int>(position->y);
     }
-    m_window = SDL_CreateWindow(title.c_str(), x, y,
-                                static_cast<int>(windowSize.width), static_cast<int>(windowSize.height), flags);
+    m_window = SDL_CreateWindow(title.c_str(), x, y, static_cast<int>(windowSize.width),
+                                static_cast<int>(windowSize.height), flags);
     if (m_window == nullptr) {
         Log::error("no window: %s", SDL_GetError());
         return false;
