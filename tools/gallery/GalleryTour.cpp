@@ -16,6 +16,7 @@
 #include "popups/CustomMenuSprite.h"
 #include "popups/CustomPopup.h"
 #include "popups/ManagementPopup.h"
+#include "scenes/C_ENDING.h"
 #include "scenes/C_INTRO.h"
 #include "scenes/C_MAINLOADING.h"
 #include "scenes/C_TUTORIAL.h"
@@ -158,7 +159,8 @@ void GalleryTour::firstRun() {
     s.tapMenu(title->getStartMenu());
     // The intro writes its story letter by letter; the gallery shows it whole.
     if (s.waitFor([&s] { return s.game.shown<hullcraft::C_INTRO>() != nullptr; }, 5.0f)) {
-        s.wait(12.0f);
+        s.waitFor([&s] { return !s.game.shown<hullcraft::C_INTRO>()->getWriter().isWriting(); }, 240.0f);
+        s.wait(0.5f);
         visit("intro");
         s.tapMenu(s.game.shown<hullcraft::C_INTRO>()->getButtonMenu());
     } else {
@@ -314,7 +316,14 @@ void GalleryTour::scenes() {
     } else {
         miss("secret_planet");
     }
-    if (show(hullcraft::SceneId::Ending, 12.0f)) {
+    if (show(hullcraft::SceneId::Ending, 1.0f)) {
+        for (float t = 0.0f; t < 240.0f; t += kFrame) {
+            auto* ending = game.shown<hullcraft::C_ENDING>();
+            if (ending == nullptr || !ending->getWriter().isWriting()) break;
+            game.step(kFrame);
+        }
+        for (float t = 0.0f; t < 0.5f; t += kFrame)
+            game.step(kFrame);
         visit("ending");
     } else {
         miss("ending");
