@@ -226,7 +226,7 @@ void GameHud::buildCargoPanel() {
     load->setPosition(p.width / 2.0f, 30.0f);
     m_pCargoPanel->addChild(load);
     addLabel(load, gameText(3), kTextFont, 16.0f, {40.0f, lb.height + 10.0f}, kWeightColor);
-    addLabel(load, "kg", kDisplayFont, 10.0f, {lb.width - 17.0f, lb.height / 2.0f}, kKgColor);
+    addLabel(load, "kg", kDisplayFont, 13.0f, {lb.width - 17.0f, lb.height / 2.0f}, kKgColor);
     m_pWeightLabel = addLabel(load, printedInt(C_DATA_MANAGER::getInstance()->getResSum()), kDisplayFont, 14.0f,
                               {lb.width - 35.0f, lb.height / 2.0f}, kWeightColor, {1.0f, 0.5f});
     m_pWeightLabel->setName("weight_label");
@@ -270,7 +270,7 @@ void GameHud::buildResourcePanel() {
         // A big stock beside a long name (Japanese "コバルト") would run into the name.
         m_resourceAmountRoom[r] = amountRight - (20.0f + name->getContentSize().width + kAmountGap);
         fitResourceAmount(i);
-        addLabel(row, "kg", kDisplayFont, 10.0f, {rb.width / 2.0f + 76.0f, rb.height / 2.0f}, kKgColor);
+        addLabel(row, "kg", kDisplayFont, 13.0f, {rb.width / 2.0f + 76.0f, rb.height / 2.0f}, kKgColor);
     }
     engine::ScrollView* view = engine::ScrollView::create({200.0f, 230.0f}, list);
     view->setName("resource_scroll");

@@ -93,7 +93,10 @@ void C_POP_QUEST::scrollmenu() {
     }
     setScroll();
 
-    m_pShares = QuestShareBar::create(getWinSize(), [this](int row) -> const std::string& { return text(row); });
+    const float tabsTop = board->getPositionY() + board->getContentSize().height / 2.0f + TabBar::kAboveBoard +
+                          TabBar::kTabHeight / 2.0f;
+    m_pShares =
+        QuestShareBar::create(getWinSize(), tabsTop, [this](int row) -> const std::string& { return text(row); });
     addChild(m_pShares, 2147483647);
     m_pShares->refresh();
 }

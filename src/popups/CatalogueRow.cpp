@@ -11,6 +11,7 @@ namespace hullcraft {
 namespace {
 constexpr engine::Color3B kGradeColour{0, 255, 218};
 constexpr engine::Color3B kMoneyColour{255, 177, 74};
+constexpr float kDrawnWider = 1.04f;  // the widest a text is drawn over its 1:1 measure
 
 // Both panels about the line x = `middle`, their names (when given) set before they are added.
 CatalogueRow addPanels(engine::Node* container, float middle, float y, const std::string& leftName,
@@ -59,7 +60,8 @@ CatalogueRow CatalogueRow::addResourceBars(engine::Node* container, float y, con
 }
 
 void CatalogueRow::fitToWidth(engine::Node* node, float width) {
-    const float natural = node->getContentSize().width;
+    // Measured 1:1; in a small window whole pixel font sizes draw a text a few percent wider.
+    const float natural = node->getContentSize().width * kDrawnWider;
     if (natural > width && natural > 0.0f) {
         node->setScale(width / natural);
     }

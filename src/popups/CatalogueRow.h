@@ -40,7 +40,8 @@ struct CatalogueRow {
     // picture `icon` (none when empty) and a bar for its texts, centred at height `y` of a list
     // kWidth wide.
     static CatalogueRow addResourceBars(engine::Node* container, float y, const std::string& icon);
-    // Shrinks `node` (a label) evenly until it is at most `width` wide; a narrower one is left alone.
+    // Shrinks `node` (a label) evenly until it is at most `width` wide in any window; a narrower one
+    // is left alone.
     static void fitToWidth(engine::Node* node, float width);
     // Scrolls the list so that row `selection` is in view (the view keeps the offset within its ends).
     static void scrollTo(engine::ScrollView* view, int rows, int selection);

@@ -1,5 +1,7 @@
 #include "popups/QuestShareBar.h"
 
+#include <algorithm>
+
 #include "content/C_STATIC_CLASS.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
@@ -18,8 +20,9 @@ namespace hullcraft {
 
 namespace {
 constexpr float kButtonScale = 0.5f;
-constexpr float kButtonsBelowTop = 60.0f;
+constexpr float kButtonsBelowTop = 60.0f;  // where the screen is tall enough
 constexpr float kCaptionsBelowTop = 106.0f;
+constexpr float kClearance = 4.0f;  // points between a caption and the tabs or its button
 constexpr float kCaptionSize = 16.0f;
 constexpr std::array<float, QuestShareBar::kButtonCount> kOffsets{-180.0f, -60.0f, 60.0f, 180.0f};
 }  // namespace
@@ -34,7 +37,8 @@ const std::array<QuestShareBar::Share, QuestShareBar::kButtonCount>& QuestShareB
     return table;
 }
 
-QuestShareBar* QuestShareBar::create(const engine::Size& winSize, std::function<const std::string&(int)> text) {
+QuestShareBar* QuestShareBar::create(const engine::Size& winSize, float tabsTop,
+                                     std::function<const std::string&(int)> text) {
     auto* bar = new QuestShareBar();
     bar->autorelease();
     bar->setName("quest_share_bar");
@@ -42,19 +46,24 @@ QuestShareBar* QuestShareBar::create(const engine::Size& winSize, std::function<
     for (int b = 0; b < kButtonCount; ++b) {
         const Share& share = shares()[static_cast<std::size_t>(b)];
         const float x = winSize.width / 2.0f + kOffsets[static_cast<std::size_t>(b)];
-        CustomMenuSprite* button = CustomMenuSprite::create(
-            engine::Sprite::createWithSpriteFrameName(share.picture),
-            [bar, b](engine::MenuItemSprite*) { bar->doShare(static_cast<Button>(b)); });
+        CustomMenuSprite* button =
+            CustomMenuSprite::create(engine::Sprite::createWithSpriteFrameName(share.picture),
+                                     [bar, b](engine::MenuItemSprite*) { bar->doShare(static_cast<Button>(b)); });
         button->setScale(kButtonScale);
         button->setName(std::string("share_") + std::to_string(b));
         engine::Menu* menu = engine::Menu::createWithItems({button});
         // Above the popup, but below any dialog shown over it.
         menu->setTouchPriority(TouchBand::kPopupButtons);
-        menu->setPosition(x, winSize.height - kButtonsBelowTop);
-        bar->addChild(menu);
-
         engine::Label* caption = engine::Label::create(share.firstCaption, C_STATIC_CLASS::fontList[1], kCaptionSize);
-        caption->setPosition(x, winSize.height - kCaptionsBelowTop);
+        // A short screen brings the tabs up: the captions and buttons move up with them.
+        const float captionHalf = caption->getContentSize().height / 2.0f + 1.0f;
+        const float iconHalf = button->getContentSize().height * kButtonScale / 2.0f;
+        const float captionY = std::max(winSize.height - kCaptionsBelowTop, tabsTop + kClearance + captionHalf);
+        const float buttonY = std::min(std::max(winSize.height - kButtonsBelowTop, captionY + captionHalf + iconHalf),
+                                       winSize.height - iconHalf);
+        menu->setPosition(x, buttonY);
+        bar->addChild(menu);
+        caption->setPosition(x, captionY);
         caption->setName(std::string("share_caption_") + std::to_string(b));
         bar->addChild(caption);
         bar->m_captions[static_cast<std::size_t>(b)] = caption;

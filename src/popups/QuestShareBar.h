@@ -29,7 +29,9 @@ public:
     static const std::array<Share, kButtonCount>& shares();
 
     // `text(row)` gives quest#row. Placed in window coordinates of a window `winSize`.
-    static QuestShareBar* create(const engine::Size& winSize, std::function<const std::string&(int)> text);
+    // `tabsTop`: the y of the popup's tab tops, which the captions keep above.
+    static QuestShareBar* create(const engine::Size& winSize, float tabsTop,
+                                 std::function<const std::string&(int)> text);
 
     // Pays the reward once, then reports the tap and opens the link, every time.
     void doShare(Button button);

@@ -102,8 +102,9 @@ void SelectionPopup::addRow(int i) {
     PopupWidgets::addLabel(right, text(m_member.unitRow), display, 14.0f, {PopupWidgets::unitX(w - 110.0f, w / 2.0f + 50.0f), h / 2.0f + 50.0f}, {0.0f, 0.5f},
                            kFigureColour);
 
-    // The explanation wraps in the space left of the buttons.
-    engine::Label* explain = engine::Label::create(e.explain, font, 15.0f, {w / 2.0f + 20.0f, 56.0f},
+    // The explanation wraps in the space left of the buttons, between the figure and cost lines
+    // (three lines of Japanese need all of it).
+    engine::Label* explain = engine::Label::create(e.explain, font, 15.0f, {w / 2.0f + 20.0f, 72.0f},
                                                    engine::TextHAlign::Left, engine::TextVAlign::Center);
     explain->setAnchorPoint({0.0f, 0.5f});
     explain->setPosition(30.0f, h / 2.0f);

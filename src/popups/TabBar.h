@@ -25,6 +25,7 @@ public:
     static constexpr float kFirstX = 84.0f;      // board x of slot 0
     static constexpr float kStep = 138.0f;       // between slots
     static constexpr float kAboveBoard = 34.0f;  // above the board's top edge
+    static constexpr float kTabHeight = 48.0f;   // the tab pictures' height
     static constexpr float kLabelSize = 22.0f;
     static constexpr const char* kOnImage = "tep_on.png";
     static constexpr const char* kOffImage = "tep_off.png";

@@ -9,6 +9,8 @@
 namespace hullcraft {
 namespace {
 
+constexpr float kHeightSpare = 1.08f;
+
 // The size the whole text will take, so the label's box can be fixed before typing begins.
 engine::Size finalSize(const std::string& text, const engine::TextStyle& style) {
     engine::TextStyle own = style;
@@ -16,8 +18,9 @@ engine::Size finalSize(const std::string& text, const engine::TextStyle& style) 
     engine::Backend* backend = engine::Director::getInstance()->getBackend();
     const engine::Size size =
         backend != nullptr ? backend->measureText(text, own) : engine::TextMetrics::estimate(text, own);
-    // A little room to spare, so rounding never wraps the widest line and pushes the last one out.
-    return {size.width + style.fontSize, size.height};
+    // A little room to spare, so rounding never wraps the widest line and pushes the last one out,
+    // and for lines drawn taller in a small or large window (fonts come in whole pixel sizes).
+    return {size.width + style.fontSize, size.height * kHeightSpare};
 }
 
 }  // namespace

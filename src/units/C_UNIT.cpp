@@ -37,6 +37,15 @@ const engine::Color3B kRewardColour{156, 255, 0};
 constexpr float kRewardTextBelowCentre = 45.0f;  // points below the icon's centre
 constexpr float kRewardSeconds = 2.0f;           // the whole reward animation
 constexpr float kEffectsCheckSeconds = 0.25f;    // how often remains look for a finished burst
+constexpr float kRewardRise = 30.0f;             // points the reward rises as it shows
+// The part of the game screen a reward keeps to, clear of the HUD drawn over the units: the mode
+// buttons down both sides, the cargo and resource panels in the top corners, the top and bottom bars.
+constexpr float kFieldSide = 66.0f;
+constexpr float kCornerPanelWidth = 220.0f;
+constexpr float kCornerPanelsBottom = 372.0f;  // below the screen's top
+constexpr float kTopBarBottom = 124.0f;        // below the screen's top, with the view button
+constexpr float kBottomBarTop = 142.0f;        // above the screen's bottom
+constexpr float kFieldMargin = 4.0f;
 
 C_SOUND_MGR& sound() {
     C_SOUND_MGR::init();
@@ -127,6 +136,24 @@ void C_UNIT::buildRewardDisplay() {
     m_pResSprite->addChild(m_pResLabel);
 }
 
+engine::Vec2 C_UNIT::rewardPlace(engine::Vec2 at) const {
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const engine::Size icon = m_pResSprite->getContentSize();
+    const engine::Size text = m_pResLabel ? m_pResLabel->getContentSize() : engine::Size{};
+    const float half = std::max(icon.width, text.width) / 2.0f + kFieldMargin;
+    const float below = kRewardTextBelowCentre + text.height / 2.0f + kFieldMargin;
+    const float above = icon.height / 2.0f + kRewardRise + kFieldMargin;
+    const auto keep = [](float v, float low, float high) {
+        return low > high ? (low + high) / 2.0f : std::clamp(v, low, high);
+    };
+    engine::Vec2 world = convertToWorldSpace(at);
+    world.x = keep(world.x, kFieldSide + half, win.width - kFieldSide - half);
+    const bool byPanels = world.x - half < kCornerPanelWidth || world.x + half > win.width - kCornerPanelWidth;
+    const float top = win.height - (byPanels ? kCornerPanelsBottom : kTopBarBottom);
+    world.y = keep(world.y, kBottomBarTop + below, top - above);
+    return convertToNodeSpace(world);
+}
+
 engine::Armature* C_UNIT::attachArmature(const char* name, const char* picture, const char* atlas,
                                          const char* description) {
     engine::Armature* animation = UnitEffects::armature(name, picture, atlas, description);
@@ -151,7 +178,7 @@ void C_UNIT::playDeath(const DeathLook& look) {
     addBurst(look.particle, m_fScale + look.particleAddend, at, look.particleBehind ? kLowestZ : 0);
 
     if (m_pResSprite) {
-        m_pResSprite->setPosition(at);
+        m_pResSprite->setPosition(rewardPlace(at));
         m_pResSprite->setOpacity(0);
         m_pActScale = engine::ScaleTo::create(0.5f, 1.0f);
         m_pActFadeIn = engine::FadeIn::create(0.3f);
@@ -159,9 +186,8 @@ void C_UNIT::playDeath(const DeathLook& look) {
         m_pActMove = rise;
         auto* easedRise = engine::EaseBackInOut::create(rise);
         m_pActEaseMove = easedRise;
-        auto* together = engine::Spawn::create(
-            {static_cast<engine::FiniteTimeAction*>(m_pActScale.get()),
-             static_cast<engine::FiniteTimeAction*>(m_pActFadeIn.get()), easedRise});
+        auto* together = engine::Spawn::create({static_cast<engine::FiniteTimeAction*>(m_pActScale.get()),
+                                                static_cast<engine::FiniteTimeAction*>(m_pActFadeIn.get()), easedRise});
         m_pActTogether = together;
         auto* fadeOut = engine::FadeOut::create(0.5f);
         m_pActFadeOut = fadeOut;

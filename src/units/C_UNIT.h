@@ -81,6 +81,9 @@ protected:
     void drawResource(int s, DrawnInt resource, const std::array<RareAmount, 4>& rare);
     // The reward icon at the start position (scale 0) and its "%s : +%d" text; end of every setUnit.
     void buildRewardDisplay();
+    // Where the reward of a unit that died at `at` shows: there, moved just enough that the icon,
+    // its text and its rise stay on the screen and off the HUD (node space of this unit).
+    engine::Vec2 rewardPlace(engine::Vec2 at) const;
     // The skeletal animation `name` (from its three files) playing at the centre of the main sprite,
     // as its child.
     engine::Armature* attachArmature(const char* name, const char* picture, const char* atlas, const char* description);

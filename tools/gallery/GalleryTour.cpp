@@ -17,9 +17,12 @@
 #include "popups/CustomMenuSprite.h"
 #include "popups/CustomPopup.h"
 #include "popups/ManagementPopup.h"
+#include "scenes/C_ENDING.h"
 #include "scenes/C_INTRO.h"
 #include "scenes/C_MAINLOADING.h"
+#include "scenes/C_SECRET_PLANET.h"
 #include "scenes/C_TUTORIAL.h"
+#include "state/C_DATA_MANAGER.h"
 #include "state/FixedKeys.h"
 #include "state/PrefsStore.h"
 
@@ -44,13 +47,15 @@ constexpr Opener kPopups[] = {
     {"settings", "btn_setting"},  {"help", "btn_help"},
 };
 
+}  // namespace
+
 // One game session: the game, a finger and eyes on it.
-struct Session {
+struct TourSession {
     session::HeadlessSession game;
     autoplay::Hand hand{game};
     autoplay::ScreenControls screen{game, hand};
 
-    explicit Session(const session::SessionSetup& setup) : game(setup) { game.launch(); }
+    explicit TourSession(const session::SessionSetup& setup) : game(setup) { game.launch(); }
 
     void frame() {
         hand.beforeFrame();
@@ -82,9 +87,14 @@ struct Session {
         return menu != nullptr && session::HeadlessSession::isShown(menu) && !menu->getChildren().empty() &&
                tap(menu->getChildren().front());
     }
+    // The dialog in front (the last one shown), or nullptr.
     hullcraft::CustomPopup* dialog() const {
-        auto* popup = dynamic_cast<hullcraft::CustomPopup*>(game.find(hullcraft::CustomPopup::kNodeName));
-        return session::HeadlessSession::isShown(popup) ? popup : nullptr;
+        hullcraft::CustomPopup* front = nullptr;
+        for (engine::Node* n :
+             game.findAll([](engine::Node* node) { return node->getName() == hullcraft::CustomPopup::kNodeName; })) {
+            if (session::HeadlessSession::isShown(n)) front = static_cast<hullcraft::CustomPopup*>(n);
+        }
+        return front;
     }
     bool popupOpen() const { return screen.popupOpen(); }
     // Answers the dialog in front, with its second button when it has one and `cancel` is asked.
@@ -116,6 +126,21 @@ struct Session {
             20.0f);
     }
 };
+
+namespace {
+
+using Session = TourSession;
+
+// Opens the quest popup on its secrets tab.
+bool openSecrets(Session& s) {
+    if (!s.tapNamed("btn_quest") || !s.waitFor([&s] { return s.popupOpen(); }, 3.0f)) {
+        return false;
+    }
+    s.wait(0.6f);
+    const bool shown = s.tapNamed("tab_3");
+    s.wait(0.4f);
+    return shown;
+}
 
 std::string twoDigits(int n) {
     char text[8];
@@ -160,7 +185,8 @@ void GalleryTour::firstRun() {
     s.tapMenu(title->getStartMenu());
     // The intro writes its story letter by letter; the gallery shows it whole.
     if (s.waitFor([&s] { return s.game.shown<hullcraft::C_INTRO>() != nullptr; }, 5.0f)) {
-        s.wait(12.0f);
+        s.waitFor([&s] { return !s.game.shown<hullcraft::C_INTRO>()->getWriter().isWriting(); }, 240.0f);
+        s.wait(0.5f);
         visit("intro");
         s.tapMenu(s.game.shown<hullcraft::C_INTRO>()->getButtonMenu());
     } else {
@@ -205,17 +231,25 @@ void GalleryTour::journey(int presetCode) {
         miss("game_" + name);
         return;
     }
-    // The section's explanation comes a moment after the scene starts.
+    // The section's explanation comes a moment after the scene starts; late in the journey the
+    // request for a review comes first.
     if (s.waitFor([&s] { return s.dialog() != nullptr; }, 4.0f)) {
         s.wait(0.5f);
-        if (preset == SavePreset::Midway) {
-            visit("dialog_explain");
+        visit(preset == SavePreset::Midway ? "dialog_explain" : "dialog_review");
+        s.answer(false);
+    }
+    // Late in the journey a secret has been found on the way (a full hold of dark resources).
+    for (int more = 0; more < 6 && s.waitFor([&s] { return s.dialog() != nullptr; }, 3.0f); ++more) {
+        s.wait(0.4f);
+        if (more == 0 && preset == SavePreset::Late) {
+            visit("dialog_secret_found");
         }
         s.answer(false);
     }
     s.wait(0.5f);
     visit("game_" + name);
     if (preset != SavePreset::Midway) {
+        lateScreens(s);
         scenes();
         m_game = nullptr;
         return;
@@ -246,6 +280,18 @@ void GalleryTour::journey(int presetCode) {
         s.waitFor([&s] { return !s.popupOpen(); }, 2.0f);
         s.wait(0.3f);
     }
+
+    // A secret's Visit before its section is passed gives its hint.
+    if (openSecrets(s) && s.tapNamed("quest4_reward_3") && s.waitFor([&s] { return s.dialog() != nullptr; }, 2.0f)) {
+        s.wait(0.5f);
+        visit("dialog_secret_hint");
+        s.answer(false);
+    } else {
+        miss("dialog_secret_hint");
+    }
+    s.tapNamed("popup_close");
+    s.waitFor([&s] { return !s.popupOpen(); }, 2.0f);
+    s.wait(0.3f);
 
     struct Dialog {
         const char* screen;
@@ -287,6 +333,48 @@ void GalleryTour::journey(int presetCode) {
     m_game = nullptr;
 }
 
+void GalleryTour::lateScreens(TourSession& s) {
+    // A secret whose section is passed: Visit flies there.
+    const auto onSecretPlanet = [&s] { return s.game.shown<hullcraft::C_SECRET_PLANET>() != nullptr; };
+    const auto dialogShown = [&s] { return s.dialog() != nullptr; };
+    // Several secrets may be found at once, one notice over the other.
+    for (int more = 0; more < 20 && s.waitFor(dialogShown, 1.5f); ++more) {
+        s.wait(0.4f);  // a dialog takes answers once it has appeared
+        s.answer(false);
+    }
+    if (openSecrets(s) && s.tapNamed("quest4_reward_0") && s.waitFor(onSecretPlanet, 4.0f)) {
+        s.wait(3.0f);
+        visit("secret_planet");
+        m_sawSecretPlanet = true;
+    }
+    // Back in the game, the ship crosses into the next section: the arrival notice, then its planet.
+    engine::Director::getInstance()->replaceScene(hullcraft::SceneFlow::create(hullcraft::SceneId::Game));
+    const auto playing = [&s] {
+        auto* game = s.game.shown<hullcraft::C_GAME>();
+        return game != nullptr && game->isPlaying();
+    };
+    if (!s.waitFor(playing, 5.0f)) {
+        miss("dialog_arrival");
+        return;
+    }
+    for (int more = 0; more < 4 && s.waitFor([&s] { return s.dialog() != nullptr; }, 1.0f); ++more) {
+        s.wait(0.4f);
+        s.answer(false);
+    }
+    const int next = hullcraft::PrefsStore::init().getIntegerForKey(hullcraft::FixedKeys::kNowSection) + 1;
+    if (hullcraft::C_DATA_MANAGER* data = hullcraft::C_DATA_MANAGER::getInstance()) {
+        hullcraft::PrefsStore::init().setDoubleForKey(hullcraft::FixedKeys::kNowDistance, hullcraft::SectionBands::startKm(next) + 1.0);
+        data->initNowDistance();
+    }
+    if (s.waitFor([&s] { return s.dialog() != nullptr; }, 8.0f)) {
+        s.wait(0.5f);
+        visit("dialog_arrival");
+        s.answer(false);
+    } else {
+        miss("dialog_arrival");
+    }
+}
+
 void GalleryTour::scenes() {
     // The arrival scenes open from the stored section, as the arrival notice leads to them: one
     // for every section, a secret planet and the ending.
@@ -310,13 +398,17 @@ void GalleryTour::scenes() {
         }
     }
     store.setIntegerForKey(hullcraft::FixedKeys::kNowSection, sectionBefore);
-    store.setIntegerForKey(hullcraft::FixedKeys::kSecretSelect, 0);
-    if (show(hullcraft::SceneId::SecretPlanet, 4.0f)) {
-        visit("secret_planet");
-    } else {
+    if (!m_sawSecretPlanet) {
         miss("secret_planet");
     }
-    if (show(hullcraft::SceneId::Ending, 12.0f)) {
+    if (show(hullcraft::SceneId::Ending, 1.0f)) {
+        for (float t = 0.0f; t < 240.0f; t += kFrame) {
+            auto* ending = game.shown<hullcraft::C_ENDING>();
+            if (ending == nullptr || !ending->getWriter().isWriting()) break;
+            game.step(kFrame);
+        }
+        for (float t = 0.0f; t < 0.5f; t += kFrame)
+            game.step(kFrame);
         visit("ending");
     } else {
         miss("ending");

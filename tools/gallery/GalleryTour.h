@@ -20,6 +20,8 @@ class HeadlessSession;
 
 namespace gallery {
 
+struct TourSession;
+
 struct TourSetup {
     std::string assetsDir;
     std::string dataRoot;
@@ -40,6 +42,7 @@ public:
 private:
     void firstRun();
     void journey(int preset);
+    void lateScreens(struct TourSession& s);
     void scenes();
     void visit(const std::string& screen);
     void miss(const std::string& screen);
@@ -48,6 +51,7 @@ private:
     Stop m_stop;
     session::HeadlessSession* m_game = nullptr;
     std::vector<std::string>* m_missed = nullptr;
+    bool m_sawSecretPlanet = false;
 };
 
 }  // namespace gallery

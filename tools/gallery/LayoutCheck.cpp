@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "app/DesignResolution.h"
 #include "engine/backend/sdl/LabelCache.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/TextureTable.h"
@@ -43,6 +44,18 @@ std::string formatted(float value) {
     return text;
 }
 
+// The first words of a text on one line, cut between whole characters.
+std::string shortened(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size() && out.size() < 60; ++i) {
+        out += text[i] == '\n' ? '/' : text[i];
+    }
+    while (out.size() < text.size() && !out.empty() && (static_cast<unsigned char>(text[out.size()]) & 0xC0) == 0x80) {
+        out.pop_back();
+    }
+    return out;
+}
+
 nlohmann::json rectJson(const engine::Rect& r) {
     return {r.getMinX(), r.getMinY(), r.size.width, r.size.height};
 }
@@ -58,8 +71,17 @@ LayoutCheck::LayoutCheck(engine::SdlBackend& backend)
                   }) {}
 
 std::vector<WindowScale> LayoutCheck::scalesFor(const engine::Size& design) {
-    const float window = std::min(kDefaultWindowWidth / design.width, kDefaultWindowHeight / design.height);
-    return {{"490x870", window}, {"1:1", 1.0f}, {"2x", 2.0f}};
+    std::vector<WindowScale> scales;
+    // The default window lays out the design screen it picks; the others are seen 1:1 and larger.
+    const hullcraft::DesignResolution picked =
+        hullcraft::DesignResolution::forFrame(kDefaultWindowWidth, kDefaultWindowHeight);
+    if (picked.width == design.width && picked.height == design.height) {
+        const float window = std::min(kDefaultWindowWidth / design.width, kDefaultWindowHeight / design.height);
+        scales.push_back({"490x870", window});
+    }
+    scales.push_back({"1:1", 1.0f});
+    scales.push_back({"2x", 2.0f});
+    return scales;
 }
 
 std::string LayoutCheck::sizeName(const engine::Size& size) {
@@ -101,7 +123,7 @@ std::string LayoutCheck::json() const {
 std::string LayoutCheck::line(const LayoutEntry& e) {
     const engine::Rect& r = e.finding.label;
     return e.language + " " + e.design + " @" + e.window + " " + e.screen + ": " + e.finding.kind + " \"" +
-           e.finding.text.substr(0, 60) + "\" at (" + formatted(r.getMinX()) + ", " + formatted(r.getMinY()) + ", " +
+           shortened(e.finding.text) + "\" at (" + formatted(r.getMinX()) + ", " + formatted(r.getMinY()) + ", " +
            formatted(r.size.width) + " x " + formatted(r.size.height) + "): " + e.finding.detail;
 }
 

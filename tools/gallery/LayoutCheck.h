@@ -37,7 +37,8 @@ public:
     // The backend's fonts and pictures are used; it must be started.
     explicit LayoutCheck(engine::SdlBackend& backend);
 
-    // The scales a design screen is seen at: in the default window, 1:1 and twice its size.
+    // The scales a design screen is seen at: in the default window (for the design screen that
+    // window picks), 1:1 and twice its size.
     static std::vector<WindowScale> scalesFor(const engine::Size& design);
     static std::string sizeName(const engine::Size& size);
 

@@ -176,7 +176,14 @@ std::vector<LayoutFinding> LayoutInspector::inspect(const engine::DrawList& fram
         if (p.world.size.width <= 0.0f || p.world.size.height <= 0.0f) {
             continue;
         }
-        // Out of sight (a list scrolled past it, a panel slid away): nothing to read.
+        // A text cut by its own box is cut wherever its list is scrolled to.
+        if (p.cutWide || p.cutTall) {
+            findings.push_back({"box", text.text, p.world,
+                                text.transform.applyToRect({0, 0, text.size.width, text.size.height}),
+                                describe("drawn %.0f x %.0f points", p.drawn.width, p.drawn.height) +
+                                    describe(" in a box of %.0f x %.0f", text.size.width, text.size.height)});
+        }
+        // Out of sight (a list scrolled past it, a panel slid away): nothing more to read.
         if (clipped[i] && !overlaps(clipOf[i], p.world)) continue;
         if (!overlaps(screenRect, p.world)) continue;
         // A list shows part of a row as it scrolls; only whole rows are judged.
@@ -186,11 +193,6 @@ std::vector<LayoutFinding> LayoutInspector::inspect(const engine::DrawList& fram
             kept.push_back({kind, text.text, p.world, other, std::move(detail)});
         };
 
-        if (p.cutWide || p.cutTall) {
-            report("box", text.transform.applyToRect({0, 0, text.size.width, text.size.height}),
-                   describe("drawn %.0f x %.0f points", p.drawn.width, p.drawn.height) +
-                       describe(" in a box of %.0f x %.0f", text.size.width, text.size.height));
-        }
         if (!contains(screenRect, p.world, kSlack)) {
             report("screen", screenRect, "runs off the screen");
         }

@@ -285,5 +285,49 @@ TEST_F(UnitsTest, UnitsEnterTwoHundredPointsAboveTheTopEdge) {
     }
 }
 
+// A reward shows where its unit died, moved just enough to stay on the screen and clear of the HUD
+// over the field: the mode buttons down the sides, the corner panels, the top and bottom bars.
+TEST_F(UnitsTest, ARewardStaysOnTheScreenAndOffTheHudWhereverItsUnitDies) {
+    struct Case {
+        const char* where;
+        engine::Vec2 at;
+    };
+    const Case cases[] = {
+        {"the middle of the field", {320.0f, 600.0f}},
+        {"the left edge", {4.0f, 600.0f}},
+        {"the right edge", {636.0f, 600.0f}},
+        {"over the bottom bar", {320.0f, 30.0f}},
+        {"under the resource panel", {560.0f, 900.0f}},
+        {"the top of the screen", {320.0f, 1130.0f}},
+    };
+    setSection(2);
+    const engine::Size win = m_h.winSize();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        mgr().deleteAll();
+        mgr().setUnitLayer(m_layer);
+        C_UNIT* unit = spawn(mgr().createStone(1));
+        pin(unit, c.at);
+        for (int taps = 0; !unit->isDie() && taps < 500; ++taps) {
+            mgr().attackUnit(unit, c.at);
+        }
+        m_h.stepSeconds(1.1f);  // risen and fully shown
+        const engine::Rect icon = testing_support::Harness::worldBox(unit->getResSprite());
+        const engine::Rect text = testing_support::Harness::worldBox(unit->getResLabel());
+        for (const engine::Rect& r : {icon, text}) {
+            EXPECT_GE(r.getMinX(), 66.0f);
+            EXPECT_LE(r.getMaxX(), win.width - 66.0f);
+            EXPECT_GE(r.getMinY(), 142.0f);
+            EXPECT_LE(r.getMaxY(), win.height - 124.0f);
+            if (r.getMinX() < 220.0f || r.getMaxX() > win.width - 220.0f) {
+                EXPECT_LE(r.getMaxY(), win.height - 372.0f) << "beside a corner panel";
+            }
+        }
+        if (std::string(c.where) == "the middle of the field") {
+            EXPECT_FLOAT_EQ(icon.getMidX(), c.at.x) << "nothing in the way: it stays where the unit died";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace units_test

@@ -82,9 +82,9 @@ TEST(LayoutInspector, FindsTextOutOfItsBoxOffTheScreenAndTooSmall) {
     }
     {
         Frame f;
-        f.text("small print", 100, 100, 16.0f);
-        EXPECT_EQ(f.kinds(0.77f), Kinds{"small"}) << "16 points in the 490 x 870 window";
-        EXPECT_EQ(f.kinds(1.0f), Kinds{}) << "16 points 1:1";
+        f.text("small print", 100, 100, 12.0f);
+        EXPECT_EQ(f.kinds(0.77f), Kinds{"small"}) << "12 points in the 490 x 870 window";
+        EXPECT_EQ(f.kinds(1.0f), Kinds{}) << "12 points 1:1";
     }
 }
 
@@ -128,6 +128,20 @@ TEST(LayoutInspector, FindsTextPartlyUnderAnOpaquePictureDrawnAfterIt) {
         if (!c.drawnBefore) f.picture(c.coverX, 90, c.coverWidth, 40);
         EXPECT_EQ(f.kinds(), c.expected) << c.what;
     }
+}
+
+TEST(LayoutCheck, EveryScreenFitsInEveryLanguageDesignScreenAndWindow) {
+    std::vector<std::string> missed;
+    const auto entries = gallery::Gallery::check(gallery::Gallery::allLanguages(), gallery::Gallery::designFrames(),
+                                                 HULLCRAFT_ASSET_DIR, HULLCRAFT_SOURCE_DIR, &missed);
+    std::string report;
+    for (const auto& entry : entries) {
+        report += gallery::LayoutCheck::line(entry) + "\n";
+    }
+    EXPECT_TRUE(entries.empty()) << entries.size() << " findings:\n" << report;
+    std::string notReached;
+    for (const auto& screen : missed) notReached += screen + " ";
+    EXPECT_TRUE(missed.empty()) << "screens not reached: " << notReached;
 }
 
 }  // namespace
