@@ -38,7 +38,8 @@ bool readInteger(const std::string& text, long long low, long long high, long lo
 
 const char* AutoplayCommandLine::usage() {
     return "usage: hullcraft_autoplay [--step SECONDS] [--hours H] [--seed N] [--clock SECONDS]\n"
-           "                          [--store PATH] [--csv FILE] [--plot FILE.png] [--quiet] [--trace]\n"
+           "                          [--store PATH] [--csv FILE] [--plot FILE.png] [--purchases FILE]\n"
+           "                          [--quiet] [--trace]\n"
            "                          [--assets DIR] [--data-root DIR] [--stuck-hours H]\n"
            "  --step        seconds of game time a frame (default 1/60, at most 0.1)\n"
            "  --hours       stop after this much game time (default: play to the ending)\n"
@@ -47,6 +48,7 @@ const char* AutoplayCommandLine::usage() {
            "  --store       play on this saved game (default: a fresh one, thrown away at the end)\n"
            "  --csv         also write the per-section table as CSV\n"
            "  --plot        draw distance and purchases over game time as a PNG\n"
+           "  --purchases   also write every purchase (game time, section, what) as CSV\n"
            "  --quiet       no progress line on standard error\n"
            "  --trace       every change of what the player does, on standard error\n"
            "  --stuck-hours no purchase, warp or new section for this long stops the run (default 2)\n"
@@ -72,6 +74,7 @@ bool AutoplayCommandLine::parse(int argc, const char* const* argv, AutoplayOptio
     text("--store", options.storePath);
     text("--csv", options.csvPath);
     text("--plot", options.plotPath);
+    text("--purchases", options.purchasesPath);
     text("--assets", options.assetsDir);
     text("--data-root", options.dataRoot);
     parser.addValue("--step", [&options](const std::string& value, std::string& why) {

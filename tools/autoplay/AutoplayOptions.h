@@ -15,6 +15,7 @@ struct AutoplayOptions {
     std::string storePath;          // empty: a fresh store
     std::string csvPath;
     std::string plotPath;
+    std::string purchasesPath;  // every purchase with its time, as CSV
     std::string assetsDir;  // empty: the build's generated assets
     std::string dataRoot;   // empty: the source tree, which holds data/
     bool quiet = false;     // no progress line

@@ -1,5 +1,6 @@
 #include "JourneyLog.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/C_STATIC_CLASS.h"
@@ -28,7 +29,48 @@ int owned(const Table& table, const hullcraft::PrefsStore& prefs) {
     return n;
 }
 
+// The names of the rows with a price (or, for planets, any row) whose flag is not set.
+template <class Table, class Names>
+void missing(const Table& table, const Names& names, const std::vector<std::string>& keys,
+             const hullcraft::PrefsStore& prefs, std::vector<std::string>& out) {
+    for (int i = 0; i < table.count && i < Table::kCapacity; ++i) {
+        const std::string& key = keys[static_cast<std::size_t>(i)];
+        if (!key.empty() && !prefs.getBoolForKey(key.c_str())) {
+            out.push_back(names[static_cast<std::size_t>(i)]);
+        }
+    }
+}
+
+template <class Table>
+std::vector<std::string> pricedKeys(const Table& table) {
+    std::vector<std::string> keys;
+    for (int i = 0; i < table.count && i < Table::kCapacity; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        keys.push_back(table.price[at] > 0 ? table.is_buy[at] : std::string());
+    }
+    return keys;
+}
+
 }  // namespace
+
+std::vector<std::string> JourneyLog::missingEntries() {
+    const hullcraft::C_STATIC_CLASS* content = hullcraft::C_STATIC_CLASS::getInstance();
+    const hullcraft::PrefsStore* prefs = hullcraft::PrefsStore::getInstance();
+    std::vector<std::string> out;
+    if (content == nullptr || prefs == nullptr) {
+        return out;
+    }
+    missing(content->shipData(), content->shipData().name, pricedKeys(content->shipData()), *prefs, out);
+    missing(content->engineData(), content->engineData().name, pricedKeys(content->engineData()), *prefs, out);
+    missing(content->boosterData(), content->boosterData().name, pricedKeys(content->boosterData()), *prefs, out);
+    missing(content->extractData(), content->extractData().name, pricedKeys(content->extractData()), *prefs, out);
+    missing(content->warehouseData(), content->warehouseData().name, pricedKeys(content->warehouseData()), *prefs, out);
+    missing(content->materialData(), content->materialData().name, pricedKeys(content->materialData()), *prefs, out);
+    missing(content->rankData(), content->rankData().rank, pricedKeys(content->rankData()), *prefs, out);
+    const hullcraft::PLANET_DATA& planets = content->planetData();
+    missing(planets, planets.name, std::vector<std::string>(planets.is_pre.begin(), planets.is_pre.end()), *prefs, out);
+    return out;
+}
 
 int JourneyLog::countUpgrades() {
     const hullcraft::C_STATIC_CLASS* content = hullcraft::C_STATIC_CLASS::getInstance();
@@ -65,12 +107,26 @@ void JourneyLog::observe(double seconds) {
     }
     m_warps = warps;
 
+    if (m_upgrades < 0) {
+        m_missing = missingEntries();
+    }
     if (seconds >= m_nextUpgradeCount || m_upgrades < 0) {
         m_nextUpgradeCount = seconds + kUpgradeCountSeconds;
         const int upgrades = countUpgrades();
         if (m_upgrades >= 0 && upgrades > m_upgrades) {
+            const std::vector<std::string> before = m_missing;
+            m_missing = missingEntries();
+            // What left the missing list, less the planets reached meanwhile.
+            const auto& planets = content->planetData().name;
+            std::string bought;
+            for (const std::string& name : before) {
+                if (std::find(m_missing.begin(), m_missing.end(), name) == m_missing.end() &&
+                    std::find(planets.begin(), planets.end(), name) == planets.end()) {
+                    bought += (bought.empty() ? "" : " + ") + name;
+                }
+            }
             for (int i = m_upgrades; i < upgrades; ++i) {
-                m_purchases.push_back({seconds, i + 1});
+                m_purchases.push_back({seconds, i + 1, bought});
             }
             m_lastProgress = seconds;
         }
@@ -107,6 +163,7 @@ void JourneyLog::minute(double seconds) {
     }
     sample.upgrades = std::max(m_upgrades, 0);
     m_samples.push_back(sample);
+    m_missing = missingEntries();  // planets are reached between purchases
     m_hashes.push_back(hullcraft::StateHash::text());
 }
 
@@ -129,6 +186,19 @@ double JourneyLog::longestWithoutPurchase(double now, double* startsAt) const {
         *startsAt = start;
     }
     return longest;
+}
+
+std::vector<Stretch> JourneyLog::longestStretches(double now, size_t count) const {
+    std::vector<Stretch> all;
+    double from = 0.0;
+    for (const Purchase& p : m_purchases) {
+        all.push_back({from, p.seconds - from, p.what});
+        from = p.seconds;
+    }
+    all.push_back({from, now - from, ""});
+    std::stable_sort(all.begin(), all.end(), [](const Stretch& a, const Stretch& b) { return a.length > b.length; });
+    all.resize(std::min(all.size(), count));
+    return all;
 }
 
 }  // namespace autoplay

@@ -30,6 +30,13 @@ struct Sample {
 struct Purchase {
     double seconds = 0.0;
     int upgrades = 0;  // owned after it
+    std::string what;  // the entry's name (two joined by " + " when they came in one reading)
+};
+
+struct Stretch {
+    double from = 0.0;     // game seconds
+    double length = 0.0;   // seconds without a purchase
+    std::string endedBy;   // the purchase that ended it (empty: still running at the end)
 };
 
 class JourneyLog {
@@ -50,10 +57,17 @@ public:
     double firstPurchase() const { return m_purchases.empty() ? -1.0 : m_purchases.front().seconds; }
     // The longest time between two purchases (or from the start to the first, or from the last to now).
     double longestWithoutPurchase(double now, double* startsAt = nullptr) const;
+    // The `count` longest such stretches, longest first.
+    std::vector<Stretch> longestStretches(double now, size_t count) const;
     bool sawBadMoney() const { return m_badMoney; }
+    // What missingEntries() said at the last observation.
+    const std::vector<std::string>& missingAtEnd() const { return m_missing; }
 
     // Catalogue entries bought (the free first rows left out), read from the saved flags.
     static int countUpgrades();
+    // The priced catalogue entries not bought and the planets not reached, by name, read from the
+    // saved flags now.
+    static std::vector<std::string> missingEntries();
 
 private:
     std::vector<SectionArrival> m_arrivals;
@@ -68,6 +82,7 @@ private:
     double m_lastProgress = 0.0;
     double m_nextUpgradeCount = 0.0;
     bool m_badMoney = false;
+    std::vector<std::string> m_missing;
 };
 
 }  // namespace autoplay

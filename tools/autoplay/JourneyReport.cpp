@@ -86,8 +86,19 @@ std::string JourneyReport::markdown(const JourneyLog& log, const RunResult& resu
     double stretchStart = 0.0;
     const double stretch = log.longestWithoutPurchase(result.seconds, &stretchStart);
     md += "- longest stretch without a purchase: " + clock(stretch) + " (from " + clock(stretchStart) + ")\n";
+    std::string next;
+    for (const Stretch& st : log.longestStretches(result.seconds, 5)) {
+        next += (next.empty() ? "" : "; ") + clock(st.length) + " from " + clock(st.from) + " (" +
+                (st.endedBy.empty() ? std::string("to the end") : "until " + st.endedBy) + ")";
+    }
+    md += "- the five longest: " + next + "\n";
     md += "- purchases: " + std::to_string(log.purchases().size()) +
           ", upgrades owned at the end: " + std::to_string(log.upgrades()) + "\n";
+    std::string missing;
+    for (const std::string& name : log.missingAtEnd()) {
+        missing += (missing.empty() ? "" : ", ") + name;
+    }
+    md += "- never bought or reached: " + (missing.empty() ? std::string("none") : missing) + "\n";
     md += "- antimatter earned: " + grouped(static_cast<double>(log.antimatterEarned())) + "\n";
     md += "- taps: " + grouped(result.taps) + ", popup errands: " + grouped(result.errands) +
           ", planet scenes: " + std::to_string(result.planetScenes) + "\n";
@@ -106,6 +117,18 @@ std::string JourneyReport::csv(const JourneyLog& log) {
     for (const SectionArrival& a : log.arrivals()) {
         out += format("%d,", a.section) + csvField(a.name) +
                format(",%.1f,%.3f,%.0f,%d,%d\n", a.seconds, static_cast<double>(a.speed), a.money, a.upgrades, a.warps);
+    }
+    return out;
+}
+
+std::string JourneyReport::purchasesCsv(const JourneyLog& log) {
+    std::string out = "seconds,clock,section,what\n";
+    for (const Purchase& p : log.purchases()) {
+        int section = 0;
+        for (const SectionArrival& a : log.arrivals()) {
+            section = a.seconds <= p.seconds ? a.section : section;
+        }
+        out += format("%.1f,", p.seconds) + clock(p.seconds) + format(",%d,", section) + csvField(p.what) + "\n";
     }
     return out;
 }

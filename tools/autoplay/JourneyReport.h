@@ -13,6 +13,8 @@ class JourneyReport {
 public:
     static std::string markdown(const JourneyLog& log, const RunResult& result, const AutoplayOptions& options);
     static std::string csv(const JourneyLog& log);
+    // Every purchase: its game time, the section it was made in and what was bought.
+    static std::string purchasesCsv(const JourneyLog& log);
     // "h:mm:ss" of game seconds.
     static std::string clock(double seconds);
     // A whole number with "," every three digits.

@@ -50,14 +50,20 @@ int main(int argc, char** argv) {
 
     std::fputs(JourneyReport::markdown(run.log(), result, options).c_str(), stdout);
     int status = result.end == RunResult::End::Stuck ? 1 : 0;
-    if (!options.csvPath.empty()) {
-        std::ofstream csv(options.csvPath, std::ios::binary);
-        csv << JourneyReport::csv(run.log());
-        if (!csv) {
-            std::fprintf(stderr, "hullcraft_autoplay: cannot write %s\n", options.csvPath.c_str());
+    // A table written beside the report; a file that cannot be written is exit status 3.
+    const auto writeTable = [&status](const std::string& path, const std::string& text) {
+        if (path.empty()) {
+            return;
+        }
+        std::ofstream out(path, std::ios::binary);
+        out << text;
+        if (!out) {
+            std::fprintf(stderr, "hullcraft_autoplay: cannot write %s\n", path.c_str());
             status = status != 0 ? status : 3;
         }
-    }
+    };
+    writeTable(options.csvPath, JourneyReport::csv(run.log()));
+    writeTable(options.purchasesPath, JourneyReport::purchasesCsv(run.log()));
     if (!options.plotPath.empty() && !JourneyPlot::write(run.log(), result.seconds, options.plotPath, error)) {
         std::fprintf(stderr, "hullcraft_autoplay: %s\n", error.c_str());
         status = status != 0 ? status : 3;
