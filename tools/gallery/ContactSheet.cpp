@@ -49,8 +49,10 @@ bool ContactSheet::write(const std::vector<Shot>& shots, const std::string& titl
     cairo_show_text(cr, title.c_str());
     cairo_set_font_size(cr, 14.0);
     for (size_t i = 0; i < shots.size(); ++i) {
-        const double x = kGap + static_cast<double>(i % kColumns) * (kThumbWidth + kGap);
-        const double y = kHeader + static_cast<double>(i / kColumns) * (thumbHeight + kCaption + kGap);
+        const size_t column = i % kColumns;
+        const size_t row = i / kColumns;
+        const double x = kGap + static_cast<double>(column) * (kThumbWidth + kGap);
+        const double y = kHeader + static_cast<double>(row) * (thumbHeight + kCaption + kGap);
         cairo_surface_t* shot = cairo_image_surface_create_from_png(shots[i].png.c_str());
         if (cairo_surface_status(shot) == CAIRO_STATUS_SUCCESS) {
             const double scale = kThumbWidth / std::max(1, cairo_image_surface_get_width(shot));

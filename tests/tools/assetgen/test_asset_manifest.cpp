@@ -96,7 +96,7 @@ std::vector<double> signature(const SpriteSpec& sprite)
             int cell = (y * grid / sprite.height) * grid + x * grid / sprite.width;
             const unsigned char* px = data + y * stride + x * 4;
             for (int k = 0; k < 4; ++k)
-                sums[static_cast<size_t>(cell * 4 + k)] += px[k];
+                sums[static_cast<size_t>(cell) * 4 + static_cast<size_t>(k)] += px[k];
             counts[static_cast<size_t>(cell)] += 1;
         }
     }
