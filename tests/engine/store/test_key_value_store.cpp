@@ -18,6 +18,7 @@
 #include "engine/services/Clock.h"
 #include "engine/services/Log.h"
 #include "engine/store/KeyValueStore.h"
+#include "StoreTestBed.h"
 #include "session/TempDir.h"
 #include "support/Unprivileged.h"
 
@@ -90,34 +91,7 @@ std::string integrityOf(const std::string& path) {
     return verdict;
 }
 
-class KeyValueStoreTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        m_previousSink = engine::Log::setSink([this](engine::LogLevel level, const std::string& line) {
-            if (level >= engine::LogLevel::Warning) {
-                m_warnings.push_back(line);
-            }
-        });
-    }
-    void TearDown() override { engine::Log::setSink(m_previousSink); }
-
-    bool warned(const std::string& part) const {
-        for (const std::string& line : m_warnings) {
-            if (line.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
-    std::string warnings() const {
-        std::string all;
-        for (const std::string& line : m_warnings) all += line + "\n";
-        return all;
-    }
-
-    session::TempDir m_dir;
-    std::string m_path = m_dir.file("store.db");
-    std::vector<std::string> m_warnings;
-    engine::Log::Sink m_previousSink;
-};
+class KeyValueStoreTest : public StoreTestBed {};
 
 TEST_F(KeyValueStoreTest, AbsentKeysReadAsTheirTypesDefault) {
     KeyValueStore store;

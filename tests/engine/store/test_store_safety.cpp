@@ -18,6 +18,7 @@
 
 #include "engine/services/Log.h"
 #include "engine/store/KeyValueStore.h"
+#include "StoreTestBed.h"
 #include "session/TempDir.h"
 #include "support/Unprivileged.h"
 
@@ -90,27 +91,8 @@ bool killedInChild(const char* step, int nth, const std::function<void()>& body)
     return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
-class StoreSafetyTest : public ::testing::Test {
+class StoreSafetyTest : public StoreTestBed {
 protected:
-    void SetUp() override {
-        m_previousSink = engine::Log::setSink([this](engine::LogLevel level, const std::string& line) {
-            if (level >= engine::LogLevel::Warning) m_warnings.push_back(line);
-        });
-    }
-    void TearDown() override { engine::Log::setSink(m_previousSink); }
-
-    bool warned(const std::string& part) const {
-        for (const std::string& line : m_warnings) {
-            if (line.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
-    std::string warnings() const {
-        std::string all;
-        for (const std::string& line : m_warnings) all += line + "\n";
-        return all;
-    }
-
     // Writes keys [from, to) with the given generation and closes the store.
     void fill(int from, int to, int generation = 0) {
         KeyValueStore store;
@@ -123,11 +105,6 @@ protected:
         for (int i = 0; i < count; ++i) keys.push_back(key(i));
         return keys;
     }
-
-    session::TempDir m_dir;
-    std::string m_path = m_dir.file("store.db");
-    std::vector<std::string> m_warnings;
-    engine::Log::Sink m_previousSink;
 };
 
 TEST_F(StoreSafetyTest, FileCutInHalfKeepsWhatIsStillReadable) {
