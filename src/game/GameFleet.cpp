@@ -15,9 +15,8 @@ namespace {
 engine::Armature* makeArmature(const std::string& png, const std::string& plist, const std::string& description,
                                const std::string& name) {
     engine::ArmatureLibrary& library = engine::ArmatureLibrary::getInstance();
-    if (!library.isRegistered(name)) {
-        library.addArmatureFileInfo(png, plist, description);
-    }
+    // Every build: a director reset since the last one drops the atlas frames, not the registration.
+    library.addArmatureFileInfo(png, plist, description);
     return engine::Armature::create(name);
 }
 

@@ -201,10 +201,9 @@ void GameHud::buildCargoPanel() {
     addButton(m_pCargoPanel, "btn_close_left.png", {p.width + 14.0f, p.height / 2.0f}, &C_GAME::openCloseWare,
               "cargo_tab");
     engine::ArmatureLibrary& library = engine::ArmatureLibrary::getInstance();
-    if (!library.isRegistered("cargo")) {
-        library.addArmatureFileInfo("images/armature/cargo/cargo0.png", "images/armature/cargo/cargo0.plist",
-                                    "images/armature/cargo/cargo.ExportJson");
-    }
+    // Every build: a director reset since the last one drops the atlas frames, not the registration.
+    library.addArmatureFileInfo("images/armature/cargo/cargo0.png", "images/armature/cargo/cargo0.plist",
+                                "images/armature/cargo/cargo.ExportJson");
     engine::Armature* cargo = engine::Armature::create("cargo");
     cargo->setScale(0.4f);
     cargo->setPosition(p.width / 2.0f, p.height / 2.0f - 10.0f);
