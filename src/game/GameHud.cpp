@@ -261,10 +261,10 @@ void GameHud::buildResourcePanel() {
         icon->setPosition(10.0f, rb.height / 2.0f);
         row->addChild(icon);
         engine::Label* name =
-            addLabel(row, resources.name[r], kTextFont, 14.0f, {20.0f, rb.height / 2.0f}, {255, 255, 255}, {0.0f, 0.5f});
+            addLabel(row, resources.name[r], kTextFont, 16.0f, {20.0f, rb.height / 2.0f}, {255, 255, 255}, {0.0f, 0.5f});
         const float amountRight = rb.width / 2.0f + 58.0f;
         m_pResourceLabels[r] = addLabel(row, printedInt(C_DATA_MANAGER::getInstance()->getResource(i)), kDisplayFont,
-                                        12.0f, {amountRight, rb.height / 2.0f}, kWeightColor, {1.0f, 0.5f});
+                                        13.0f, {amountRight, rb.height / 2.0f}, kWeightColor, {1.0f, 0.5f});
         m_pResourceLabels[r]->setName("resource_amount_" + std::to_string(i));
         // A big stock beside a long name (Japanese "コバルト") would run into the name.
         m_resourceAmountRoom[r] = amountRight - (20.0f + name->getContentSize().width + kAmountGap);

@@ -24,6 +24,8 @@ constexpr float kListHeight = 808.0f + 160.0f;
 constexpr float kFirstRowY = 720.0f + 160.0f;
 constexpr float kRowStep = 160.0f;
 constexpr float kSwitchHalfWidth = 55.0f;  // "btn_03.png" and "btn_04.png" are 110 wide
+constexpr float kLeastLineScale = 0.88f;  // a line needing more shrinking than this wraps instead
+constexpr float kTwoLineHeight = 50.0f;   // two lines of 18 points, drawn at any window scale
 }  // namespace
 
 const std::array<C_POP_SETTING::Row, C_POP_SETTING::kRowCount>& C_POP_SETTING::rows() {
@@ -80,8 +82,15 @@ void C_POP_SETTING::scrollmenu() {
         engine::Label* line = engine::Label::create(row.line, textFont, 18.0f);
         line->setAnchorPoint({0.0f, 0.5f});
         line->setPosition(30.0f, right.height / 2.0f + 12.0f);
-        // Kept clear of the switch, which shares its height.
-        CatalogueRow::fitToWidth(line, right.width / 2.0f + 110.0f - kSwitchHalfWidth - 30.0f - 8.0f);
+        // Kept clear of the switch, which shares its height: shrunk a little, or in a font whose
+        // letters are wider (Japanese) wrapped onto two lines rather than shrunk out of reading.
+        const float room = right.width / 2.0f + 110.0f - kSwitchHalfWidth - 30.0f - 8.0f;
+        if (line->getContentSize().width * kLeastLineScale > room) {
+            line->setDimensions({room, kTwoLineHeight});
+            line->setVerticalAlignment(engine::TextVAlign::Center);
+        } else {
+            CatalogueRow::fitToWidth(line, room);
+        }
         panels.right->addChild(line);
 
         const engine::Vec2 at{right.width / 2.0f + 110.0f, right.height / 2.0f};

@@ -368,7 +368,7 @@ void C_POP_SHOP::setTap4() {
         addLabel(row.right, text(free.firstText), PopupWidgets::textFont(), 22.0f, {30.0f, right.height / 2.0f + 58.0f},
                  {0.0f, 0.5f}, kCaptionColour);
         for (int line = 1; line < free.lines; ++line) {
-            addLabel(row.right, text(free.firstText + line), PopupWidgets::textFont(), 15.0f,
+            addLabel(row.right, text(free.firstText + line), PopupWidgets::textFont(), 16.0f,
                      {30.0f, right.height / 2.0f + 34.0f - 20.0f * static_cast<float>(line - 1)}, {0.0f, 0.5f});
         }
         const float buttonsY = right.height / 2.0f - 46.0f;

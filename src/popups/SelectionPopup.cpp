@@ -22,6 +22,8 @@ namespace {
 constexpr engine::Color3B kFigureColour{156, 255, 0};
 constexpr engine::Color3B kMoneyColour{255, 177, 74};
 constexpr int kAntimatter = NAMEINFO::kResourceCount - 1;
+constexpr float kExplainHeight = 80.0f;      // from just under the figure line to just over the cost line
+constexpr float kExplainBelowMiddle = 3.0f;  // ... whose middle is a little below the row's
 
 std::string twoDecimals(float value) {
     char buffer[48];
@@ -103,11 +105,11 @@ void SelectionPopup::addRow(int i) {
                            kFigureColour);
 
     // The explanation wraps in the space left of the buttons, between the figure and cost lines
-    // (three lines of Japanese need all of it).
-    engine::Label* explain = engine::Label::create(e.explain, font, 15.0f, {w / 2.0f + 20.0f, 72.0f},
+    // (four lines of English need all of it).
+    engine::Label* explain = engine::Label::create(e.explain, font, 16.0f, {w / 2.0f + 20.0f, kExplainHeight},
                                                    engine::TextHAlign::Left, engine::TextVAlign::Center);
     explain->setAnchorPoint({0.0f, 0.5f});
-    explain->setPosition(30.0f, h / 2.0f);
+    explain->setPosition(30.0f, h / 2.0f - kExplainBelowMiddle);
     right->addChild(explain);
 
     const float costY = h / 2.0f - 55.0f;

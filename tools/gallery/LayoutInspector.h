@@ -30,8 +30,8 @@ public:
     // Opacity 0..255 of a picture's own pixel at node point `at` (tint and opacity aside).
     using Opacity = std::function<int(const engine::DrawCommand& picture, engine::Vec2 at)>;
 
-    // Window points a line of text is high at least: a 14-point line in the default window.
-    static constexpr float kReadablePixels = 10.5f;
+    // Window points a line of text is high at least (a 16-point line in the default window).
+    static constexpr float kReadablePixels = 12.0f;
 
     LayoutInspector(Measure measure, Opacity opacity) : m_measure(std::move(measure)), m_opacity(std::move(opacity)) {}
 
