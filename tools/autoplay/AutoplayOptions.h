@@ -16,10 +16,10 @@ struct AutoplayOptions {
     std::string csvPath;
     std::string plotPath;
     std::string purchasesPath;  // every purchase with its time, as CSV
-    std::string assetsDir;  // empty: the build's generated assets
-    std::string dataRoot;   // empty: the source tree, which holds data/
-    bool quiet = false;     // no progress line
-    bool trace = false;     // every change of what the player does, on standard error
+    std::string assetsDir;      // empty: the build's generated assets
+    std::string dataRoot;       // empty: the source tree, which holds data/
+    bool quiet = false;         // no progress line
+    bool trace = false;         // every change of what the player does, on standard error
     bool help = false;
 };
 

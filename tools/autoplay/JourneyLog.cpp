@@ -163,7 +163,11 @@ void JourneyLog::minute(double seconds) {
     }
     sample.upgrades = std::max(m_upgrades, 0);
     m_samples.push_back(sample);
-    m_missing = missingEntries();  // planets are reached between purchases
+    // Planets are reached between purchases; a purchase not yet counted keeps the old list, so
+    // that observe() still sees what it was.
+    if (countUpgrades() == m_upgrades) {
+        m_missing = missingEntries();
+    }
     m_hashes.push_back(hullcraft::StateHash::text());
 }
 

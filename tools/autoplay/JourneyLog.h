@@ -34,9 +34,9 @@ struct Purchase {
 };
 
 struct Stretch {
-    double from = 0.0;     // game seconds
-    double length = 0.0;   // seconds without a purchase
-    std::string endedBy;   // the purchase that ended it (empty: still running at the end)
+    double from = 0.0;    // game seconds
+    double length = 0.0;  // seconds without a purchase
+    std::string endedBy;  // the purchase that ended it (empty: still running at the end)
 };
 
 class JourneyLog {

@@ -203,3 +203,39 @@ TEST(Autoplay, ARunWithoutProgressStopsAndSaysWhereAndItsReportsAreWritten) {
     EXPECT_EQ(std::string(signature + 1, 3), "PNG");
     EXPECT_FALSE(JourneyPlot::write(run.log(), result.seconds, "/nonexistent-folder/plot.png", error));
 }
+
+TEST(Autoplay, TheReportNamesWhatWasBoughtWhatWasNotAndTheLongestWaits) {
+    Autoplay run(fastRun(8), kAssets, kDataRoot);
+    const RunResult result = run.run();
+    const JourneyLog& log = run.log();
+    ASSERT_GE(log.purchases().size(), 5u) << "too few purchases in eight minutes to read";
+    // The first purchase is the cheapest row, the warehouse the tutorial points at.
+    EXPECT_EQ(log.purchases().front().what, "Crate Rack");
+    for (const Purchase& p : log.purchases()) {
+        EXPECT_FALSE(p.what.empty()) << "a purchase at " << p.seconds << " s has no name";
+    }
+    const std::vector<std::string>& missing = log.missingAtEnd();
+    const auto lacks = [&missing](const std::string& name) {
+        return std::find(missing.begin(), missing.end(), name) != missing.end();
+    };
+    EXPECT_FALSE(lacks("Crate Rack"));
+    EXPECT_FALSE(lacks("Earth")) << "the planet at 0 km is reached at once";
+    EXPECT_FALSE(lacks("Mayfly Skiff")) << "a free first row is never missing";
+    for (const char* far : {"Orion", "Star Marshal", "Orion Heart", "Endless Hold", "Orion's Gate"}) {
+        EXPECT_TRUE(lacks(far)) << far;
+    }
+
+    const std::vector<Stretch> longest = log.longestStretches(result.seconds, 3);
+    ASSERT_EQ(longest.size(), 3u);
+    EXPECT_NEAR(longest.front().length, log.longestWithoutPurchase(result.seconds), 1e-9);
+    EXPECT_GE(longest[0].length, longest[1].length);
+    EXPECT_GE(longest[1].length, longest[2].length);
+
+    const std::string md = JourneyReport::markdown(log, result, run.options());
+    EXPECT_NE(md.find("- never bought or reached: "), std::string::npos) << md;
+    EXPECT_NE(md.find("- the five longest: "), std::string::npos) << md;
+    const std::string csv = JourneyReport::purchasesCsv(log);
+    EXPECT_EQ(csv.rfind("seconds,clock,section,what\n", 0), 0u) << csv;
+    EXPECT_EQ(static_cast<size_t>(std::count(csv.begin(), csv.end(), '\n')), log.purchases().size() + 1);
+    EXPECT_NE(csv.find(",Crate Rack\n"), std::string::npos) << csv;
+}
