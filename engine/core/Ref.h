@@ -18,7 +18,6 @@ public:
     void release();
     // Hands this reference to the autorelease pool; returns this for chaining.
     Ref* autorelease();
-    uint32_t getReferenceCount() const { return m_referenceCount; }
 
 protected:
     Ref() = default;
