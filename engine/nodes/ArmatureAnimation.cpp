@@ -51,7 +51,7 @@ void ArmatureAnimation::update(float dt) {
         return;
     }
     const ArmatureData::Animation& animation = m_data->animations[static_cast<size_t>(m_index)];
-    m_frame += dt * m_data->frameRate * m_speedScale;
+    m_frame += dt * m_data->frameRate;
     if (animation.loop) {
         m_frame = animation.duration > 0.0f ? std::fmod(m_frame, animation.duration) : 0.0f;
     } else if (m_frame >= animation.duration) {

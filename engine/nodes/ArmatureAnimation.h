@@ -28,9 +28,6 @@ public:
     int getCurrentIndex() const { return m_index; }
     float getCurrentFrame() const { return m_frame; }
     int getAnimationCount() const;
-    // Multiplies the description's frame rate (1 normally).
-    void setSpeedScale(float scale) { m_speedScale = scale > 0.0f ? scale : 0.0f; }
-    float getSpeedScale() const { return m_speedScale; }
 
     void update(float dt);
     // Where `bone` is at the current frame, as an offset from its setup pose.
@@ -40,7 +37,6 @@ private:
     std::shared_ptr<const ArmatureData> m_data;
     int m_index = -1;
     float m_frame = 0.0f;
-    float m_speedScale = 1.0f;
     bool m_complete = false;
     bool m_paused = false;
     std::vector<int> m_trackOfBone;  // per bone: its track in the playing animation, or -1

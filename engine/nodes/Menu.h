@@ -38,8 +38,6 @@ public:
     void cancelTouch();
     bool isTrackingTouch() const { return m_state == State::Tracking; }
     bool isTrackingTouch(int touchId) const { return isTrackingTouch() && m_touchId == touchId; }
-    // The item pressed by the finger being tracked, or nullptr.
-    MenuItemSprite* getPressedItem() const { return m_pressed.get(); }
 
     bool onTouchBegan(Touch* touch) override;
     void onTouchMoved(Touch* touch) override;

@@ -48,11 +48,6 @@ size_t TextField::getCharacterCount() const {
     return Utf8::characterCount(m_text);
 }
 
-void TextField::setPlaceholder(const std::string& text) {
-    m_placeholder = Utf8::sanitize(text);
-    refresh();
-}
-
 void TextField::setPlaceholderColor(const Color3B& color) {
     m_placeholderColor = color;
     refresh();
