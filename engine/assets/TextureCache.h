@@ -27,7 +27,6 @@ public:
     Texture* addImage(const std::string& path);
     void addImageAsync(const std::string& path, std::function<void(Texture*)> callback);
     Texture* getTextureForKey(const std::string& path) const;
-    void removeTextureForKey(const std::string& path);
     void removeAll();
     // The drawing context came back: every cached texture is made again from its file.
     void reloadAllTextures();

@@ -79,11 +79,6 @@ void TouchDispatcher::setPriority(const Ref* listener, int priority) {
     }
 }
 
-size_t TouchDispatcher::listenerCount() const {
-    return static_cast<size_t>(
-        std::count_if(m_entries.begin(), m_entries.end(), [](const auto& entry) { return !entry->dead; }));
-}
-
 bool TouchDispatcher::isActive(const Entry& entry) const {
     if (entry.dead || entry.owner == nullptr || !entry.owner->isRunning()) {
         return false;
