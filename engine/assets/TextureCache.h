@@ -30,7 +30,6 @@ public:
     void removeAll();
     // The drawing context came back: every cached texture is made again from its file.
     void reloadAllTextures();
-    size_t size() const { return m_textures.size(); }
     // Off: files are read at once and the callbacks still come at the next frame, so headless
     // runs load in the same frame every time.
     void setBackgroundLoading(bool enabled) { m_backgroundLoading = enabled; }

@@ -32,7 +32,6 @@ class AutoreleasePool {
 public:
     static void add(Ref* object);
     static void drain();
-    static size_t size();
 };
 
 // An owning pointer to a Ref: retains on copy, releases on destruction.

@@ -21,7 +21,6 @@ void ArmatureAnimation::play(int index) {
     m_index = index;
     m_frame = 0.0f;
     m_complete = false;
-    m_paused = false;
     const ArmatureData::Animation& animation = m_data->animations[static_cast<size_t>(index)];
     m_trackOfBone.assign(m_data->bones.size(), -1);
     for (size_t t = 0; t < animation.tracks.size(); ++t) {
@@ -37,13 +36,6 @@ void ArmatureAnimation::play(const std::string& name) {
         return;
     }
     play(index);
-}
-
-void ArmatureAnimation::stop() {
-    m_index = -1;
-    m_frame = 0.0f;
-    m_complete = false;
-    m_trackOfBone.clear();
 }
 
 void ArmatureAnimation::update(float dt) {

@@ -17,12 +17,8 @@ public:
     // Starts animations[index] from its first frame; an index out of range is ignored (logged).
     void play(int index);
     void play(const std::string& name);
-    // Back to the setup pose.
-    void stop();
-    void pause() { m_paused = true; }
-    void resume() { m_paused = false; }
 
-    bool isPlaying() const { return m_index >= 0 && !m_complete && !m_paused; }
+    bool isPlaying() const { return m_index >= 0 && !m_complete; }
     // A non-looping animation has reached its last frame (and holds it).
     bool isComplete() const { return m_complete; }
     int getCurrentIndex() const { return m_index; }
@@ -38,7 +34,6 @@ private:
     int m_index = -1;
     float m_frame = 0.0f;
     bool m_complete = false;
-    bool m_paused = false;
     std::vector<int> m_trackOfBone;  // per bone: its track in the playing animation, or -1
 };
 

@@ -45,7 +45,6 @@ public:
     Vec2 getBottomOffset() const;
 
     void setTouchPriority(int priority);
-    int getTouchPriority() const { return m_priority; }
     // A finger counts as dragging once it is more than this many points above or below where it
     // went down; until then the list holds still and the buttons under it stay pressed.
     void setDragThreshold(float points);

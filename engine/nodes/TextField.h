@@ -28,11 +28,8 @@ public:
     size_t getCharacterCount() const;
     void setPlaceholderColor(const Color3B& color);
     void setTextColor(const Color3B& color);
-    void setFontName(const std::string& font);
-    void setFontSize(float size);
     // The box is the field's content size; text wider than the box shows its end, clipped.
     void setContentSize(const Size& size) override;
-    void setHorizontalAlignment(TextHAlign align);
     // Most characters the field holds; 0 means no limit. Typing past it is cut at the limit.
     void setMaxLength(size_t characters);
 

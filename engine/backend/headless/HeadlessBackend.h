@@ -19,7 +19,6 @@ public:
 
     const char* name() const override { return "headless"; }
     Size frameSize() const override { return m_frameSize; }
-    void setFrameSize(const Size& size) { m_frameSize = size; }
 
     TextureHandle createTexture(const std::string& path, const std::string& bytes) override;
     void destroyTexture(uint32_t id) override;
