@@ -32,7 +32,6 @@ public:
     // The session is over, before the game's own terminate: writes or checks the end state.
     void end();
 
-    bool isRecording() const { return m_recorder != nullptr; }
     bool isReplaying() const { return m_replayer != nullptr; }
     // Frames the replay holds (0 when not replaying).
     int replayFrames() const;

@@ -31,7 +31,6 @@ public:
     // Drops the class reference now; calls do nothing afterwards. For the library's unloading,
     // while the VM is still there.
     void releaseClass();
-    bool hasClass() const { return m_class != nullptr; }
 
     void igawAdbrixFTE(const std::string& eventName) override;
     void igawAdbrixRT(const std::string& eventName) override;

@@ -15,7 +15,6 @@ public:
 
     // nullptr when there is no VM or the thread could not be attached.
     JNIEnv* env() const { return m_pEnv; }
-    bool attachedHere() const { return m_bAttached; }
 
 private:
     JavaVM* m_pVm;

@@ -38,7 +38,6 @@ private:
 class FiniteTimeAction : public Action {
 public:
     float getDuration() const { return m_duration; }
-    void setDuration(float duration) { m_duration = duration; }
 
 protected:
     explicit FiniteTimeAction(float duration) : m_duration(duration) {}

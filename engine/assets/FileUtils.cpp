@@ -17,14 +17,6 @@ void FileUtils::setSearchPaths(std::vector<std::string> paths) {
     m_searchPaths = std::move(paths);
 }
 
-void FileUtils::addSearchPath(const std::string& path, bool front) {
-    if (front) {
-        m_searchPaths.insert(m_searchPaths.begin(), path);
-    } else {
-        m_searchPaths.push_back(path);
-    }
-}
-
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) {
         return {};
@@ -44,10 +36,6 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
         return name;
     }
     return {};
-}
-
-bool FileUtils::isFileExist(const std::string& name) const {
-    return !fullPathForFilename(name).empty();
 }
 
 std::optional<std::string> FileUtils::getData(const std::string& name) const {

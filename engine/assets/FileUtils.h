@@ -14,13 +14,11 @@ public:
 
     // Folders asked in order; a relative name is looked up under each, first hit wins.
     void setSearchPaths(std::vector<std::string> paths);
-    void addSearchPath(const std::string& path, bool front = false);
     const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }
 
     // The full path of `name`, or the empty text when no search path holds it. An absolute path
     // that exists is returned as it is.
     std::string fullPathForFilename(const std::string& name) const;
-    bool isFileExist(const std::string& name) const;
 
     // The whole file as bytes; nullopt when it is missing or unreadable. Accepts a relative name
     // (looked up) or a full path.

@@ -16,7 +16,6 @@ public:
     // The description in `path`, or null when it cannot be read.
     std::shared_ptr<const ParticleDescription> get(const std::string& path);
     void removeAll() { m_byPath.clear(); }
-    size_t size() const { return m_byPath.size(); }
 
 private:
     std::unordered_map<std::string, std::shared_ptr<const ParticleDescription>> m_byPath;  // null: unreadable

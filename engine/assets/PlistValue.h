@@ -21,7 +21,6 @@ public:
     Type type() const { return m_type; }
     bool isDict() const { return m_type == Type::Dict; }
     const PlistValue& operator[](const std::string& key) const;
-    bool has(const std::string& key) const { return m_dict.count(key) != 0; }
     const std::map<std::string, PlistValue>& dict() const { return m_dict; }
     const std::vector<PlistValue>& array() const { return m_array; }
 

@@ -69,12 +69,6 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
     return it != m_frames.end() ? it->second.get() : nullptr;
 }
 
-void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
-    if (frame != nullptr) {
-        m_frames[name] = frame;
-    }
-}
-
 void SpriteFrameCache::removeAll() {
     m_frames.clear();
     m_loadedFiles.clear();

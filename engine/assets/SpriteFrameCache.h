@@ -27,7 +27,6 @@ public:
 
     // nullptr when no atlas has the frame.
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
-    void addSpriteFrame(SpriteFrame* frame, const std::string& name);
     void removeAll();
     size_t size() const { return m_frames.size(); }
 

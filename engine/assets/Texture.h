@@ -20,7 +20,6 @@ public:
     uint32_t getBackendId() const { return m_backendId; }
     int getPixelsWide() const { return m_width; }
     int getPixelsHigh() const { return m_height; }
-    Size getContentSize() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
     bool isPlaceholder() const { return m_placeholder; }
 
     // The backend made the texture again (context restore).

@@ -149,10 +149,6 @@ Texture* TextureCache::getTextureForKey(const std::string& path) const {
     return it != m_textures.end() ? it->second.get() : nullptr;
 }
 
-void TextureCache::removeTextureForKey(const std::string& path) {
-    m_textures.erase(path);
-}
-
 void TextureCache::removeAll() {
     m_textures.clear();
 }

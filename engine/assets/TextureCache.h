@@ -27,11 +27,9 @@ public:
     Texture* addImage(const std::string& path);
     void addImageAsync(const std::string& path, std::function<void(Texture*)> callback);
     Texture* getTextureForKey(const std::string& path) const;
-    void removeTextureForKey(const std::string& path);
     void removeAll();
     // The drawing context came back: every cached texture is made again from its file.
     void reloadAllTextures();
-    size_t size() const { return m_textures.size(); }
     // Off: files are read at once and the callbacks still come at the next frame, so headless
     // runs load in the same frame every time.
     void setBackgroundLoading(bool enabled) { m_backgroundLoading = enabled; }

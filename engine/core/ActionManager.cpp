@@ -45,29 +45,6 @@ void ActionManager::finish(Entry& entry) {
     action->stop();
 }
 
-void ActionManager::removeAction(Action* action) {
-    if (action == nullptr) {
-        return;
-    }
-    auto matches = [&](const Entry* entry) { return entry->action.get() == action; };
-    auto it = m_targets.find(action->getTarget());
-    if (it != m_targets.end()) {
-        auto found = std::find_if(it->second.entries.begin(), it->second.entries.end(), matches);
-        if (found != it->second.entries.end()) {
-            finish(**found);
-            compactIfWorthIt();
-            return;
-        }
-    }
-    // An action that has let go of its target: look everywhere.
-    auto found = std::find_if(m_entries.begin(), m_entries.end(),
-                              [&](const auto& entry) { return !entry->dead && matches(entry.get()); });
-    if (found != m_entries.end()) {
-        finish(**found);
-        compactIfWorthIt();
-    }
-}
-
 void ActionManager::removeActionByTag(int tag, const Node* target) {
     auto it = m_targets.find(target);
     if (it == m_targets.end()) {

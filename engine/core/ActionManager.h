@@ -26,7 +26,6 @@ public:
     void update(float dt);
 
     void addAction(Action* action, Node* target, bool paused);
-    void removeAction(Action* action);
     void removeActionByTag(int tag, const Node* target);
     void removeAllActionsFromTarget(const Node* target);
     void removeAllActions();

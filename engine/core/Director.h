@@ -49,7 +49,6 @@ public:
     // The whole design area is scaled uniformly to fit the frame, bars on the other axis.
     void setDesignResolutionSize(float width, float height);
     const Size& getWinSize() const { return m_designSize; }
-    Size getVisibleSize() const { return m_designSize; }
     Viewport getViewport() const;
     // A frame pixel (origin top-left, y down) to design points (origin bottom-left, y up).
     Vec2 convertFrameToDesign(const Vec2& pixel) const;
@@ -65,7 +64,6 @@ public:
     void setAnimationInterval(double seconds) { m_animationInterval = seconds; }
     double getAnimationInterval() const { return m_animationInterval; }
     // Longest dt a frame may carry: a stall or a sleep never fast-forwards the game.
-    void setMaxFrameDelta(float seconds) { m_maxFrameDelta = seconds; }
     float getMaxFrameDelta() const { return m_maxFrameDelta; }
     // One frame of `dt` seconds: first the work other threads handed over (runOnGameThread),
     // then timers and actions, a scene switch and a draw. While the frame loop is stopped only
@@ -96,7 +94,6 @@ public:
     // players); child lists are still put in drawing order, so the game runs exactly the same
     // either way.
     void setDrawingEnabled(bool enabled) { m_drawingEnabled = enabled; }
-    bool isDrawingEnabled() const { return m_drawingEnabled; }
 
     uint64_t getTotalFrames() const { return m_totalFrames; }
     const DrawList& getDrawList() const { return m_drawList; }

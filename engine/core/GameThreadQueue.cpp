@@ -34,9 +34,4 @@ void GameThreadQueue::clear() {
     m_tasks.clear();
 }
 
-size_t GameThreadQueue::pending() const {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_tasks.size();
-}
-
 }  // namespace engine

@@ -21,7 +21,6 @@ public:
     size_t drain();
     // Drops what is queued (tests, application end).
     void clear();
-    size_t pending() const;
 
 private:
     mutable std::mutex m_mutex;

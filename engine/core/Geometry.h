@@ -18,8 +18,6 @@ struct Vec2 {
     constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
     constexpr bool operator==(const Vec2&) const = default;
-    float length() const { return std::sqrt(x * x + y * y); }
-    float distance(Vec2 o) const { return (*this - o).length(); }
 };
 
 struct Size {
@@ -49,11 +47,6 @@ struct Rect {
     // Edges count as inside.
     constexpr bool containsPoint(Vec2 p) const {
         return p.x >= getMinX() && p.x <= getMaxX() && p.y >= getMinY() && p.y <= getMaxY();
-    }
-    // Touching edges count as intersecting.
-    constexpr bool intersectsRect(const Rect& o) const {
-        return !(getMaxX() < o.getMinX() || o.getMaxX() < getMinX() || getMaxY() < o.getMinY() ||
-                 o.getMaxY() < getMinY());
     }
 };
 

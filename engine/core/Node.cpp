@@ -127,12 +127,6 @@ void Node::removeChildByTag(int tag, bool cleanup) {
     }
 }
 
-void Node::removeChildByName(const std::string& name, bool cleanup) {
-    if (Node* child = getChildByName(name)) {
-        removeChild(child, cleanup);
-    }
-}
-
 void Node::removeAllChildren() {
     removeAllChildrenWithCleanup(true);
 }
@@ -256,10 +250,6 @@ void Node::setScale(float scaleX, float scaleY) {
 
 void Node::setScaleX(float scaleX) {
     setScale(scaleX, m_scaleY);
-}
-
-void Node::setScaleY(float scaleY) {
-    setScale(m_scaleX, scaleY);
 }
 
 void Node::setRotation(float degrees) {
@@ -399,10 +389,6 @@ Action* Node::runAction(Action* action) {
     }
     actionManager().addAction(action, this, startsPaused());
     return action;
-}
-
-void Node::stopAction(Action* action) {
-    actionManager().removeAction(action);
 }
 
 void Node::stopActionByTag(int tag) {

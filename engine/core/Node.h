@@ -36,7 +36,6 @@ public:
     // With clean-up the child's actions and timers stop (and those of its children).
     void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
-    void removeChildByName(const std::string& name, bool cleanup = true);
     void removeAllChildren();
     void removeAllChildrenWithCleanup(bool cleanup);
     void removeFromParent();
@@ -69,7 +68,6 @@ public:
     void setScale(float scale);
     void setScale(float scaleX, float scaleY);
     void setScaleX(float scaleX);
-    void setScaleY(float scaleY);
     float getScale() const { return m_scaleX; }
     float getScaleX() const { return m_scaleX; }
     float getScaleY() const { return m_scaleY; }
@@ -80,11 +78,9 @@ public:
 
     // Layers and scenes place their bottom-left corner at the position whatever the anchor.
     void setIgnoreAnchorPointForPosition(bool ignore);
-    bool isIgnoreAnchorPointForPosition() const { return m_ignoreAnchorPointForPosition; }
 
     // Cached: recomputed only after the position, anchor, size, scale or rotation changed.
     AffineTransform getNodeToParentTransform() const;
-    AffineTransform getParentToNodeTransform() const { return getNodeToParentTransform().inverse(); }
     AffineTransform getNodeToWorldTransform() const;
     AffineTransform getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
     Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
@@ -108,13 +104,11 @@ public:
     // The opacity drawn: own opacity times the parent's displayed opacity when the parent cascades.
     uint8_t getDisplayedOpacity() const { return m_displayedOpacity; }
     void setCascadeOpacityEnabled(bool enabled);
-    bool isCascadeOpacityEnabled() const { return m_cascadeOpacity; }
 
     virtual void setColor(const Color3B& color);
     const Color3B& getColor() const { return m_color; }
     const Color3B& getDisplayedColor() const { return m_displayedColor; }
     void setCascadeColorEnabled(bool enabled);
-    bool isCascadeColorEnabled() const { return m_cascadeColor; }
 
     // -- identity ----------------------------------------------------------------------------
     void setLocalZOrder(int z);
@@ -126,7 +120,6 @@ public:
 
     // -- actions -----------------------------------------------------------------------------
     Action* runAction(Action* action);
-    void stopAction(Action* action);
     void stopActionByTag(int tag);
     void stopAllActions();
     Action* getActionByTag(int tag) const;

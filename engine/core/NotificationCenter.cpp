@@ -8,10 +8,6 @@ void NotificationCenter::addObserver(const void* owner, const std::string& name,
     m_observers.push_back({owner, name, std::move(callback), m_nextId++});
 }
 
-void NotificationCenter::removeObserver(const void* owner, const std::string& name) {
-    std::erase_if(m_observers, [&](const Observer& o) { return o.owner == owner && o.name == name; });
-}
-
 void NotificationCenter::removeAllObservers(const void* owner) {
     std::erase_if(m_observers, [&](const Observer& o) { return o.owner == owner; });
 }

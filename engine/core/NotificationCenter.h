@@ -13,10 +13,8 @@ class Ref;
 class NotificationCenter {
 public:
     void addObserver(const void* owner, const std::string& name, std::function<void(Ref*)> callback);
-    void removeObserver(const void* owner, const std::string& name);
     void removeAllObservers(const void* owner);
     void postNotification(const std::string& name, Ref* object = nullptr);
-    size_t observerCount() const { return m_observers.size(); }
 
 private:
     struct Observer {

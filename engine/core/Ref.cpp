@@ -40,8 +40,4 @@ void AutoreleasePool::drain() {
     }
 }
 
-size_t AutoreleasePool::size() {
-    return pool().size();
-}
-
 }  // namespace engine

@@ -18,7 +18,6 @@ public:
     void release();
     // Hands this reference to the autorelease pool; returns this for chaining.
     Ref* autorelease();
-    uint32_t getReferenceCount() const { return m_referenceCount; }
 
 protected:
     Ref() = default;
@@ -33,7 +32,6 @@ class AutoreleasePool {
 public:
     static void add(Ref* object);
     static void drain();
-    static size_t size();
 };
 
 // An owning pointer to a Ref: retains on copy, releases on destruction.

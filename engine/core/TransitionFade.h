@@ -14,7 +14,6 @@ public:
     static TransitionFade* create(float duration, Scene* inScene, const Color3B& color);
 
     Scene* getInScene() const { return m_inScene.get(); }
-    Scene* getOutScene() const { return m_outScene.get(); }
     float getDuration() const { return m_duration; }
 
     void onEnter() override;

@@ -26,7 +26,6 @@ public:
     bool start(const std::string& path, uint32_t seed, int64_t clock, const Size& frameSize, std::string& error);
     // Writes the frame count and the host's end state, stops listening and closes the file.
     void finish(const std::string& endState);
-    bool isRecording() const { return m_file != nullptr; }
     uint64_t frames() const { return m_frames; }
 
     void inputArrived(const InputEvent& event) override;

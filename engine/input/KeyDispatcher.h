@@ -31,7 +31,6 @@ public:
     void removeBackKeyHandlers(const Node* owner);
     // Returns true when some handler took it.
     bool backKey();
-    size_t backKeyHandlerCount() const { return m_backHandlers.size(); }
 
     void attach(TextInputTarget* target);
     void detach(const TextInputTarget* target);

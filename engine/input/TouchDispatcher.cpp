@@ -79,19 +79,8 @@ void TouchDispatcher::setPriority(const Ref* listener, int priority) {
     }
 }
 
-size_t TouchDispatcher::listenerCount() const {
-    return static_cast<size_t>(
-        std::count_if(m_entries.begin(), m_entries.end(), [](const auto& entry) { return !entry->dead; }));
-}
-
 bool TouchDispatcher::isActive(const Entry& entry) const {
     if (entry.dead || entry.owner == nullptr || !entry.owner->isRunning()) {
-        return false;
-    }
-    if (entry.single != nullptr && !entry.single->isEnabled()) {
-        return false;
-    }
-    if (entry.multi != nullptr && !entry.multi->isEnabled()) {
         return false;
     }
     return !entry.owner->isPaused();

@@ -30,7 +30,6 @@ public:
     void removeListener(const Ref* listener);
     void removeListenersForNode(const Node* owner);
     void setPriority(const Ref* listener, int priority);
-    size_t listenerCount() const;
 
     // Locations in design points.
     void touchBegan(int id, const Vec2& location);

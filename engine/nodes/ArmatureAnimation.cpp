@@ -21,7 +21,6 @@ void ArmatureAnimation::play(int index) {
     m_index = index;
     m_frame = 0.0f;
     m_complete = false;
-    m_paused = false;
     const ArmatureData::Animation& animation = m_data->animations[static_cast<size_t>(index)];
     m_trackOfBone.assign(m_data->bones.size(), -1);
     for (size_t t = 0; t < animation.tracks.size(); ++t) {
@@ -39,19 +38,12 @@ void ArmatureAnimation::play(const std::string& name) {
     play(index);
 }
 
-void ArmatureAnimation::stop() {
-    m_index = -1;
-    m_frame = 0.0f;
-    m_complete = false;
-    m_trackOfBone.clear();
-}
-
 void ArmatureAnimation::update(float dt) {
     if (!isPlaying() || dt <= 0.0f) {
         return;
     }
     const ArmatureData::Animation& animation = m_data->animations[static_cast<size_t>(m_index)];
-    m_frame += dt * m_data->frameRate * m_speedScale;
+    m_frame += dt * m_data->frameRate;
     if (animation.loop) {
         m_frame = animation.duration > 0.0f ? std::fmod(m_frame, animation.duration) : 0.0f;
     } else if (m_frame >= animation.duration) {

@@ -17,20 +17,13 @@ public:
     // Starts animations[index] from its first frame; an index out of range is ignored (logged).
     void play(int index);
     void play(const std::string& name);
-    // Back to the setup pose.
-    void stop();
-    void pause() { m_paused = true; }
-    void resume() { m_paused = false; }
 
-    bool isPlaying() const { return m_index >= 0 && !m_complete && !m_paused; }
+    bool isPlaying() const { return m_index >= 0 && !m_complete; }
     // A non-looping animation has reached its last frame (and holds it).
     bool isComplete() const { return m_complete; }
     int getCurrentIndex() const { return m_index; }
     float getCurrentFrame() const { return m_frame; }
     int getAnimationCount() const;
-    // Multiplies the description's frame rate (1 normally).
-    void setSpeedScale(float scale) { m_speedScale = scale > 0.0f ? scale : 0.0f; }
-    float getSpeedScale() const { return m_speedScale; }
 
     void update(float dt);
     // Where `bone` is at the current frame, as an offset from its setup pose.
@@ -40,9 +33,7 @@ private:
     std::shared_ptr<const ArmatureData> m_data;
     int m_index = -1;
     float m_frame = 0.0f;
-    float m_speedScale = 1.0f;
     bool m_complete = false;
-    bool m_paused = false;
     std::vector<int> m_trackOfBone;  // per bone: its track in the playing animation, or -1
 };
 

@@ -18,7 +18,6 @@ public:
     void setString(const std::string& text);
     const std::string& getString() const { return m_text; }
     void setFontName(const std::string& font);
-    const std::string& getFontName() const { return m_style.font; }
     void setFontSize(float size);
     float getFontSize() const { return m_style.fontSize; }
     void setDimensions(const Size& dimensions);

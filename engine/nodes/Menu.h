@@ -29,17 +29,13 @@ public:
     virtual void setTouchPriority(int priority);
     int getTouchPriority() const { return m_priority; }
     void setSwallowTouches(bool swallow);
-    bool isSwallowTouches() const { return m_swallow; }
     void setEnabled(bool enabled) { m_enabled = enabled; }
-    bool isEnabled() const { return m_enabled; }
 
     // Drops the press in progress: the item is unselected and the finger's release fires
     // nothing. A scroll view calls this when the finger turns out to be dragging its list.
     void cancelTouch();
     bool isTrackingTouch() const { return m_state == State::Tracking; }
     bool isTrackingTouch(int touchId) const { return isTrackingTouch() && m_touchId == touchId; }
-    // The item pressed by the finger being tracked, or nullptr.
-    MenuItemSprite* getPressedItem() const { return m_pressed.get(); }
 
     bool onTouchBegan(Touch* touch) override;
     void onTouchMoved(Touch* touch) override;

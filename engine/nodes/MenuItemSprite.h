@@ -20,9 +20,7 @@ public:
     void setNormalImage(Node* image);
     Node* getNormalImage() const { return m_normal; }
     void setSelectedImage(Node* image);
-    Node* getSelectedImage() const { return m_selected; }
     void setDisabledImage(Node* image);
-    Node* getDisabledImage() const { return m_disabled; }
 
     void setCallback(Callback callback) { m_callback = std::move(callback); }
 

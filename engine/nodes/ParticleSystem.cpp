@@ -34,13 +34,6 @@ ParticleSystem* ParticleSystem::create(const std::string& descriptionFile) {
     return system;
 }
 
-ParticleSystem* ParticleSystem::createWithDescription(const ParticleDescription& description) {
-    auto* system = new ParticleSystem();
-    system->autorelease();
-    system->setDescription(std::make_shared<const ParticleDescription>(description));
-    return system;
-}
-
 ParticleSystem::ParticleSystem() {
     setAnchorPoint({0.5f, 0.5f});
 }

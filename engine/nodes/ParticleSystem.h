@@ -20,11 +20,9 @@ class ParticleSystem : public Node {
 public:
     // The description file is read once and shared (the director's description cache).
     static ParticleSystem* create(const std::string& descriptionFile);
-    static ParticleSystem* createWithDescription(const ParticleDescription& description);
 
     // When finished (emission over, every particle gone) the emitter removes itself from its parent.
     void setAutoRemoveOnFinish(bool remove) { m_autoRemove = remove; }
-    bool isAutoRemoveOnFinish() const { return m_autoRemove; }
     // Stops emitting; live particles live out their lives.
     void stopSystem();
     // Emits again from the start, dropping the live particles.

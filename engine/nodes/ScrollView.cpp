@@ -24,11 +24,6 @@ ScrollView::ScrollView() {
     Node::setContentSize({});
 }
 
-void ScrollView::setViewSize(const Size& size) {
-    m_viewSize = size;
-    applyOffsetY(getContentOffset().y);
-}
-
 void ScrollView::setContainer(Node* container) {
     if (m_container) {
         removeChild(m_container.get(), true);
@@ -148,7 +143,7 @@ void ScrollView::onExit() {
 }
 
 bool ScrollView::onTouchBegan(Touch* touch) {
-    if (m_tracking || !m_touchEnabled || !isVisibleInTree()) {
+    if (m_tracking || !isVisibleInTree()) {
         return false;
     }
     const Vec2 at = touch->getLocation();

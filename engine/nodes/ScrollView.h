@@ -30,8 +30,6 @@ public:
     // made. A container keeps its position (brought within the ends); an empty one starts at the top.
     static ScrollView* create(const Size& viewSize, Node* container = nullptr);
 
-    void setViewSize(const Size& size);
-    const Size& getViewSize() const { return m_viewSize; }
     void setContainer(Node* container);
     Node* getContainer() const { return m_container.get(); }
     // The scrollable area: the container's size. What is shown stays shown when it changes.
@@ -47,17 +45,12 @@ public:
     Vec2 getBottomOffset() const;
 
     void setTouchPriority(int priority);
-    int getTouchPriority() const { return m_priority; }
-    void setTouchEnabled(bool enabled) { m_touchEnabled = enabled; }
-    bool isTouchEnabled() const { return m_touchEnabled; }
     // A finger counts as dragging once it is more than this many points above or below where it
     // went down; until then the list holds still and the buttons under it stay pressed.
     void setDragThreshold(float points);
-    float getDragThreshold() const { return m_dragThreshold; }
     bool isDragging() const { return m_dragging; }
     // True while the list glides on after a flick; a finger on the list or setContentOffset stops it.
     bool isGliding() const { return m_gliding; }
-    float getGlideSpeed() const { return m_glideSpeed; }
     // Hears every change of the content offset made by a drag or by setContentOffset.
     void setScrollCallback(std::function<void(ScrollView*)> callback) { m_onScroll = std::move(callback); }
 
@@ -94,7 +87,6 @@ private:
     Size m_viewSize;
     RefPtr<Node> m_container;  // also a child
     int m_priority = kDefaultTouchPriority;
-    bool m_touchEnabled = true;
     float m_dragThreshold = kDefaultDragThreshold;
     bool m_tracking = false;
     bool m_dragging = false;

@@ -32,18 +32,6 @@ Sprite* Sprite::create(const std::string& file, const Rect& rect) {
     return sprite;
 }
 
-Sprite* Sprite::createWithTexture(Texture* texture) {
-    Sprite* sprite = create();
-    sprite->setTexture(texture);
-    return sprite;
-}
-
-Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-    Sprite* sprite = create();
-    sprite->setSpriteFrame(frame);
-    return sprite;
-}
-
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
     Sprite* sprite = create();
     sprite->setSpriteFrame(name);
@@ -106,8 +94,6 @@ void Sprite::draw(VisitContext& context, const AffineTransform& transform) {
     command.texture = m_texture ? m_texture->getBackendId() : 0;
     command.source = m_textureRect;
     command.flipX = m_flipX;
-    command.flipY = m_flipY;
-    command.blend = m_blend;
     command.placeholder = isPlaceholder();
 }
 

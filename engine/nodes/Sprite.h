@@ -17,24 +17,16 @@ public:
     static Sprite* create(const std::string& file);
     // `rect` in pixels of the picture, origin top-left.
     static Sprite* create(const std::string& file, const Rect& rect);
-    static Sprite* createWithTexture(Texture* texture);
-    static Sprite* createWithSpriteFrame(SpriteFrame* frame);
     static Sprite* createWithSpriteFrameName(const std::string& name);
 
     void setTexture(Texture* texture);
     Texture* getTexture() const { return m_texture.get(); }
     // Shows `rect` of the texture; the content size becomes the rectangle's size.
     void setTextureRect(const Rect& rect);
-    const Rect& getTextureRect() const { return m_textureRect; }
     void setSpriteFrame(SpriteFrame* frame);
     void setSpriteFrame(const std::string& frameName);
 
     void setFlippedX(bool flipped) { m_flipX = flipped; }
-    bool isFlippedX() const { return m_flipX; }
-    void setFlippedY(bool flipped) { m_flipY = flipped; }
-    bool isFlippedY() const { return m_flipY; }
-    void setBlendMode(BlendMode mode) { m_blend = mode; }
-    BlendMode getBlendMode() const { return m_blend; }
     bool isPlaceholder() const;
 
     void draw(VisitContext& context, const AffineTransform& transform) override;
@@ -47,9 +39,7 @@ private:
     RefPtr<Texture> m_texture;
     Rect m_textureRect;
     bool m_flipX = false;
-    bool m_flipY = false;
     bool m_missingFrame = false;
-    BlendMode m_blend = BlendMode::Alpha;
 };
 
 }  // namespace engine

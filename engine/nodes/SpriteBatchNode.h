@@ -14,7 +14,6 @@ class SpriteBatchNode : public Node {
 public:
     static SpriteBatchNode* create(const std::string& file, size_t capacity = 29);
 
-    Texture* getTexture() const { return m_texture.get(); }
     size_t getCapacity() const { return m_capacity; }
 
 protected:

@@ -48,11 +48,6 @@ size_t TextField::getCharacterCount() const {
     return Utf8::characterCount(m_text);
 }
 
-void TextField::setPlaceholder(const std::string& text) {
-    m_placeholder = Utf8::sanitize(text);
-    refresh();
-}
-
 void TextField::setPlaceholderColor(const Color3B& color) {
     m_placeholderColor = color;
     refresh();
@@ -63,26 +58,11 @@ void TextField::setTextColor(const Color3B& color) {
     refresh();
 }
 
-void TextField::setFontName(const std::string& font) {
-    m_label->setFontName(font);
-    refresh();
-}
-
-void TextField::setFontSize(float size) {
-    m_label->setFontSize(size);
-    refresh();
-}
-
 void TextField::setContentSize(const Size& size) {
     Node::setContentSize(size);
     if (m_label != nullptr) {
         refresh();
     }
-}
-
-void TextField::setHorizontalAlignment(TextHAlign align) {
-    m_align = align;
-    refresh();
 }
 
 void TextField::setMaxLength(size_t characters) {

@@ -26,20 +26,12 @@ public:
     void setString(const std::string& text);
     const std::string& getString() const { return m_text; }
     size_t getCharacterCount() const;
-    void setPlaceholder(const std::string& text);
-    const std::string& getPlaceholder() const { return m_placeholder; }
     void setPlaceholderColor(const Color3B& color);
-    const Color3B& getPlaceholderColor() const { return m_placeholderColor; }
     void setTextColor(const Color3B& color);
-    const Color3B& getTextColor() const { return m_textColor; }
-    void setFontName(const std::string& font);
-    void setFontSize(float size);
     // The box is the field's content size; text wider than the box shows its end, clipped.
     void setContentSize(const Size& size) override;
-    void setHorizontalAlignment(TextHAlign align);
     // Most characters the field holds; 0 means no limit. Typing past it is cut at the limit.
     void setMaxLength(size_t characters);
-    size_t getMaxLength() const { return m_maxLength; }
 
     // Takes the keyboard (the backend shows it where there is one); another field loses it.
     void attachWithKeyboard();

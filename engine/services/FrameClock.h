@@ -16,9 +16,6 @@ public:
     // Lets the engine's clock follow the machine again.
     void stop();
 
-    int64_t startSeconds() const { return m_start; }
-    double elapsedSeconds() const { return m_elapsed; }
-
 private:
     int64_t m_start = 0;
     double m_elapsed = 0.0;  // seconds of frame time, summed in double so long runs do not drift

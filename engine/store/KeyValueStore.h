@@ -131,7 +131,6 @@ public:
     bool replaceAll(const StoreValues& values);
 
     bool isPersistent() const { return m_db != nullptr; }
-    const std::string& path() const { return m_path; }
     Health health() const;
     // What open() recovered and from where, in a sentence (empty when nothing was).
     const std::string& recoveryNote() const { return m_recoveryNote; }

@@ -19,7 +19,6 @@ public:
 
     // Backups of "<dir>/<name>" are "<dir>/backups/<name>.backup-<n>", a larger n being newer.
     void setStorePath(const std::string& storePath);
-    const std::string& folder() const { return m_folder; }
 
     // Copies the open database `source` into a new backup and drops the oldest beyond kKept.
     // False, with a log line, when the copy could not be made; the store is not affected.

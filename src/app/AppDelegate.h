@@ -22,7 +22,6 @@ public:
     // The host's rendering surface was created. The first call launches the game; every later
     // call is a lost drawing context coming back: textures are made again, nothing else changes.
     void surfaceCreated(int widthPixels, int heightPixels);
-    bool isLaunched() const { return m_launched; }
 
     // Attaches the view, applies the design resolution, 60 frames a second, runs the first scene.
     bool applicationDidFinishLaunching();

@@ -28,8 +28,6 @@ public:
     int getBand() const { return m_nBand; }
     float getScrollRate() const { return m_fScrollRate; }
     float getSectionScrollRate() const { return m_fSectionScrollRate; }
-    engine::Sprite* getBackgroundA() const { return m_pBackgroundA; }
-    engine::Sprite* getBackgroundB() const { return m_pBackgroundB; }
 
 private:
     engine::Node* m_pLayer;  // not owned

@@ -36,7 +36,6 @@ public:
 
     engine::Armature* getShip() const { return m_pShip; }
     engine::Armature* getDrone(int i) const { return m_pDrones[static_cast<std::size_t>(i)]; }
-    int getDroneCount() const { return m_nDronesShown; }
 
     // A stored selection brought into the catalogue's range (a damaged save shows the first entry).
     static int clampIndex(int index, int count);

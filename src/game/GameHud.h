@@ -48,19 +48,9 @@ public:
     engine::Sprite* getCargoPanel() const { return m_pCargoPanel; }
     engine::Sprite* getResourcePanel() const { return m_pResourcePanel; }
     engine::Sprite* getMarker() const { return m_pMarker; }
-    engine::Label* getMoneyLabel() const { return m_pMoneyLabel; }
     engine::Label* getSpeedLabel() const { return m_pSpeedLabel; }
     engine::Label* getWeightLabel() const { return m_pWeightLabel; }
-    engine::Label* getResourceLabel(int r) const { return m_pResourceLabels[static_cast<std::size_t>(r)]; }
-    engine::Label* getTurboLabel() const { return m_pTurboLabel; }
     engine::Label* getWarfLabel() const { return m_pWarfLabel; }
-    engine::Label* getPositionLabel() const { return m_pPositionLabel; }
-    engine::Label* getTimeLabel() const { return m_pTimeLabel; }
-    engine::Label* getDistanceLabel() const { return m_pDistanceLabel; }
-    engine::Label* getPercentLabel() const { return m_pPercentLabel; }
-    engine::Label* getGradeLabel(int i) const { return m_pGradeLabels[static_cast<std::size_t>(i)]; }
-    engine::Menu* getModeButtonA() const { return m_pModeA; }
-    engine::Menu* getModeButtonB() const { return m_pModeB; }
 
     // "1234567" -> "1,234,567"; distance "%.2f" with the whole part grouped.
     static std::string groupedWhole(double value);

@@ -21,7 +21,6 @@ public:
     void openCloseWare();
     void openCloseRes();
     bool isCargoClosed() const { return m_bCargoClosed; }
-    bool isResourceClosed() const { return m_bResourceClosed; }
 
 private:
     void slide(engine::Node* panel, float x);

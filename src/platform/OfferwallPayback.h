@@ -20,8 +20,6 @@ public:
     // The spend's answer: a non-negative result credits the waiting points as antimatter.
     void onReturnPurchaseItem(int requestId, int pointsLeft, int purchaseId) override;
 
-    // Points spent and waiting for the kit's confirmation; 0 when none.
-    int pendingPoints() const { return m_nPending; }
     // Forgets a waiting spend (tests).
     void reset() { m_nPending = 0; }
 

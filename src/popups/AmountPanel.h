@@ -77,7 +77,6 @@ public:
     int getTag() const { return m_config.tag; }
     int32_t getTypedAmount() const;
     engine::TextField* getTextField() const { return m_pField; }
-    CustomMenuSprite* getCloseButton() const { return m_pCloseButton; }
 
     bool onTouchBegan(engine::Touch* touch) override;
     bool onBackKey() override;

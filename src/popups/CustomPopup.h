@@ -43,13 +43,10 @@ public:
     void setType(int type) { m_nType = type; }
     int getType() const { return m_nType; }
     void setPause(bool pause) { m_bPause = pause; }
-    bool isPause() const { return m_bPause; }
     void setDelegate(CustomPopupDelegate* delegate) { m_pDelegate = delegate; }
 
     const std::string& getTitle() const { return m_strTitle; }
     const std::string& getMessage() const { return m_strMessage; }
-    bool hasTitle() const { return m_bHasTitle; }
-    bool hasMessage() const { return m_bHasMessage; }
 
     // Builds the dialog and attaches it to the host scene, modal. While a finger is down it waits
     // unseen and takes no touch; it appears at the first frame after the last finger lifts.

@@ -60,7 +60,6 @@ public:
     engine::Sprite* getBackground() const { return m_pBackground; }
     engine::Label* getTitleLabel() const { return m_pTitleLabel; }
     engine::Label* getSubtitleLabel() const { return m_pSubtitleLabel; }
-    CustomMenuSprite* getCloseButton() const { return m_pCloseButton; }
     engine::LayerColor* getListContainer() const { return m_pListContainer; }
     engine::ScrollView* getScrollView() const { return m_pScrollView; }
     const engine::Size& getWinSize() const { return m_winSize; }

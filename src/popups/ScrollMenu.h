@@ -26,11 +26,6 @@ public:
     void setTouchPriority(int priority) override;
     // A list outside the popups (a panel of the game scene) answers in that screen's band instead.
     void setListBand(int priority);
-    int getListBand() const { return m_nBand; }
-
-    // Where the current finger went down and where it was lifted (design points).
-    const engine::Vec2& getTouchBegan() const { return m_touchBegan; }
-    const engine::Vec2& getTouchEnded() const { return m_touchEnded; }
 
     bool onTouchBegan(engine::Touch* touch) override;
     void onTouchEnded(engine::Touch* touch) override;

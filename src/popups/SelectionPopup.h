@@ -24,7 +24,6 @@ public:
     void selectItem(int i);
 
     bool isAvailable(int i) const;
-    engine::Label* getAntimatterLabel() const { return m_pAntimatter; }
 
 protected:
     explicit SelectionPopup(const SelectionMember& member);

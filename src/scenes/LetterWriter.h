@@ -30,7 +30,6 @@ public:
 
     bool isWriting() const { return m_writing; }
     int getCounter() const { return m_counter; }
-    const std::string& getFullText() const { return m_fullText; }
     const std::string& getShownText() const { return m_shownText; }
 
 private:

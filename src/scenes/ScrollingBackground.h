@@ -23,7 +23,6 @@ public:
 
     // Each copy moves down by one screen height every `secondsPerScreen`, for ever.
     void startScrolling(float secondsPerScreen);
-    bool isScrolling() const { return m_scrolling; }
 
     engine::Sprite* first() const { return m_first; }
     engine::Sprite* second() const { return m_second; }

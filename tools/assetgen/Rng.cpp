@@ -28,11 +28,4 @@ int Rng::below(int n) {
     return static_cast<int>(next() % static_cast<std::uint64_t>(n));
 }
 
-double Rng::gauss() {
-    double sum = 0.0;
-    for (int i = 0; i < 6; ++i)
-        sum += unit();
-    return (sum - 3.0) * 1.4142135623730951;
-}
-
 }  // namespace assetgen

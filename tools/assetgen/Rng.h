@@ -22,8 +22,6 @@ public:
     double range(double low, double high) { return low + (high - low) * unit(); }
     // Uniform integer in [0, n); 0 when n <= 0.
     int below(int n);
-    // Roughly normal, mean 0, deviation 1 (sum of uniforms).
-    double gauss();
 
 private:
     std::uint64_t m_state;

@@ -82,7 +82,6 @@ void SteadyPlayer::think() {
     }
     if (auto* ending = m_game.shown<hullcraft::C_ENDING>()) {
         m_doing = "ending";
-        m_sawEnding = true;
         engine::Menu* done = ending->getButtonMenu();
         if (done != nullptr && session::HeadlessSession::isShown(done) && !done->getChildren().empty() && !m_endingPressed) {
             m_screen.press(done->getChildren().front());

@@ -36,7 +36,6 @@ public:
 
     // Where the player is and what it is doing, for a progress line or a stuck report.
     std::string where() const;
-    bool reachedEnding() const { return m_sawEnding; }
     // The ending has been played through and the game scene is back.
     bool journeyDone() const { return m_journeyDone; }
     int taps() const { return m_hand.taps(); }
@@ -74,7 +73,6 @@ private:
     bool m_starTried = false;
     int m_codeStage = 0;  // 0 nothing yet, 1 entry shown, 2 keyboard asked for, 3 typed, 4 answered
     bool m_moonTried = false;
-    bool m_sawEnding = false;
     bool m_journeyDone = false;
     bool m_endingPressed = false;
     int m_planetScenes = 0;

@@ -4,7 +4,6 @@ namespace engine {
 
 void HeadlessAudio::preloadMusic(const std::string& path) {
     record({AudioCall::Kind::PreloadMusic, path});
-    m_preloaded.insert(path);
 }
 
 void HeadlessAudio::playMusic(const std::string& path, bool loop) {
@@ -13,11 +12,8 @@ void HeadlessAudio::playMusic(const std::string& path, bool loop) {
     m_musicPaused = false;
 }
 
-void HeadlessAudio::stopMusic(bool releaseData) {
+void HeadlessAudio::stopMusic(bool /*releaseData*/) {
     record({AudioCall::Kind::StopMusic, {}});
-    if (releaseData) {
-        m_preloaded.erase(m_music);
-    }
     m_music.clear();
     m_musicPaused = false;
 }
@@ -34,7 +30,6 @@ void HeadlessAudio::resumeMusic() {
 
 void HeadlessAudio::preloadEffect(const std::string& path) {
     record({AudioCall::Kind::PreloadEffect, path});
-    m_preloaded.insert(path);
 }
 
 unsigned HeadlessAudio::playEffect(const std::string& path, bool loop) {

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -50,7 +49,6 @@ public:
     std::vector<std::string> effectsPlayed() const;
     const std::string& currentMusic() const { return m_music; }
     bool isMusicPaused() const { return m_musicPaused; }
-    const std::set<std::string>& preloaded() const { return m_preloaded; }
     // Forgets the calls and their counts.
     void clear();
 
@@ -61,7 +59,6 @@ private:
     std::array<uint64_t, AudioCall::kKinds> m_counts{};
     std::string m_music;
     bool m_musicPaused = false;
-    std::set<std::string> m_preloaded;
     unsigned m_nextEffectId = 1;
 };
 

@@ -23,11 +23,10 @@ Size HeadlessBackend::measureText(const std::string& text, const TextStyle& styl
     return TextMetrics::estimate(text, style);
 }
 
-void HeadlessBackend::present(const DrawList& drawList, const Viewport& viewport) {
+void HeadlessBackend::present(const DrawList& drawList, const Viewport& /*viewport*/) {
     if (m_keepFrames) {
         m_lastFrame = drawList;
     }
-    m_lastViewport = viewport;
     ++m_frames;
 }
 

@@ -19,7 +19,6 @@ public:
 
     const char* name() const override { return "headless"; }
     Size frameSize() const override { return m_frameSize; }
-    void setFrameSize(const Size& size) { m_frameSize = size; }
 
     TextureHandle createTexture(const std::string& path, const std::string& bytes) override;
     void destroyTexture(uint32_t id) override;
@@ -31,9 +30,7 @@ public:
     void setTextInputActive(bool active) override { m_textInputActive = active; }
 
     const DrawList& lastFrame() const { return m_lastFrame; }
-    const Viewport& lastViewport() const { return m_lastViewport; }
     uint64_t framesPresented() const { return m_frames; }
-    size_t liveTextures() const { return m_textures.size(); }
     int reloadCount() const { return m_reloads; }
     bool isTextInputActive() const { return m_textInputActive; }
     HeadlessAudio& audio() { return m_audio; }
@@ -49,7 +46,6 @@ private:
     uint32_t m_nextTexture = 1;
     int m_reloads = 0;
     DrawList m_lastFrame;
-    Viewport m_lastViewport;
     uint64_t m_frames = 0;
     bool m_textInputActive = false;
     bool m_keepFrames = true;

@@ -28,8 +28,6 @@ public:
     const std::vector<std::pair<std::string, std::string>>& messageBoxes() const { return m_messageBoxes.items(); }
     // All of them since the start or the last clear.
     uint64_t vibrationCount() const { return m_vibrations.total(); }
-    uint64_t urlCount() const { return m_urls.total(); }
-    uint64_t messageBoxCount() const { return m_messageBoxes.total(); }
     void clear() {
         m_vibrations.clear();
         m_urls.clear();

@@ -29,7 +29,6 @@ public:
     const std::vector<T>& items() const { return m_items; }
     // Every entry since the start or the last clear, kept or not.
     uint64_t total() const { return m_total; }
-    size_t keep() const { return m_keep; }
     void clear() {
         m_items.clear();
         m_total = 0;
