@@ -288,8 +288,12 @@ void C_GAME::checkDistance() {
         return;
     }
     m_nPreviousSection = m_nCurrentSection;
-    prefs().setIntegerForKey("now_section", m_nCurrentSection);
-    prefs().setIntegerForKey("backup_section", m_nPreviousSection);
+    {
+        const auto batch = prefs().batch();
+        prefs().setIntegerForKey("now_section", m_nCurrentSection);
+        prefs().setIntegerForKey("backup_section", m_nPreviousSection);
+        dm().log().noteCrossing(m_nCurrentSection, dm().getNowTime());
+    }
     m_dialogs->showArrival();
 }
 
@@ -389,6 +393,11 @@ void C_GAME::popupHelp() {
 }
 void C_GAME::popupSetting() {
     openManagementPopup(ManagementPopupId::Setting);
+}
+void C_GAME::popupLog() {
+    if (!dm().getPopup()) {
+        openManagementPopup(ManagementPopupId::Log);
+    }
 }
 void C_GAME::popupResource() {
     openManagementPopup(ManagementPopupId::Resource);

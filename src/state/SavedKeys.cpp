@@ -5,6 +5,7 @@
 
 #include "content/C_STATIC_CLASS.h"
 #include "state/C_DATA_MANAGER.h"
+#include "state/CaptainsLog.h"
 #include "state/NAMEINFO.h"
 
 namespace hullcraft {
@@ -92,6 +93,7 @@ std::vector<SavedKey> fixedKeys() {
     for (const char* stone : NAMEINFO::kStoneKeys) {
         keys.push_back(count(stone));
     }
+    CaptainsLog::addSavedKeys(keys);
     return keys;
 }
 

@@ -115,6 +115,7 @@ const std::vector<GameTextRows>& CheckRules::gameTextRows() {
         {"mainloading", {{2, 9}}},
         {"game", {{1, 53}}},                   // 39-43 are the guide's random lines
         {"find", {{0, 15}}},
+        {"log", {{0, 50}}},                    // the captain's log page, its settings row and toast
     };
     return list;
 }

@@ -3,6 +3,9 @@
 #include <cstdio>
 
 #include "SavePresets.h"
+#include <algorithm>
+
+#include "app/NativeEntry.h"
 #include "app/SceneFlow.h"
 #include "autoplay/Hand.h"
 #include "autoplay/HeadlessGame.h"
@@ -10,15 +13,19 @@
 #include "content/C_STATIC_CLASS.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
+#include "engine/nodes/ScrollView.h"
 #include "game/C_GAME.h"
 #include "game/SectionBands.h"
 #include "popups/CustomMenuSprite.h"
+#include "popups/C_POP_LOG.h"
 #include "popups/CustomPopup.h"
 #include "popups/ManagementPopup.h"
 #include "scenes/C_INTRO.h"
 #include "scenes/C_MAINLOADING.h"
 #include "scenes/C_TUTORIAL.h"
+#include "state/CaptainsLogText.h"
 #include "state/PrefsStore.h"
 
 namespace gallery {
@@ -214,6 +221,7 @@ void GalleryTour::journey(int presetCode) {
     s.wait(0.5f);
     visit("game_" + name);
     if (preset != SavePreset::Midway) {
+        logPages("", true);
         scenes();
         m_game = nullptr;
         return;
@@ -244,6 +252,8 @@ void GalleryTour::journey(int presetCode) {
         s.waitFor([&s] { return !s.popupOpen(); }, 2.0f);
         s.wait(0.3f);
     }
+
+    logPages("_mid", false);
 
     struct Dialog {
         const char* screen;
@@ -283,6 +293,51 @@ void GalleryTour::journey(int presetCode) {
         miss("warp");
     }
     m_game = nullptr;
+}
+
+void GalleryTour::logPages(const std::string& suffix, bool whole) {
+    HeadlessGame& game = *m_game;
+    const std::string screen = "popup_log" + suffix;
+    auto* scene = game.shown<hullcraft::C_GAME>();
+    if (scene == nullptr) {
+        miss(screen);
+        return;
+    }
+    hullcraft::nativeShortcut('l');
+    const auto step = [&game](float seconds) {
+        for (float t = 0.0f; t < seconds; t += kFrame) game.step(kFrame);
+    };
+    step(0.6f);
+    auto* view = dynamic_cast<engine::ScrollView*>(game.find("popup_scroll"));
+    auto* log = dynamic_cast<hullcraft::C_POP_LOG*>(game.find(hullcraft::ManagementPopup::kNodeName));
+    if (log == nullptr || view == nullptr) {
+        miss(screen);
+        return;
+    }
+    visit(screen);
+    if (whole) {
+        // The chart, then the achievements, at the top of the view.
+        const auto scrollToText = [&](const std::string& text) {
+            for (engine::Node* label : game.findAll([&text](engine::Node* n) {
+                     auto* l = dynamic_cast<engine::Label*>(n);
+                     return l != nullptr && l->getString() == text;
+                 })) {
+                const engine::Vec2 top = view->getTopOffset();
+                const float fromTop = view->getContainer()->getContentSize().height - label->getPosition().y;
+                view->setContentOffset({top.x, std::min(0.0f, top.y + fromTop - 30.0f)});
+                step(0.2f);
+                return true;
+            }
+            return false;
+        };
+        namespace T = hullcraft::CaptainsLogText;
+        if (scrollToText(T::text(T::kJourney))) visit(screen + "_journey");
+        else miss(screen + "_journey");
+        if (scrollToText(T::text(T::kAchievements))) visit(screen + "_achievements");
+        else miss(screen + "_achievements");
+    }
+    log->doClose(nullptr);
+    step(0.3f);
 }
 
 void GalleryTour::scenes() {
