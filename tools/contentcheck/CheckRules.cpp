@@ -68,6 +68,10 @@ const std::vector<std::string_view>& CheckRules::fixedKeys() {
 }
 
 bool CheckRules::isFixedKey(std::string_view key) {
+    // The captain's log keeps its totals under keys of its own.
+    if (key.starts_with("log_")) {
+        return true;
+    }
     const auto& keys = fixedKeys();
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
