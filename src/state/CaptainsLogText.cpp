@@ -50,7 +50,7 @@ std::string achievementName(int index) {
     const C_STATIC_CLASS* content = C_STATIC_CLASS::getInstance();
     if (content == nullptr || index < 0 || index >= CaptainsLog::kAchievementCount) return "";
     if (index < CaptainsLog::kPlanetAchievements) {
-        const auto section = static_cast<size_t>(index + 1);
+        const auto section = static_cast<size_t>(index) + 1;
         return text(kArriveAt) + " " + content->sectionData().name[section];
     }
     return content->secretData().name[static_cast<size_t>(index - CaptainsLog::kPlanetAchievements)];
