@@ -172,6 +172,7 @@ int main(int argc, char** argv) {
 
     engine::SdlHostHooks hooks;
     hooks.backKey = hullcraft::nativeBackKey;
+    hooks.letterKey = hullcraft::nativeShortcut;
     hooks.enterBackground = hullcraft::nativeEnterBackground;
     hooks.enterForeground = hullcraft::nativeEnterForeground;
     hooks.terminate = [&tape] {

@@ -29,6 +29,7 @@ public:
     // The view's bottom-left corner is the node's position. Without a container an empty node is
     // made. A container keeps its position (brought within the ends); an empty one starts at the top.
     static ScrollView* create(const Size& viewSize, Node* container = nullptr);
+    const Size& getViewSize() const { return m_viewSize; }
 
     void setContainer(Node* container);
     Node* getContainer() const { return m_container.get(); }

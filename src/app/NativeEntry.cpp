@@ -3,6 +3,8 @@
 #include "app/AppDelegate.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "game/C_GAME.h"
 #include "engine/input/KeyDispatcher.h"
 #include "engine/services/Log.h"
 #include "state/PrefsStore.h"
@@ -31,6 +33,19 @@ void nativeSurfaceCreated(int widthPixels, int heightPixels) {
 
 void nativeBackKey() {
     engine::Director::getInstance()->getKeyDispatcher().backKey();
+}
+
+void nativeShortcut(char key) {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (key != 'l' || scene == nullptr) {
+        return;
+    }
+    for (engine::Node* child : scene->getChildren()) {
+        if (auto* game = dynamic_cast<C_GAME*>(child)) {
+            game->popupLog();
+            return;
+        }
+    }
 }
 
 void nativeEnterBackground() {

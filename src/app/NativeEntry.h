@@ -16,6 +16,9 @@ void nativeSetPaths(const std::string& filesFolder, const std::string& assetRoot
 void nativeSurfaceCreated(int widthPixels, int heightPixels);
 // The device's back key.
 void nativeBackKey();
+// A letter key pressed on the desktop while no field has the keyboard: "l" opens the captain's log
+// over the game scene.
+void nativeShortcut(char key);
 // The app went to the background / came back.
 void nativeEnterBackground();
 void nativeEnterForeground();

@@ -255,7 +255,8 @@ struct GAME_TEXT {
     X(Text, setting) X(Text, warehouse) X(Text, resource) X(Text, rank)              \
     X(Text, ship) X(Text, engine) X(Text, booster) X(Text, extract) X(Text, quest)   \
     X(Text, help) X(Text, material) X(Text, planet) X(Text, secret) X(Text, shop)    \
-    X(Text, mainloading) X(Text, game) X(Text, find) X(Text, datamanager)
+    X(Text, mainloading) X(Text, game) X(Text, find) X(Text, datamanager)           \
+    X(Text, log)
     HULLCRAFT_CONTENT_FIELDS(HC_FIELDS)
 #undef HC_FIELDS
 };

@@ -289,8 +289,12 @@ void C_GAME::checkDistance() {
         return;
     }
     m_nPreviousSection = m_nCurrentSection;
-    prefs().setIntegerForKey(FixedKeys::kNowSection, m_nCurrentSection);
-    prefs().setIntegerForKey(FixedKeys::kBackupSection, m_nPreviousSection);
+    {
+        const auto batch = prefs().batch();
+        prefs().setIntegerForKey(FixedKeys::kNowSection, m_nCurrentSection);
+        prefs().setIntegerForKey(FixedKeys::kBackupSection, m_nPreviousSection);
+        dm().log().noteCrossing(m_nCurrentSection, dm().getNowTime());
+    }
     m_dialogs->showArrival();
 }
 
@@ -390,6 +394,11 @@ void C_GAME::popupHelp() {
 }
 void C_GAME::popupSetting() {
     openManagementPopup(ManagementPopupId::Setting);
+}
+void C_GAME::popupLog() {
+    if (!dm().getPopup()) {
+        openManagementPopup(ManagementPopupId::Log);
+    }
 }
 void C_GAME::popupResource() {
     openManagementPopup(ManagementPopupId::Resource);

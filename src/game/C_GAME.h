@@ -83,6 +83,8 @@ public:
     // ---- Popups, dialogs and notices ----
     void popupHelp();
     void popupSetting();
+    // The captain's log, unless a popup or dialog is open already.
+    void popupLog();
     void popupResource();
     void popupWarehouse();
     void popupRank();

@@ -10,6 +10,7 @@
 #include "engine/nodes/Sprite.h"
 #include "game/C_GAME.h"
 #include "game/GameSecrets.h"
+#include "state/C_DATA_MANAGER.h"
 #include "units/C_UNITMGR.h"
 
 namespace hullcraft {
@@ -51,6 +52,9 @@ bool GameTouch::hitUnitAt(const engine::Vec2& at) {
 
 void GameTouch::touchBegan(const engine::Vec2& at) {
     setTouchParticle(at);
+    if (C_DATA_MANAGER* data = C_DATA_MANAGER::getInstance()) {
+        data->log().noteTap();
+    }
     if (hitUnitAt(at)) {
         m_fDragCharge = 0.0f;
     }

@@ -1,5 +1,6 @@
 #include "platform/DesktopHost.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -87,6 +88,9 @@ std::string DesktopHost::leaderboardText() const {
 
 void DesktopHost::googleAchievement(const std::string& achievementId) {
     engine::Log::info("host: googleAchievement \"%s\"", achievementId.c_str());
+    if (std::find(m_achievements.begin(), m_achievements.end(), achievementId) == m_achievements.end()) {
+        m_achievements.push_back(achievementId);
+    }
 }
 
 void DesktopHost::igaworksPop() {

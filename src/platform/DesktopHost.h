@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/HostActivity.h"
 
@@ -30,6 +31,10 @@ public:
     void GooglePlayLeaderBoards() override;
     void googleAchievement(const std::string& achievementId) override;
     void igaworksPop() override;
+    bool showsAchievementToast() const override { return true; }
+
+    // The achievements handed over, each once, in the order they were earned.
+    const std::vector<std::string>& achievements() const { return m_achievements; }
 
     // The best scores submitted so far; empty before the first finite submission.
     std::optional<double> bestDistance() const { return m_bestDistance; }
@@ -40,6 +45,7 @@ public:
 private:
     std::optional<double> m_bestDistance;  // km
     std::optional<double> m_bestMoney;
+    std::vector<std::string> m_achievements;
 };
 
 }  // namespace hullcraft

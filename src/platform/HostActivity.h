@@ -18,6 +18,8 @@ public:
     virtual void updateTopScore2(double money) = 0;
     virtual void GooglePlayLeaderBoards() = 0;
     virtual void googleAchievement(const std::string& achievementId) = 0;
+    // True when the host shows nothing of its own for an achievement, so the game shows a toast.
+    virtual bool showsAchievementToast() const { return false; }
 
     // Opens the IGAWorks offerwall; its rewards come back through addItemIgaworks (HostCallbacks.h).
     virtual void igaworksPop() = 0;

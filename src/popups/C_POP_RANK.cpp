@@ -140,6 +140,7 @@ void C_POP_RANK::buyItem(int i) {
     }
     const auto batch = PrefsStore::init().batch();
     dm->minMoney(price);
+    dm->log().noteRank(roll <= ranks.percent[n]);
     char event[48];
     if (roll <= ranks.percent[n]) {
         showDialog(Dialog::Promoted);

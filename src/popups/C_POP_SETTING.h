@@ -1,6 +1,7 @@
 // The settings board: five on/off switches (music, sound effects, vibration, notifications, keep
 // the screen on), each stored the moment it is tapped and applied at once, and below them a sixth
-// for short numbers (30.7B instead of 30,718,334,690), which every screen reads as it draws.
+// for short numbers (30.7B instead of 30,718,334,690), which every screen reads as it draws, and
+// last the way into the captain's log.
 #pragma once
 
 #include <array>
@@ -37,6 +38,8 @@ public:
     void setOn(engine::Node* sender);
     // The "ON" button: stores false and applies it.
     void setOff(engine::Node* sender);
+    // The log row's button: this board gives its place to the captain's log.
+    void openLog();
 
 protected:
     C_POP_SETTING() : ManagementPopup("PopupSetting", &GAME_TEXT::setting) {}
@@ -45,6 +48,8 @@ protected:
 
 private:
     static constexpr int kSwitchCount = kRowCount + 1;
+    void addSwitchRow(engine::Node* list, int i);
+    void addLogRow(engine::Node* list);
 
     std::array<engine::Node*, kSwitchCount> m_onButtons{};   // shown while the switch is on
     std::array<engine::Node*, kSwitchCount> m_offButtons{};  // shown while it is off

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "popups/C_POP_HELP.h"
+#include "popups/C_POP_LOG.h"
 #include "popups/C_POP_QUEST.h"
 #include "popups/C_POP_RANK.h"
 #include "popups/C_POP_RESOURCE.h"
@@ -44,6 +45,7 @@ engine::Node* createManagementPopup(ManagementPopupId id) {
         case ManagementPopupId::Shop: return C_POP_SHOP::scene();
         case ManagementPopupId::Setting: return C_POP_SETTING::scene();
         case ManagementPopupId::Help: return C_POP_HELP::scene();
+        case ManagementPopupId::Log: return C_POP_LOG::scene();
     }
     return nullptr;
 }
@@ -64,6 +66,7 @@ const char* managementPopupName(ManagementPopupId id) {
         case ManagementPopupId::Shop: return "shop";
         case ManagementPopupId::Setting: return "setting";
         case ManagementPopupId::Help: return "help";
+        case ManagementPopupId::Log: return "log";
     }
     return "?";
 }

@@ -24,9 +24,10 @@ enum class ManagementPopupId {
     Shop,
     Setting,
     Help,
+    Log,
 };
 
-inline constexpr int kManagementPopupCount = 14;
+inline constexpr int kManagementPopupCount = 15;
 
 // The node holding a new popup, for the game scene to add on top of itself; nullptr when the
 // popup cannot be built.

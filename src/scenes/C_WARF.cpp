@@ -59,8 +59,11 @@ void C_WARF::build() {
 
     C_SOUND_MGR::init();
     C_DATA_MANAGER::init();
-    C_DATA_MANAGER::getInstance()->addWarfCount(1);
-    setDistance();
+    {
+        const auto batch = PrefsStore::init().batch();
+        C_DATA_MANAGER::getInstance()->addWarfCount(1);
+        setDistance();
+    }
 
     engine::Sprite* first = warpBackground(m_winSize, false);
     first->runAction(engine::Sequence::create(
@@ -109,6 +112,7 @@ void C_WARF::setDistance() {
     m_dCountStep = m_dWarfDistance / kCountSteps;
     // Stored at once: leaving the app during the animation loses nothing.
     store.setDoubleForKey(FixedKeys::kNowDistance, store.getDoubleForKey(FixedKeys::kNowDistance) + m_dWarfDistance);
+    C_DATA_MANAGER::getInstance()->log().noteWarp(m_dWarfDistance);
 }
 
 void C_WARF::warfDistance(float) {

@@ -20,9 +20,11 @@
 #include "platform/C_SOUND_MGR.h"
 #include "platform/HostActivity.h"
 #include "popups/CustomPopup.h"
+#include "scenes/AchievementToast.h"
 #include "scenes/SceneButton.h"
 #include "scenes/ScrollingBackground.h"
 #include "state/C_DATA_MANAGER.h"
+#include "state/CaptainsLogText.h"
 #include "state/SecretFlags.h"
 
 namespace hullcraft {
@@ -318,8 +320,14 @@ void PlanetArrival::googleAchievement(int section) {
         return;
     }
     const std::string& id = achievements.text[static_cast<std::size_t>(section - 1)];
+    C_DATA_MANAGER* data = C_DATA_MANAGER::getInstance();
+    const bool earned =
+        data != nullptr && data->log().noteAchievement(CaptainsLog::planetAchievement(section), data->getNowTime());
     if (!id.empty()) {
         HostActivity::get().googleAchievement(id);
+    }
+    if (earned && HostActivity::get().showsAchievementToast()) {
+        AchievementToast::show(this, CaptainsLogText::achievementName(CaptainsLog::planetAchievement(section)));
     }
 }
 

@@ -111,6 +111,8 @@ void C_DATA_MANAGER::initDataAll() {
     initWarfCount();
     initWarfEa();
     initWarfDis();
+    m_log.load(*this);
+    m_log.noteSpeed(m_fSpeed);
     m_bLoaded = true;
     if (m_nKeptAntimatter > 0 && hasResourceKey(NAMEINFO::RES_ANTIMATTER)) {
         const int reward = m_nKeptAntimatter;
@@ -172,6 +174,7 @@ void C_DATA_MANAGER::initWarfEa() {
 
 void C_DATA_MANAGER::initSpeed() {
     m_fSpeed = SpeedRules::travelSpeed();
+    m_log.noteSpeed(m_fSpeed);
 }
 
 void C_DATA_MANAGER::initResSpeed() {
@@ -209,7 +212,9 @@ void C_DATA_MANAGER::saveDataAll() {
 }
 
 void C_DATA_MANAGER::saveMoney() {
+    const auto batch = PrefsStore::init().batch();
     PrefsStore::init().setDoubleForKey(FixedKeys::kMoney, m_dMoney);
+    m_log.saveMoneyTotals();
     initMoney();
 }
 
@@ -218,17 +223,25 @@ void C_DATA_MANAGER::saveResource(int r) {
         return;
     }
     if (const char* key = resourceKey(r)) {
+        const auto batch = PrefsStore::init().batch();
         PrefsStore::init().setIntegerForKey(key, m_nResource[r]);
+        m_log.saveResourceTotals(r);
     }
 }
 
-void C_DATA_MANAGER::saveNowTime() { PrefsStore::init().setIntegerForKey(FixedKeys::kNowTime, m_nNowTime); }
+void C_DATA_MANAGER::saveNowTime() {
+    const auto batch = PrefsStore::init().batch();
+    PrefsStore::init().setIntegerForKey(FixedKeys::kNowTime, m_nNowTime);
+    m_log.saveTimeline();
+}
 void C_DATA_MANAGER::saveNowDistance() { PrefsStore::init().setDoubleForKey(FixedKeys::kNowDistance, m_dNowDistance); }
 
 void C_DATA_MANAGER::saveStone() {
+    const auto batch = PrefsStore::init().batch();
     for (int s = 0; s < NAMEINFO::kStoneCount; ++s) {
         PrefsStore::init().setIntegerForKey(NAMEINFO::kStoneKeys[s], m_nStone[s]);
     }
+    m_log.saveDestroyed();
 }
 
 void C_DATA_MANAGER::saveGirlCount() { PrefsStore::init().setIntegerForKey(FixedKeys::kGirlCount, m_nGirlCount); }
@@ -263,14 +276,18 @@ int C_DATA_MANAGER::getStone(int s) const {
 // ---- Changing values ----
 
 void C_DATA_MANAGER::addMoney(double amount, bool save) {
+    const double before = m_dMoney;
     m_dMoney = clampMoney(m_dMoney + finiteAmount(amount));
+    m_log.noteEarned(m_dMoney - before);
     if (save) {
         saveMoney();
     }
 }
 
 void C_DATA_MANAGER::minMoney(double amount) {
+    const double before = m_dMoney;
     m_dMoney = clampMoney(m_dMoney - finiteAmount(amount));
+    m_log.noteSpent(before - m_dMoney);
     saveMoney();
 }
 
@@ -318,6 +335,7 @@ void C_DATA_MANAGER::sell(int r, int n) {
     }
     const auto batch = PrefsStore::init().batch();
     m_nResource[r] = SaturatingCount::sub(m_nResource[r], n);
+    m_log.noteSold(r, n);
     saveResource(r);
     addMoney(payment, true);
 }
@@ -396,6 +414,7 @@ void C_DATA_MANAGER::updateResource(float dt) {
             const int roll = engine::Random::next() % 100;
             if (roll <= resource.probability[static_cast<std::size_t>(j)]) {
                 m_nResource[j] = SaturatingCount::add(m_nResource[j], 1);
+                m_log.noteExtracted(j);
             }
             m_fResTimer[j] = m_fResInterval[j];
         }
@@ -415,6 +434,7 @@ void C_DATA_MANAGER::updateNowDistance(float dt) {
 
 void C_DATA_MANAGER::updateNowTime(float) {
     m_nNowTime = SaturatingCount::add(m_nNowTime, 1);
+    m_log.notePlay(m_nNowTime, m_dNowDistance);
     const int record = SpeedRules::destinationRecord(m_dNowDistance);
     if (record >= 0) {
         m_strNowPosition = C_STATIC_CLASS::getInstance()->sectionData().name[static_cast<std::size_t>(record)];

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "state/CaptainsLog.h"
 #include "state/NAMEINFO.h"
 
 namespace hullcraft {
@@ -80,6 +81,9 @@ public:
     float getWarfDis() const { return m_fWarfDis; }
     std::string getUUID() const { return m_strUUID; }
     bool getPopup() const { return m_bPopup; }
+    // The captain's log: totals counted here and where things happen, saved with this state.
+    CaptainsLog& log() { return m_log; }
+    const CaptainsLog& log() const { return m_log; }
 
     // ---- Changing values. Counts saturate at the 32-bit limits; money stays in [0, kMoneyMax]. ----
     void addMoney(double amount, bool save);
@@ -163,6 +167,7 @@ private:
     int32_t m_nWarfEa = 0;           // warp items owned
     float m_fWarfDis = 0.0f;         // warp multiplier
     std::string m_strUUID;           // device id from the host
+    CaptainsLog m_log;
 };
 
 }  // namespace hullcraft

@@ -6,6 +6,7 @@
 #include "content/C_STATIC_CLASS.h"
 #include "state/C_DATA_MANAGER.h"
 #include "state/FixedKeys.h"
+#include "state/CaptainsLog.h"
 #include "state/NAMEINFO.h"
 
 namespace hullcraft {
@@ -93,6 +94,7 @@ std::vector<SavedKey> fixedKeys() {
     for (const char* stone : NAMEINFO::kStoneKeys) {
         keys.push_back(count(stone));
     }
+    CaptainsLog::addSavedKeys(keys);
     return keys;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/C_STATIC_CLASS.h"
+#include "state/C_DATA_MANAGER.h"
 #include "state/PrefsStore.h"
 
 namespace hullcraft {
@@ -26,6 +27,10 @@ bool SecretFlags::isOpen(int record) {
 
 void SecretFlags::markOpen(int record) {
     PrefsStore& prefs = PrefsStore::init();
+    const auto batch = prefs.batch();
+    if (C_DATA_MANAGER* data = C_DATA_MANAGER::getInstance()) {
+        data->log().noteAchievement(CaptainsLog::secretAchievement(record), data->getNowTime());
+    }
     const std::string& key = openKey(record);
     if (!key.empty()) {
         prefs.setBoolForKey(key.c_str(), true);

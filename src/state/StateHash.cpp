@@ -57,6 +57,19 @@ void addPlayer(Fnv1a& h, const C_DATA_MANAGER& data) {
     h.value(data.getWarfCount());
     h.value(data.getWarfEa());
     h.text(data.getNowPosition());
+    const CaptainsLog& log = data.log();
+    h.value(log.earned());
+    h.value(log.spent());
+    h.value(log.taps());
+    h.value(log.bestSpeed());
+    for (int f = 0; f < CaptainsLog::kFamilyCount; ++f) {
+        h.value(log.destroyed(static_cast<CaptainsLog::Family>(f)));
+    }
+    for (int r = 0; r < NAMEINFO::kResourceCount; ++r) {
+        h.value(log.extracted(r));
+        h.value(log.sold(r));
+    }
+    h.text(log.journey().pointsText());
 }
 
 void addStore(Fnv1a& h, const engine::KeyValueStore& store) {

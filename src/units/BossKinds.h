@@ -37,6 +37,7 @@ public:
 
     void setUnit() override;
     void setDie() override;
+    CaptainsLog::Family family() const override { return CaptainsLog::kBoss; }
     void attack(int damage, engine::Vec2 touch) override;
 
     engine::Armature* getArmature() const { return m_pArmature; }

@@ -101,6 +101,9 @@ bool C_UNIT::takeHit(int damage) {
     }
     m_bDie = true;
     setDie();
+    if (C_DATA_MANAGER* data = C_DATA_MANAGER::getInstance()) {
+        data->log().noteDestroyed(family());
+    }
     return false;
 }
 

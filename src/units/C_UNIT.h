@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "state/CaptainsLog.h"
 #include "units/UnitRandom.h"
 
 namespace engine {
@@ -32,6 +33,8 @@ public:
     // The kind's death: effects, reward animation, credits (and for bosses, the burst).
     virtual void setDie() {}
     virtual bool isDie() { return m_bDie; }
+    // What the captain's log counts this object as when it is destroyed.
+    virtual CaptainsLog::Family family() const { return CaptainsLog::kOther; }
     // One tap worth `damage` hit points at `touch` (unit-layer coordinates).
     virtual void attack(int damage, engine::Vec2 touch) {}
     // The main sprite; its bounding box is the unit's touch area.

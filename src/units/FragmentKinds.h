@@ -21,6 +21,7 @@ class FragmentUnit : public C_UNIT {
 public:
     void setUnit() override;
     void setDie() override;
+    CaptainsLog::Family family() const override { return CaptainsLog::kFragment; }
     void attack(int damage, engine::Vec2 touch) override;
 
     // Where its flight ends, drawn in setUnit.

@@ -84,6 +84,15 @@ void OrdinaryUnit::attack(int damage, engine::Vec2 touch) {
     }
 }
 
+CaptainsLog::Family OrdinaryUnit::family() const {
+    if (m_kind.planet) return CaptainsLog::kPlanet;
+    if (m_kind.counter == OrdinaryKind::Counter::UFO) return CaptainsLog::kUFO;
+    if (m_kind.counter == OrdinaryKind::Counter::BlackHole) return CaptainsLog::kBlackHole;
+    if (m_kind.stone >= NAMEINFO::STONE_BASIC && m_kind.stone <= NAMEINFO::STONE_RUBY) return CaptainsLog::kAsteroid;
+    if (m_kind.stone >= NAMEINFO::STONE_JEWELRY_GREEN) return CaptainsLog::kJewel;
+    return CaptainsLog::kOther;
+}
+
 void OrdinaryUnit::setDie() {
     const OrdinaryKind& k = m_kind;
     playDeath({k.deathSound, k.vibrationMs, k.deathParticle, k.particleAddend, k.particleBehind});

@@ -46,12 +46,14 @@ struct OrdinaryKind {
     bool particleBehind = true;   // lowest z-order in the unit node, else 0
     int stone = -1;               // NAMEINFO::E_STONE counter credited, -1: none
     Counter counter = Counter::None;
+    bool planet = false;          // a planet in the captain's log
 };
 
 class OrdinaryUnit : public C_UNIT {
 public:
     void setUnit() override;
     void setDie() override;
+    CaptainsLog::Family family() const override;
     void attack(int damage, engine::Vec2 touch) override;
 
     const OrdinaryKind& kind() const { return m_kind; }

@@ -24,6 +24,7 @@ constexpr Kind planet(const char* frame, DrawnInt hp, float driftBase, int money
     k.vibrationMs = 500;
     k.particleAddend = 1.0f;
     k.particleBehind = false;
+    k.planet = true;
     return k;
 }
 

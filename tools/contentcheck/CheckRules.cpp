@@ -61,6 +61,10 @@ const std::vector<std::string_view>& CheckRules::fixedKeys() {
 }
 
 bool CheckRules::isFixedKey(std::string_view key) {
+    // The captain's log keeps its totals under keys of its own.
+    if (key.starts_with("log_")) {
+        return true;
+    }
     const auto& keys = fixedKeys();
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
@@ -108,6 +112,7 @@ const std::vector<GameTextRows>& CheckRules::gameTextRows() {
         {"mainloading", {{2, 9}}},
         {"game", {{1, 53}}},                   // 39-43 are the guide's random lines
         {"find", {{0, 15}}},
+        {"log", {{0, 50}}},                    // the captain's log page, its settings row and toast
     };
     return list;
 }

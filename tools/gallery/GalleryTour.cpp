@@ -3,6 +3,9 @@
 #include <cstdio>
 
 #include "SavePresets.h"
+#include <algorithm>
+
+#include "app/NativeEntry.h"
 #include "app/SceneFlow.h"
 #include "autoplay/Hand.h"
 #include "engine/services/DeviceLanguage.h"
@@ -11,10 +14,13 @@
 #include "content/C_STATIC_CLASS.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
+#include "engine/nodes/ScrollView.h"
 #include "game/C_GAME.h"
 #include "game/SectionBands.h"
 #include "popups/CustomMenuSprite.h"
+#include "popups/C_POP_LOG.h"
 #include "popups/CustomPopup.h"
 #include "popups/ManagementPopup.h"
 #include "scenes/C_ENDING.h"
@@ -24,6 +30,7 @@
 #include "scenes/C_TUTORIAL.h"
 #include "state/C_DATA_MANAGER.h"
 #include "state/FixedKeys.h"
+#include "state/CaptainsLogText.h"
 #include "state/PrefsStore.h"
 
 namespace gallery {
@@ -249,6 +256,8 @@ void GalleryTour::journey(int presetCode) {
     s.wait(0.5f);
     visit("game_" + name);
     if (preset != SavePreset::Midway) {
+        // The log first, over the game scene as the journey left it; the late screens fly off it.
+        logPages("", true);
         lateScreens(s);
         scenes();
         m_game = nullptr;
@@ -292,6 +301,7 @@ void GalleryTour::journey(int presetCode) {
     s.tapNamed("popup_close");
     s.waitFor([&s] { return !s.popupOpen(); }, 2.0f);
     s.wait(0.3f);
+    logPages("_mid", false);
 
     struct Dialog {
         const char* screen;
@@ -373,6 +383,51 @@ void GalleryTour::lateScreens(TourSession& s) {
     } else {
         miss("dialog_arrival");
     }
+}
+
+void GalleryTour::logPages(const std::string& suffix, bool whole) {
+    session::HeadlessSession& game = *m_game;
+    const std::string screen = "popup_log" + suffix;
+    auto* scene = game.shown<hullcraft::C_GAME>();
+    if (scene == nullptr) {
+        miss(screen);
+        return;
+    }
+    hullcraft::nativeShortcut('l');
+    const auto step = [&game](float seconds) {
+        for (float t = 0.0f; t < seconds; t += kFrame) game.step(kFrame);
+    };
+    step(0.6f);
+    auto* view = dynamic_cast<engine::ScrollView*>(game.find("popup_scroll"));
+    auto* log = dynamic_cast<hullcraft::C_POP_LOG*>(game.find(hullcraft::ManagementPopup::kNodeName));
+    if (log == nullptr || view == nullptr) {
+        miss(screen);
+        return;
+    }
+    visit(screen);
+    if (whole) {
+        // The chart, then the achievements, at the top of the view.
+        const auto scrollToText = [&](const std::string& text) {
+            for (engine::Node* label : game.findAll([&text](engine::Node* n) {
+                     auto* l = dynamic_cast<engine::Label*>(n);
+                     return l != nullptr && l->getString() == text;
+                 })) {
+                const engine::Vec2 top = view->getTopOffset();
+                const float fromTop = view->getContainer()->getContentSize().height - label->getPosition().y;
+                view->setContentOffset({top.x, std::min(0.0f, top.y + fromTop - 30.0f)});
+                step(0.2f);
+                return true;
+            }
+            return false;
+        };
+        namespace T = hullcraft::CaptainsLogText;
+        if (scrollToText(T::text(T::kJourney))) visit(screen + "_journey");
+        else miss(screen + "_journey");
+        if (scrollToText(T::text(T::kAchievements))) visit(screen + "_achievements");
+        else miss(screen + "_achievements");
+    }
+    log->doClose(nullptr);
+    step(0.3f);
 }
 
 void GalleryTour::scenes() {

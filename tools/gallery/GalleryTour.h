@@ -1,6 +1,6 @@
 // Walks the game through every screen a player meets, tapping its real buttons: the title, the
 // intro and the tutorial from a first run; the game scene, each management popup and each of its
-// tabs and the game's dialogs from saved journeys; then the warp, a planet arrival for every
+// tabs, the captain's log and the game's dialogs from saved journeys; then the warp, a planet arrival for every
 // section, the secret planet and the ending. At each screen it stops and hands the game to `stop`.
 #pragma once
 
@@ -44,6 +44,9 @@ private:
     void journey(int preset);
     void lateScreens(struct TourSession& s);
     void scenes();
+    // The captain's log, opened with the desktop key: its top and, when `whole`, its journey and
+    // achievements scrolled into view. Screens "popup_log" + `suffix` (+ "_journey", "_achievements").
+    void logPages(const std::string& suffix, bool whole);
     void visit(const std::string& screen);
     void miss(const std::string& screen);
 

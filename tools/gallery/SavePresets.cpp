@@ -1,9 +1,14 @@
 #include "SavePresets.h"
 
+#include <cstdio>
+#include <string>
+
 #include "content/C_STATIC_CLASS.h"
 #include "game/SectionBands.h"
 #include "state/C_DATA_MANAGER.h"
 #include "state/FixedKeys.h"
+#include "state/CaptainsLog.h"
+#include "state/JourneySeries.h"
 #include "state/NAMEINFO.h"
 #include "state/PrefsStore.h"
 
@@ -36,6 +41,64 @@ void buyRows(PrefsStore& store, const auto& column, int count, int owned) {
             store.setBoolForKey(column[static_cast<size_t>(i)].c_str(), true);
         }
     }
+}
+
+// The late journey kept its log from the start: sections of uneven lengths crossed one after the
+// other, the series sampled as the game samples it, totals that fit the journey's figures. The
+// journey half done has none, and shows what a save from before the log starts with.
+void writeLog(PrefsStore& store, const Journey& j) {
+    hullcraft::JourneySeries series;
+    int32_t crossedAt = 0;
+    series.noteCrossing(0, 0);
+    for (int s = 0; s < j.section; ++s) {
+        const int32_t took = 2400 + (s * 1237) % 5000;
+        const double from = hullcraft::SectionBands::startKm(s);
+        const double to = hullcraft::SectionBands::startKm(s + 1);
+        for (int32_t t = 0; t < took; t += 60) {
+            series.notePlay(crossedAt + t, from + (to - from) * t / took);
+        }
+        crossedAt += took;
+        series.noteCrossing(s + 1, crossedAt);
+    }
+    const int32_t now = crossedAt + 1800;
+    series.notePlay(now, hullcraft::SectionBands::startKm(j.section) + 1000.0);
+    store.setIntegerForKey(hullcraft::FixedKeys::kNowTime, now);
+    store.setIntegerForKey("log_since_play", 0);
+    store.setDoubleForKey("log_since_date", 1'790'000'000.0);
+    store.setStringForKey("log_journey", series.pointsText());
+    store.setStringForKey("log_sections", series.crossingsText());
+    store.setDoubleForKey("log_earned", j.money * 1.75);
+    store.setDoubleForKey("log_spent", j.money * 0.75);
+    store.setIntegerForKey("log_taps", j.stones * 41);
+    store.setDoubleForKey("log_best_speed", 18'250.5);
+    store.setDoubleForKey("log_warp_km", 4'321'987.0);
+    store.setIntegerForKey("log_rank_tried", j.owned + 3);
+    store.setIntegerForKey("log_rank_won", j.owned - 1);
+    const char* families[] = {"asteroid", "jewel", "ufo", "blackhole", "planet", "boss", "fragment", "other"};
+    for (int f = 0; f < 8; ++f) {
+        store.setIntegerForKey((std::string("log_destroyed_") + families[f]).c_str(), j.stones * (8 - f) + 7 * f);
+    }
+    char key[32];
+    for (int r = 0; r < hullcraft::NAMEINFO::kResourceCount; ++r) {
+        std::snprintf(key, sizeof key, "log_extracted_%02d", r);
+        store.setIntegerForKey(key, j.resources / (r + 1) + r * 311);
+        std::snprintf(key, sizeof key, "log_sold_%02d", r);
+        store.setIntegerForKey(key, j.resources / (r + 2));
+    }
+    std::string earned;
+    for (int s = 1; s <= j.section; ++s) {
+        const int32_t at = series.crossing(s) + 40;
+        earned += (earned.empty() ? "" : ";") + std::to_string(s - 1) + ":" + std::to_string(at) + ":" +
+                  std::to_string(1'790'000'000 + at * 3);
+    }
+    for (int k = 0; k < j.secrets; ++k) {
+        const int32_t at = series.crossing(2 + k * 3) + 600;
+        earned += ";" + std::to_string(hullcraft::CaptainsLog::secretAchievement(k)) + ":" + std::to_string(at) + ":" +
+                  std::to_string(1'790'000'000 + at * 3);
+    }
+    store.setStringForKey("log_achievements", earned);
+    // A journey this long answered the one-time review request long ago.
+    store.setBoolForKey(hullcraft::FixedKeys::kComment, true);
 }
 
 }  // namespace
@@ -91,6 +154,14 @@ void SavePresets::apply(SavePreset preset) {
     }
     store.setIntegerForKey(hullcraft::FixedKeys::kRankMax, j.owned - 1);
     store.setIntegerForKey(hullcraft::FixedKeys::kWarehouseMax, j.owned - 1);
+    if (preset == SavePreset::Late) {
+        writeLog(store, j);
+    } else {
+        // A save from before the log: none of its keys.
+        engine::StoreValues values = store.values();
+        std::erase_if(values, [](const auto& entry) { return entry.first.starts_with("log_"); });
+        store.replaceAll(values);
+    }
     if (hullcraft::C_DATA_MANAGER* data = hullcraft::C_DATA_MANAGER::getInstance()) {
         data->initDataAll();
     }

@@ -216,6 +216,10 @@ void SdlRunLoop::handleKey(const SDL_Event& event) {
             }
             break;
         default:
+            if (event.key.keysym.sym >= SDLK_a && event.key.keysym.sym <= SDLK_z && !repeat && !m_composing &&
+                keys.attached() == nullptr && m_hooks.letterKey) {
+                m_hooks.letterKey(static_cast<char>('a' + (event.key.keysym.sym - SDLK_a)));
+            }
             break;
     }
 }

@@ -23,6 +23,7 @@ struct SdlHostHooks {
     std::function<void()> terminate;        // the window closes or the game ends; the game saves here
     std::function<void(int, int)> surfaceRestored;  // the drawing device was reset; drawable pixels
     std::function<void()> firstFrameDrawn;  // once, after the first frame has been drawn
+    std::function<void(char)> letterKey;    // a to z pressed while no field has the keyboard
 };
 
 class SdlRunLoop {

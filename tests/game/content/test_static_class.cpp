@@ -354,7 +354,7 @@ TEST_F(ContentLoading, GameTextRowWithOnlyOneColumnLeavesTheOthersEmpty) {
     for (int i = 0; i < table.fieldCount(); ++i) {
         empty += table.fieldText(0, table.fieldName(i)) == "" ? 1 : 0;
     }
-    EXPECT_EQ(empty, 17);
+    EXPECT_EQ(empty, table.fieldCount() - 1);  // all but "ship"
 }
 
 TEST_F(ContentLoading, MoreRecordsThanTheTableHoldsAreCutWithOneLogLine) {

@@ -28,6 +28,7 @@ TEST_F(StateHashTest, EveryPartOfTheStateCounts) {
              Case{"money", [&] { data.addMoney(1, false); }, [&] { data.minMoney(1); }},
              Case{"a resource", [&] { data.addResource(3, 1, false); }, [&] { data.minResource(3, 1); }},
              Case{"a stone", [&] { data.addStone(2, 1); }, [&] { data.minStone(2, 1); }},
+             Case{"a captain's log total not saved yet", [&] { data.log().noteTap(); }, [] {}},
              Case{"a stored flag", [&] { prefs().setBoolForKey("tutorial", true); },
                   [&] { prefs().setBoolForKey("tutorial", false); }},
          }) {
