@@ -221,9 +221,15 @@ TEST(JourneySeries, StoredTextsReadBackAndJunkIsSkipped) {
     EXPECT_EQ(s.crossing(2), 1200);
     EXPECT_FALSE(s.isCrossed(3));
     EXPECT_FALSE(s.isCrossed(4));
+    const std::string stored = s.crossingsText();
     s.noteCrossing(2, 5000);
     EXPECT_EQ(s.crossing(2), 1200) << "the first crossing counts";
-    EXPECT_EQ(s.crossingsText().substr(0, 11), "0,?,1200,x,");
+    s.noteCrossing(6, 7000);
+    for (int section : {3, 4, 5, 6}) {
+        EXPECT_EQ(s.crossing(section), 7000) << "jumped over by a warp: section " << section;
+    }
+    EXPECT_FALSE(s.isCrossed(7));
+    EXPECT_EQ(stored.substr(0, 11), "0,?,1200,x,");
 }
 
 }  // namespace
