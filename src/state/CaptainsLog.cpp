@@ -85,6 +85,7 @@ void CaptainsLog::addSavedKeys(std::vector<SavedKey>& keys) {
 
 void CaptainsLog::load(const C_DATA_MANAGER& state) {
     PrefsStore& store = prefs();
+    m_bLoaded = true;
     if (!store.store().typeOf(kSincePlay)) {
         derive(state);
         const auto batch = store.batch();
@@ -114,6 +115,7 @@ void CaptainsLog::load(const C_DATA_MANAGER& state) {
 void CaptainsLog::derive(const C_DATA_MANAGER& state) {
     // What the older save already counts; the rest starts at zero from here.
     *this = CaptainsLog();
+    m_bLoaded = true;
     m_nSincePlay = count(state.getNowTime());
     m_nSinceDate = engine::Clock::nowSeconds();
     m_dEarned = amount(state.getMoney());
@@ -189,12 +191,13 @@ void CaptainsLog::notePlay(int32_t playSeconds, double km) {
 
 void CaptainsLog::noteWarp(double km) {
     m_dWarpKm += amount(km);
-    prefs().setDoubleForKey(kWarpKm, m_dWarpKm);
+    if (m_bLoaded) prefs().setDoubleForKey(kWarpKm, m_dWarpKm);
 }
 
 void CaptainsLog::noteRank(bool won) {
     m_nRankTried = SaturatingCount::add(m_nRankTried, 1);
     if (won) m_nRankWon = SaturatingCount::add(m_nRankWon, 1);
+    if (!m_bLoaded) return;
     const auto batch = prefs().batch();
     prefs().setIntegerForKey(kRankTried, m_nRankTried);
     prefs().setIntegerForKey(kRankWon, m_nRankWon);
@@ -203,7 +206,7 @@ void CaptainsLog::noteRank(bool won) {
 void CaptainsLog::noteCrossing(int section, int32_t playSeconds) {
     if (m_journey.isCrossed(section)) return;
     m_journey.noteCrossing(section, playSeconds);
-    prefs().setStringForKey(kSections, m_journey.crossingsText());
+    if (m_bLoaded) prefs().setStringForKey(kSections, m_journey.crossingsText());
 }
 
 bool CaptainsLog::noteAchievement(int index, int32_t playSeconds) {
@@ -211,27 +214,30 @@ bool CaptainsLog::noteAchievement(int index, int32_t playSeconds) {
         return false;
     }
     m_achievements[static_cast<size_t>(index)] = {true, count(playSeconds), engine::Clock::nowSeconds()};
-    prefs().setStringForKey(kAchievements, achievementsText());
+    if (m_bLoaded) prefs().setStringForKey(kAchievements, achievementsText());
     return true;
 }
 
 void CaptainsLog::saveMoneyTotals() const {
+    if (!m_bLoaded) return;
     prefs().setDoubleForKey(kEarned, m_dEarned);
     prefs().setDoubleForKey(kSpent, m_dSpent);
 }
 
 void CaptainsLog::saveResourceTotals(int r) const {
-    if (!isResource(r)) return;
+    if (!m_bLoaded || !isResource(r)) return;
     prefs().setIntegerForKey(extractedKey(r).c_str(), m_nExtracted[r]);
     prefs().setIntegerForKey(soldKey(r).c_str(), m_nSold[r]);
 }
 
 void CaptainsLog::saveDestroyed() const {
+    if (!m_bLoaded) return;
     for (int f = 0; f < kFamilyCount; ++f)
         prefs().setIntegerForKey(kFamilyKeys[f], m_nDestroyed[f]);
 }
 
 void CaptainsLog::saveTimeline() const {
+    if (!m_bLoaded) return;
     prefs().setIntegerForKey(kTaps, m_nTaps);
     prefs().setDoubleForKey(kBestSpeed, m_dBestSpeed);
     prefs().setStringForKey(kJourney, m_journey.pointsText());

@@ -36,6 +36,7 @@ public:
     static void addSavedKeys(std::vector<SavedKey>& keys);
 
     // Reads the log from the store; a save without one starts it from `state` and writes it.
+    // Nothing is written before this has run.
     void load(const C_DATA_MANAGER& state);
 
     // ---- Counted in memory, written with the state they count. ----
@@ -102,6 +103,9 @@ private:
     std::array<Earned, kAchievementCount> m_achievements{};
     int32_t m_nSincePlay = 0;
     int64_t m_nSinceDate = 0;
+    // Read from the store: until then nothing is written, so a save made before the player state
+    // is loaded cannot put a log counted from zero over the stored one.
+    bool m_bLoaded = false;
 };
 
 }  // namespace hullcraft

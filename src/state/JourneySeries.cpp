@@ -77,7 +77,12 @@ void JourneySeries::noteCrossing(int section, int32_t playSeconds) {
     if (section < 0 || section >= kSections || m_crossings[static_cast<size_t>(section)] != kNotCrossed) {
         return;
     }
-    m_crossings[static_cast<size_t>(section)] = playSeconds < 0 ? kUnknown : playSeconds;
+    // A warp can carry the ship over whole sections: they were crossed on the way, at the same time.
+    for (int s = 0; s <= section; ++s) {
+        if (m_crossings[static_cast<size_t>(s)] == kNotCrossed) {
+            m_crossings[static_cast<size_t>(s)] = playSeconds < 0 ? kUnknown : playSeconds;
+        }
+    }
 }
 
 int32_t JourneySeries::crossing(int section) const {

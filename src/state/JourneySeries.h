@@ -25,7 +25,7 @@ public:
     // Play time `playSeconds` with `km` travelled: a point when the spacing has passed since the last.
     void notePlay(int32_t playSeconds, double km);
     // Section `section` was crossed at `playSeconds` (kUnknown when not known); the first crossing
-    // of a section counts.
+    // of a section counts, and sections before it not crossed yet (jumped over) count as crossed then.
     void noteCrossing(int section, int32_t playSeconds);
 
     const std::vector<Point>& points() const { return m_points; }

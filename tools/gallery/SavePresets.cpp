@@ -70,7 +70,7 @@ void writeLog(PrefsStore& store, const Journey& j) {
     store.setDoubleForKey("log_earned", j.money * 1.75);
     store.setDoubleForKey("log_spent", j.money * 0.75);
     store.setIntegerForKey("log_taps", j.stones * 41);
-    store.setDoubleForKey("log_best_speed", 18'250.5);
+    store.setDoubleForKey("log_best_speed", 9.75);  // km/s: turbo on the best equipment it had
     store.setDoubleForKey("log_warp_km", 4'321'987.0);
     store.setIntegerForKey("log_rank_tried", j.owned + 3);
     store.setIntegerForKey("log_rank_won", j.owned - 1);

@@ -10,10 +10,13 @@
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/TextField.h"
+#include "platform/DesktopHost.h"
 #include "popups/CustomPopup.h"
+#include "scenes/AchievementToast.h"
 #include "scenes/C_PLANET.h"
 #include "scenes/C_SECRET_PLANET.h"
 #include "scenes/ScrollingBackground.h"
+#include "state/C_DATA_MANAGER.h"
 
 using hullcraft::C_PLANET;
 using hullcraft::C_SECRET_PLANET;
@@ -74,6 +77,28 @@ TEST_F(PlanetTest, TitlesNameTheSectionLeftAndTheSectionReached) {
     EXPECT_EQ(played("sounds/planet.mp3"), 1);
     EXPECT_EQ(hostCalls("igawAdbrixRT(Section_Complete_5)"), 1);
     EXPECT_EQ(hostCalls("googleAchievement(" + content().googleData().text[4] + ")"), 1);
+}
+
+TEST_F(PlanetTest, AnArrivalEarnsItsAchievementOnceInTheLogAndTheDesktopShowsAToast) {
+    hullcraft::DesktopHost desktop;
+    hullcraft::HostActivity* before = hullcraft::HostActivity::install(&desktop);
+    hullcraft::C_DATA_MANAGER::init();
+    hullcraft::C_DATA_MANAGER* data = hullcraft::C_DATA_MANAGER::getInstance();
+    data->initDataAll();  // as the loading scene does: a new game, its log kept from the start
+    const int index = hullcraft::CaptainsLog::planetAchievement(5);
+    ASSERT_FALSE(data->log().achievement(index).earned);
+    arrive(5);
+    h.step();
+    EXPECT_TRUE(data->log().achievement(index).earned);
+    EXPECT_EQ(data->log().achievement(index).playSeconds, data->getNowTime());
+    EXPECT_NE(h.find(hullcraft::AchievementToast::kNodeName), nullptr);
+    EXPECT_EQ(desktop.achievements(), std::vector<std::string>{content().googleData().text[4]});
+
+    arrive(5);  // again (the secret planets come back to their sections): no second toast
+    h.step();
+    EXPECT_EQ(h.find(hullcraft::AchievementToast::kNodeName), nullptr);
+    EXPECT_EQ(desktop.achievements().size(), 1u);
+    hullcraft::HostActivity::install(before);
 }
 
 TEST_F(PlanetTest, ASectionWithoutOneBeforeItNamesNothingLeftAndEarnsNoAchievement) {

@@ -163,6 +163,27 @@ TEST_F(CaptainsLogTest, ExportAndImportCarryTheTotalsAndTheirRanges) {
     }
 }
 
+TEST_F(CaptainsLogTest, NothingIsWrittenBeforeTheLogIsLoaded) {
+    C_DATA_MANAGER& state = fresh();
+    playMinutes(state, 1);
+    state.log().noteAchievement(0, 30);
+    state.saveDataAll();
+    const std::string achievements = prefs().getStringForKey("log_achievements");
+    const int32_t taps = prefs().getIntegerForKey("log_taps");
+    ASSERT_GT(taps, 0);
+
+    C_DATA_MANAGER::release();
+    C_DATA_MANAGER::init();  // not loaded yet: a save now must not put a log counted from zero over it
+    dm().addMoney(5.0, true);
+    dm().saveNowTime();
+    dm().log().noteAchievement(1, 40);
+    EXPECT_EQ(prefs().getIntegerForKey("log_taps"), taps);
+    EXPECT_EQ(prefs().getStringForKey("log_achievements"), achievements);
+    dm().initDataAll();
+    EXPECT_EQ(dm().log().taps(), taps);
+    EXPECT_TRUE(dm().log().achievement(0).earned);
+}
+
 TEST_F(CaptainsLogTest, EveryKeyTheLogWritesIsASavedKey) {
     fresh().saveDataAll();
     dm().log().noteWarp(1.0);
@@ -221,9 +242,15 @@ TEST(JourneySeries, StoredTextsReadBackAndJunkIsSkipped) {
     EXPECT_EQ(s.crossing(2), 1200);
     EXPECT_FALSE(s.isCrossed(3));
     EXPECT_FALSE(s.isCrossed(4));
+    const std::string stored = s.crossingsText();
     s.noteCrossing(2, 5000);
     EXPECT_EQ(s.crossing(2), 1200) << "the first crossing counts";
-    EXPECT_EQ(s.crossingsText().substr(0, 11), "0,?,1200,x,");
+    s.noteCrossing(6, 7000);
+    for (int section : {3, 4, 5, 6}) {
+        EXPECT_EQ(s.crossing(section), 7000) << "jumped over by a warp: section " << section;
+    }
+    EXPECT_FALSE(s.isCrossed(7));
+    EXPECT_EQ(stored.substr(0, 11), "0,?,1200,x,");
 }
 
 }  // namespace
