@@ -25,6 +25,7 @@
 #include "state/NAMEINFO.h"
 #include "state/PrefsStore.h"
 #include "support/LogCapture.h"
+#include "support/StateBed.h"
 #include "session/TempDir.h"
 
 using namespace hullcraft;
@@ -213,45 +214,20 @@ TEST(OfferwallKit, TheDesktopKitServesUntilAnotherIsInstalled) {
 // ---- Calls coming in from the host ----
 
 // A fresh store file and a resource table whose records are keyed "res_00".."res_19".
-class HostCallbacksTest : public testing::Test {
+class HostCallbacksTest : public testing_support::StateBed {
 protected:
     void SetUp() override {
-        releaseAll();
-        PrefsStore::setStorePath(m_dir.file("prefs.db"));
-        m_savedPaths = engine::FileUtils::getInstance().getSearchPaths();
-        engine::FileUtils::getInstance().setSearchPaths({m_dir.path()});
-        std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<resource>\n";
-        for (int i = 0; i < NAMEINFO::kResourceCount; ++i) {
-            const std::string n = (i < 10 ? "0" : "") + std::to_string(i);
-            xml += "<resourcedata><no>res_" + n + "</no><name>Ore " + n +
-                   "</name><time>1</time><probability>99</probability><price>10</price></resourcedata>\n";
-        }
-        m_dir.write("data/en/resource_en.xml", xml + "</resource>\n");
+        StateBed::SetUp();
+        writeResourceTable("<name>Ore NN</name><time>1</time><probability>99</probability><price>10</price>");
         hullcraft::C_STATIC_CLASS::init();
         hullcraft::C_STATIC_CLASS::getInstance()->loadXmlResource(engine::DeviceLanguage::English);
-    }
-
-    void TearDown() override {
-        releaseAll();
-        PrefsStore::setStorePath("");
-        engine::FileUtils::getInstance().setSearchPaths(m_savedPaths);
-    }
-
-    static void releaseAll() {
-        C_DATA_MANAGER::release();
-        hullcraft::C_STATIC_CLASS::release();
-        PrefsStore::release();
     }
 
     static PrefsStore& prefs() { return PrefsStore::init(); }
     // Host calls are applied on the game thread at the start of a frame.
     static void nextFrame() { engine::Director::getInstance()->mainLoop(1.0f / 60.0f); }
 
-    session::TempDir m_dir;
     testing_support::LogCapture m_log;
-
-private:
-    std::vector<std::string> m_savedPaths;
 };
 
 TEST_F(HostCallbacksTest, SetUUIDCreatesThePlayerStateAndKeepsTheId) {

@@ -16,6 +16,7 @@
 #include "state/C_DATA_MANAGER.h"
 #include "state/PrefsStore.h"
 #include "support/LogCapture.h"
+#include "support/StateBed.h"
 #include "session/TempDir.h"
 
 namespace state_test {
@@ -57,29 +58,18 @@ inline std::map<std::string, TableFile> defaultContent() {
     };
 }
 
-class StateTest : public testing::Test {
+class StateTest : public testing_support::StateBed {
 protected:
     void SetUp() override {
-        releaseAll();
-        PrefsStore::setStorePath(m_dir.file("prefs.db"));
-        m_savedPaths = engine::FileUtils::getInstance().getSearchPaths();
-        engine::FileUtils::getInstance().setSearchPaths({m_dir.path()});
+        StateBed::SetUp();
         m_log.take();
         engine::Log::resetOnce();
         m_content = defaultContent();
     }
 
     void TearDown() override {
-        releaseAll();
-        PrefsStore::setStorePath("");
-        engine::FileUtils::getInstance().setSearchPaths(m_savedPaths);
+        StateBed::TearDown();
         engine::Log::resetOnce();
-    }
-
-    static void releaseAll() {
-        C_DATA_MANAGER::release();
-        hullcraft::C_STATIC_CLASS::release();
-        PrefsStore::release();
     }
 
     // Replaces the records of one table ("ship", "resource", ...) before start().
@@ -135,12 +125,8 @@ protected:
 
     bool logged(const std::string& line) const { return m_log.hasLine(line); }
 
-    session::TempDir m_dir;
     std::map<std::string, TableFile> m_content;
     testing_support::LogCapture m_log;
-
-private:
-    std::vector<std::string> m_savedPaths;
 };
 
 }  // namespace state_test

@@ -17,43 +17,27 @@
 #include "state/NAMEINFO.h"
 #include "state/PrefsStore.h"
 #include "support/LogCapture.h"
+#include "support/StateBed.h"
 #include "session/TempDir.h"
 
 using namespace hullcraft;
 
 namespace {
 
-class HostCallsThreadTest : public testing::Test {
+class HostCallsThreadTest : public testing_support::StateBed {
 protected:
     void SetUp() override {
-        releaseAll();
-        PrefsStore::setStorePath(m_dir.file("prefs.db"));
-        m_savedPaths = engine::FileUtils::getInstance().getSearchPaths();
-        engine::FileUtils::getInstance().setSearchPaths({m_dir.path()});
-        std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<resource>\n";
-        for (int i = 0; i < NAMEINFO::kResourceCount; ++i) {
-            const std::string n = (i < 10 ? "0" : "") + std::to_string(i);
-            xml += "<resourcedata><no>res_" + n + "</no><time>1</time><probability>99</probability></resourcedata>\n";
-        }
-        m_dir.write("data/en/resource_en.xml", xml + "</resource>\n");
+        StateBed::SetUp();
+        writeResourceTable("<time>1</time><probability>99</probability>");
         C_STATIC_CLASS::init();
         C_STATIC_CLASS::getInstance()->loadXmlResource(0);
     }
     void TearDown() override {
         engine::GameThreadQueue::shared().clear();
-        releaseAll();
-        PrefsStore::setStorePath("");
-        engine::FileUtils::getInstance().setSearchPaths(m_savedPaths);
-    }
-    static void releaseAll() {
-        C_DATA_MANAGER::release();
-        C_STATIC_CLASS::release();
-        PrefsStore::release();
+        StateBed::TearDown();
     }
 
-    session::TempDir m_dir;
     testing_support::LogCapture m_log;
-    std::vector<std::string> m_savedPaths;
 };
 
 TEST_F(HostCallsThreadTest, CallsFromOtherThreadsAreAppliedOnTheGameThreadEachOnce) {
