@@ -29,6 +29,7 @@
 #include "state/FixedKeys.h"
 #include "state/SpeedRules.h"
 #include "state/NumberStyle.h"
+#include "state/PrefsStore.h"
 
 namespace hullcraft {
 
@@ -454,14 +455,18 @@ void GameHud::showFrame(engine::Sprite* sprite, const std::string& frame, std::s
 
 void GameHud::refresh(bool turboOn) {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
-    const C_STATIC_CLASS& content = *C_STATIC_CLASS::getInstance();
     Shown& shown = m_shown;
-    // Every figure is written anew when the number style is switched.
-    const bool shortNumbers = NumberStyle::isShort();
     const bool fresh = !shown.valid;
-    const bool restyled = fresh || shortNumbers != shown.shortNumbers;
     shown.valid = true;
-    shown.shortNumbers = shortNumbers;
+    // The number style, the icons and the grades come from the store: read again only once it changed.
+    bool restyled = fresh;
+    if (fresh || PrefsStore::revision() != shown.storeRevision) {
+        shown.storeRevision = PrefsStore::revision();
+        const bool shortNumbers = NumberStyle::isShort();
+        restyled = restyled || shortNumbers != shown.shortNumbers;
+        shown.shortNumbers = shortNumbers;
+        showStoredChoices(fresh);
+    }
 
     if (changed(shown.money, dm->getMoney(), restyled)) {
         m_pMoneyLabel->setString(groupedWhole(shown.money));
@@ -472,8 +477,6 @@ void GameHud::refresh(bool turboOn) {
     if (changed(shown.weight, dm->getResSum(), restyled)) {
         m_pWeightLabel->setString(printedInt(shown.weight));
     }
-
-    showFrame(m_pWarehouseIcon, selectedIcon(content.warehouseData(), FixedKeys::kSelectedWarehouse), m_strWarehouseFrame);
     for (int i = 0; i < NAMEINFO::kResourceCount; ++i) {
         const auto r = static_cast<std::size_t>(i);
         if (changed(shown.resources[r], dm->getResource(i), restyled)) {
@@ -481,21 +484,11 @@ void GameHud::refresh(bool turboOn) {
             fitResourceAmount(i);
         }
     }
-    showFrame(m_pRankIcon, selectedIcon(content.rankData(), FixedKeys::kSelectedRank), m_strRankFrame);
-    const std::array<int, 4> grades = selectedGrades();
-    for (std::size_t i = 0; i < 4; ++i) {
-        if (changed(shown.grades[i], grades[i], fresh)) {
-            m_pGradeLabels[i]->setString(std::to_string(grades[i]));
-        }
-    }
 
     m_pTurboLabel->setString(turboOn ? kTurboOn : kTurboOff);
     if (changed(shown.warf, dm->getWarfEa(), fresh)) {
         m_pWarfLabel->setString(std::to_string(shown.warf));
     }
-    showFrame(m_pSecretIcon, selectedIcon(content.secretData(), FixedKeys::kSelectedSecret), m_strSecretFrame);
-    showFrame(m_pPlanetIcon, selectedIcon(content.planetData(), FixedKeys::kSelectedPlanet), m_strPlanetFrame);
-    showFrame(m_pMaterialIcon, selectedIcon(content.materialData(), FixedKeys::kSelectedMaterial), m_strMaterialFrame);
 
     // The destination is named by the stored position or, before it, by the distance.
     const std::string& where = dm->getNowPosition();
@@ -510,6 +503,21 @@ void GameHud::refresh(bool turboOn) {
     if (changed(shown.km, km, restyled)) {
         m_pDistanceLabel->setString(groupedDistance(km));
         m_pPercentLabel->setString(percentOfJourney(km));
+    }
+}
+
+void GameHud::showStoredChoices(bool fresh) {
+    const C_STATIC_CLASS& content = *C_STATIC_CLASS::getInstance();
+    showFrame(m_pWarehouseIcon, selectedIcon(content.warehouseData(), FixedKeys::kSelectedWarehouse), m_strWarehouseFrame);
+    showFrame(m_pRankIcon, selectedIcon(content.rankData(), FixedKeys::kSelectedRank), m_strRankFrame);
+    showFrame(m_pSecretIcon, selectedIcon(content.secretData(), FixedKeys::kSelectedSecret), m_strSecretFrame);
+    showFrame(m_pPlanetIcon, selectedIcon(content.planetData(), FixedKeys::kSelectedPlanet), m_strPlanetFrame);
+    showFrame(m_pMaterialIcon, selectedIcon(content.materialData(), FixedKeys::kSelectedMaterial), m_strMaterialFrame);
+    const std::array<int, 4> grades = selectedGrades();
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (changed(m_shown.grades[i], grades[i], fresh)) {
+            m_pGradeLabels[i]->setString(std::to_string(grades[i]));
+        }
     }
 }
 

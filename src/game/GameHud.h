@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -91,6 +92,8 @@ private:
     // formatted again only when what it shows changed.
     template <class T>
     static bool changed(T& shown, const T& now, bool force);
+    // The icons and grades of the equipment, rank, secret, planet and material chosen.
+    void showStoredChoices(bool fresh);
     // Sets the frame only when it differs from the one shown (frame look-ups are not free).
     static void showFrame(engine::Sprite* sprite, const std::string& frame, std::string& shown);
 
@@ -124,6 +127,7 @@ private:
     // The figures the labels show now, so an unchanged one is not formatted again.
     struct Shown {
         bool valid = false;  // nothing shown yet: every label is written
+        uint64_t storeRevision = 0;  // of the store when the stored choices were last read
         bool shortNumbers = false;
         double money = 0.0;
         float speed = 0.0f;

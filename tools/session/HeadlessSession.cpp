@@ -20,19 +20,6 @@
 #include "state/PrefsStore.h"
 
 namespace session {
-namespace {
-
-void walk(engine::Node* node, const std::function<void(engine::Node*)>& visit) {
-    if (node == nullptr) {
-        return;
-    }
-    visit(node);
-    for (engine::Node* child : node->getChildren()) {
-        walk(child, visit);
-    }
-}
-
-}  // namespace
 
 HeadlessSession::HeadlessSession(const SessionSetup& setup)
     : m_active(setup.backend),
@@ -174,12 +161,24 @@ void HeadlessSession::index() const {
     }
     m_nodes.clear();
     m_byName.clear();
-    walk(engine::Director::getInstance()->getRunningScene(), [&](engine::Node* n) {
+    // Depth first, each node before its children and the children in their order, without a call
+    // per node: the players look a big scene over several times a second.
+    m_pending.clear();
+    if (engine::Node* scene = engine::Director::getInstance()->getRunningScene()) {
+        m_pending.push_back(scene);
+    }
+    while (!m_pending.empty()) {
+        engine::Node* n = m_pending.back();
+        m_pending.pop_back();
         m_nodes.push_back(n);
+        const std::vector<engine::Node*>& children = n->getChildren();
+        m_pending.insert(m_pending.end(), children.rbegin(), children.rend());
+    }
+    for (engine::Node* n : m_nodes) {
         if (!n->getName().empty()) {
-            m_byName.emplace(n->getName(), n);
+            m_byName.try_emplace(n->getName(), n);
         }
-    });
+    }
     m_indexed = true;
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -42,7 +43,8 @@ struct SessionSetup {
     // Frames are drawn into the headless backend's draw list; off, only the scene graph runs.
     bool draw = false;
     // Lookups walk the scene once per frame and keep the result until the next frame or finger
-    // (the player programs); off, every lookup walks the scene as it stands (tests that change it).
+    // (the player programs: they neither rename nor remove nodes in between); off, every lookup
+    // walks the scene as it stands (tests that change it).
     bool cacheLookups = true;
     // Installed as the host activity while the session lives (not owned).
     hullcraft::HostActivity* host = nullptr;
@@ -120,7 +122,9 @@ private:
     uint64_t m_frames = 0;
     mutable bool m_indexed = false;
     mutable std::vector<engine::Node*> m_nodes;                       // the running scene in walk order
-    mutable std::unordered_map<std::string, engine::Node*> m_byName;  // the first node of each name
+    // The first node of each name; the keys are the nodes' own names, good while the index is.
+    mutable std::unordered_map<std::string_view, engine::Node*> m_byName;
+    mutable std::vector<engine::Node*> m_pending;  // the walk's nodes still to be listed
 };
 
 }  // namespace session
