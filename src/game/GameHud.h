@@ -126,7 +126,7 @@ private:
 
     // The figures the labels show now, so an unchanged one is not formatted again.
     struct Shown {
-        bool valid = false;  // nothing shown yet: every label is written
+        bool valid = false;          // nothing shown yet: every label is written
         uint64_t storeRevision = 0;  // of the store when the stored choices were last read
         bool shortNumbers = false;
         double money = 0.0;

@@ -161,8 +161,10 @@ void HeadlessSession::index() const {
     }
     m_nodes.clear();
     m_byName.clear();
+    m_named.clear();
     // Depth first, each node before its children and the children in their order, without a call
-    // per node: the players look a big scene over several times a second.
+    // per node: the players look a big scene over several times a second. Nodes lie all over
+    // memory, so each is asked for when it is put on the list, well before it is read.
     m_pending.clear();
     if (engine::Node* scene = engine::Director::getInstance()->getRunningScene()) {
         m_pending.push_back(scene);
@@ -171,12 +173,15 @@ void HeadlessSession::index() const {
         engine::Node* n = m_pending.back();
         m_pending.pop_back();
         m_nodes.push_back(n);
+        if (const std::string& name = n->getName(); !name.empty()) {
+            m_byName.try_emplace(name, n);
+            m_named.emplace_back(name, n);
+        }
         const std::vector<engine::Node*>& children = n->getChildren();
-        m_pending.insert(m_pending.end(), children.rbegin(), children.rend());
-    }
-    for (engine::Node* n : m_nodes) {
-        if (!n->getName().empty()) {
-            m_byName.try_emplace(n->getName(), n);
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            __builtin_prefetch(*child);
+            __builtin_prefetch(&(*child)->getName());
+            m_pending.push_back(*child);
         }
     }
     m_indexed = true;
@@ -229,6 +234,17 @@ std::vector<engine::Node*> HeadlessSession::findAll(const std::function<bool(eng
     for (engine::Node* n : m_nodes) {
         if (match(n)) {
             result.push_back(n);
+        }
+    }
+    return result;
+}
+
+std::vector<engine::Node*> HeadlessSession::findNamed(const std::function<bool(std::string_view)>& match) const {
+    index();
+    std::vector<engine::Node*> result;
+    for (const auto& [name, node] : m_named) {
+        if (match(name)) {
+            result.push_back(node);
         }
     }
     return result;

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -87,6 +88,9 @@ public:
     engine::Node* find(const std::string& name) const;
     engine::Node* findByTag(int tag) const;
     std::vector<engine::Node*> findAll(const std::function<bool(engine::Node*)>& match) const;
+    // The nodes with a name `match` accepts, in the same order; only the names are looked at, so
+    // it costs what the named nodes are, not the whole scene.
+    std::vector<engine::Node*> findNamed(const std::function<bool(std::string_view)>& match) const;
     // The first layer of the shown scene that is a T.
     template <class T>
     T* shown() const {
@@ -124,6 +128,7 @@ private:
     mutable std::vector<engine::Node*> m_nodes;                       // the running scene in walk order
     // The first node of each name; the keys are the nodes' own names, good while the index is.
     mutable std::unordered_map<std::string_view, engine::Node*> m_byName;
+    mutable std::vector<std::pair<std::string_view, engine::Node*>> m_named;  // in walk order
     mutable std::vector<engine::Node*> m_pending;  // the walk's nodes still to be listed
 };
 
