@@ -21,9 +21,14 @@ constexpr float kPlaceholder = static_cast<float>(Texture::kPlaceholderSize);
 
 // Translation, then rotation (degrees clockwise), then scale, as nodes do.
 AffineTransform boneLocal(const Vec2& position, float degrees, const Vec2& scale) {
-    const float radians = degrees * static_cast<float>(std::numbers::pi) / 180.0f;
-    const float cosR = std::cos(radians);
-    const float sinR = std::sin(radians);
+    // Most bones are not turned: their sine is the zero itself (its sign kept), their cosine one.
+    float cosR = 1.0f;
+    float sinR = degrees;
+    if (degrees != 0.0f) {
+        const float radians = degrees * static_cast<float>(std::numbers::pi) / 180.0f;
+        cosR = std::cos(radians);
+        sinR = std::sin(radians);
+    }
     return {cosR * scale.x, -sinR * scale.x, sinR * scale.y, cosR * scale.y, position.x, position.y};
 }
 
