@@ -95,6 +95,8 @@ void SteadyPlayer::think() {
         onPlanet();
         return;
     }
+    // Off the planet: the next planet scene is a new one, even where it is made at the same address.
+    m_planet = nullptr;
     if (m_game.shown<hullcraft::C_WARF>() != nullptr) {
         m_doing = "warp";
         pause(0.3);
