@@ -508,6 +508,11 @@ void Node::cleanup() {
 
 // -- drawing ---------------------------------------------------------------------------------
 
+namespace {
+// How many children ahead of the one being walked are asked for.
+constexpr size_t kPrefetchAhead = 4;
+}  // namespace
+
 DrawCommand& Node::addBoxCommand(DrawList& list, DrawKind kind, const AffineTransform& transform) const {
     DrawCommand& command = list.add(kind);
     command.transform = transform;
@@ -552,14 +557,19 @@ void Node::visit(VisitContext& context, const AffineTransform& parentTransform) 
     }
 }
 
-void Node::visitChild(size_t index, VisitContext& context, const AffineTransform& transform) {
-    // A big layer's children lie all over memory: ask for the next one while this one is walked.
-    if (index + 1 < m_children.size()) {
-        const char* next = reinterpret_cast<const char*>(m_children[index + 1]);
-        __builtin_prefetch(next);
-        __builtin_prefetch(next + 64);
-        __builtin_prefetch(next + 128);
+void Node::prefetchChild(size_t index) const {
+    if (index < m_children.size()) {
+        const char* child = reinterpret_cast<const char*>(m_children[index]);
+        __builtin_prefetch(child);
+        __builtin_prefetch(child + 64);
+        __builtin_prefetch(child + 128);
     }
+}
+
+void Node::visitChild(size_t index, VisitContext& context, const AffineTransform& transform) {
+    // A big layer's children lie all over memory: ask for one a few places on while this one is
+    // walked, far enough ahead that it has arrived when its turn comes.
+    prefetchChild(index + kPrefetchAhead);
     m_children[index]->visit(context, transform);
 }
 

@@ -192,6 +192,8 @@ private:
     // New timers and actions wait while the node is held or not in the running scene.
     bool startsPaused() const { return m_paused || !m_running; }
     void visitChild(size_t index, VisitContext& context, const AffineTransform& transform);
+    // Asks for child `index` to be brought into the cache (nothing past the last child).
+    void prefetchChild(size_t index) const;
 
     // What every frame's walk reads comes first, close together.
     Node* m_parent = nullptr;

@@ -21,9 +21,14 @@ constexpr float kPlaceholder = static_cast<float>(Texture::kPlaceholderSize);
 
 // Translation, then rotation (degrees clockwise), then scale, as nodes do.
 AffineTransform boneLocal(const Vec2& position, float degrees, const Vec2& scale) {
-    const float radians = degrees * static_cast<float>(std::numbers::pi) / 180.0f;
-    const float cosR = std::cos(radians);
-    const float sinR = std::sin(radians);
+    // Most bones are not turned: their sine is the zero itself (its sign kept), their cosine one.
+    float cosR = 1.0f;
+    float sinR = degrees;
+    if (degrees != 0.0f) {
+        const float radians = degrees * static_cast<float>(std::numbers::pi) / 180.0f;
+        cosR = std::cos(radians);
+        sinR = std::sin(radians);
+    }
     return {cosR * scale.x, -sinR * scale.x, sinR * scale.y, cosR * scale.y, position.x, position.y};
 }
 
@@ -79,7 +84,7 @@ void Armature::build(const std::string& name) {
     });
 
     // The setup pose's box gives the size; the origin's place in it gives the anchor.
-    const std::vector<AffineTransform> setup = boneTransforms(false);
+    const std::vector<AffineTransform> setup = setupTransforms();
     float minX = std::numeric_limits<float>::max();
     float minY = minX;
     float maxX = std::numeric_limits<float>::lowest();
@@ -122,29 +127,44 @@ void Armature::update(float dt) {
     m_animation->update(dt);
 }
 
-std::vector<AffineTransform> Armature::boneTransforms(bool posed) const {
-    std::vector<AffineTransform> transforms(m_data->bones.size());
+std::vector<AffineTransform> Armature::setupTransforms() const {
+    std::vector<AffineTransform> transforms;
+    std::vector<ArmatureData::Key> rest(m_data->bones.size());
+    chainBones(rest, transforms);
+    return transforms;
+}
+
+void Armature::chainBones(const std::vector<ArmatureData::Key>& poses, std::vector<AffineTransform>& transforms) const {
+    transforms.resize(m_data->bones.size());
     // Parents come before their children in the description.
     for (size_t i = 0; i < m_data->bones.size(); ++i) {
         const ArmatureData::Bone& bone = m_data->bones[i];
-        const ArmatureData::Key pose = posed ? m_animation->poseOf(static_cast<int>(i)) : ArmatureData::Key{};
+        const ArmatureData::Key& pose = poses[i];
         const AffineTransform local = boneLocal(bone.position + pose.offset, pose.rotation, pose.scale);
         transforms[i] = bone.parent >= 0 ? transforms[static_cast<size_t>(bone.parent)].concat(local) : local;
     }
-    return transforms;
+}
+
+void Armature::poseBones() {
+    m_poses.resize(m_data->bones.size());
+    for (size_t i = 0; i < m_poses.size(); ++i) {
+        m_poses[i] = m_animation->poseOf(static_cast<int>(i));
+    }
+    chainBones(m_poses, m_posedBones);
 }
 
 void Armature::draw(VisitContext& context, const AffineTransform& transform) {
     if (context.drawList == nullptr || !m_data || m_drawOrder.empty() || getDisplayedOpacity() == 0) {
         return;
     }
-    const std::vector<AffineTransform> bones = boneTransforms(true);
+    poseBones();
+    const std::vector<AffineTransform>& bones = m_posedBones;
     const AffineTransform toNode{1.0f, 0.0f, 0.0f, 1.0f, m_origin.x, m_origin.y};
     const AffineTransform armatureToWorld = transform.concat(toNode);
     const Color3B& tint = getDisplayedColor();
     for (int bone : m_drawOrder) {
         const auto b = static_cast<size_t>(bone);
-        const ArmatureData::Key pose = m_animation->poseOf(bone);
+        const ArmatureData::Key& pose = m_poses[b];
         const auto opacity = static_cast<uint8_t>(std::lround(pose.opacity * getDisplayedOpacity() / 255.0f));
         if (opacity == 0) {
             continue;

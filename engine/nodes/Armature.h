@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/ArmatureData.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
 
 class ArmatureAnimation;
-class ArmatureData;
 class SpriteFrame;
 
 class Armature : public Node {
@@ -47,15 +47,21 @@ private:
     };
 
     void build(const std::string& name);
-    // Each bone's transform into armature space (origin at the armature origin), posed or setup.
-    std::vector<AffineTransform> boneTransforms(bool posed) const;
+    // Each bone's transform into armature space (origin at the armature origin) at rest.
+    std::vector<AffineTransform> setupTransforms() const;
+    // Each bone's transform in `poses` into armature space, parents first.
+    void chainBones(const std::vector<ArmatureData::Key>& poses, std::vector<AffineTransform>& transforms) const;
+    // This frame's pose of every bone and its posed transform, into buffers kept between frames.
+    void poseBones();
 
     std::string m_armatureName;
     std::shared_ptr<const ArmatureData> m_data;
     std::unique_ptr<ArmatureAnimation> m_animation;
-    std::vector<BonePicture> m_pictures;  // per bone
-    std::vector<int> m_drawOrder;         // bone indexes, lowest z first
-    Vec2 m_origin;                        // the armature origin in node space
+    std::vector<BonePicture> m_pictures;        // per bone
+    std::vector<int> m_drawOrder;               // bone indexes, lowest z first
+    Vec2 m_origin;                              // the armature origin in node space
+    std::vector<ArmatureData::Key> m_poses;     // per bone, as drawn last
+    std::vector<AffineTransform> m_posedBones;  // per bone, as drawn last
 };
 
 }  // namespace engine

@@ -75,12 +75,23 @@ void ParticleSystem::onEnter() {
 }
 
 void ParticleSystem::update(float dt) {
-    for (Particle& p : m_particles) {
+    // One pass: the spent particles go, the others move on and close up in order.
+    const Vec2 gravityStep = m_description->gravity * dt;
+    size_t kept = 0;
+    for (size_t i = 0, n = m_particles.size(); i < n; ++i) {
+        Particle& p = m_particles[i];
         p.age += dt;
-        p.velocity = p.velocity + m_description->gravity * dt;
+        if (p.age >= p.life) {
+            continue;
+        }
+        p.velocity = p.velocity + gravityStep;
         p.position = p.position + p.velocity * dt;
+        if (kept != i) {
+            m_particles[kept] = p;
+        }
+        ++kept;
     }
-    std::erase_if(m_particles, [](const Particle& p) { return p.age >= p.life; });
+    m_particles.resize(kept);
 
     if (m_active) {
         float seconds = dt;

@@ -251,6 +251,11 @@ void C_GAME::update(float /*dt*/) {
         m_bFullNoticeArmed = true;
     }
 
+    // A new ship or extractor can only have been chosen once the store changed.
+    if (PrefsStore::revision() == m_nChoicesRevision) {
+        return;
+    }
+    m_nChoicesRevision = PrefsStore::revision();
     const int ship = prefs().getIntegerForKey(FixedKeys::kSelectedShip);
     if (ship != prefs().getIntegerForKey(FixedKeys::kSelectedShipBackup)) {
         m_nShipIndex = ship;

@@ -4,6 +4,7 @@
 // notices, dialogs, touch, secrets), and this class carries the game's operation names.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -158,6 +159,7 @@ private:
     bool m_bHoldMeasured = false;
     int m_nShipIndex = 0;
     int m_nExtractIndex = 0;
+    uint64_t m_nChoicesRevision = UINT64_MAX;  // of the store when the ship and extractor were last compared
     int m_nCurrentSection = 0;
     int m_nPreviousSection = 0;
     bool m_bFullView = true;

@@ -29,6 +29,7 @@
 #include "state/FixedKeys.h"
 #include "state/SpeedRules.h"
 #include "state/NumberStyle.h"
+#include "state/PrefsStore.h"
 
 namespace hullcraft {
 
@@ -326,7 +327,7 @@ void GameHud::buildSideButtons() {
     CustomMenuSprite* turbo =
         addButton(middle, languageFrame("btn_turbo"), {right, 580.0f}, &C_GAME::btnTurbo, "btn_turbo");
     m_pTurboLabel =
-        addLabel(turbo, "ON", kDisplayFont, 20.0f,
+        addLabel(turbo, kTurboOn, kDisplayFont, 20.0f,
                  {turbo->getContentSize().width / 2.0f, turbo->getContentSize().height / 2.0f}, {255, 222, 0});
     m_pTurboLabel->setName("turbo_label");
     CustomMenuSprite* warf =
@@ -435,6 +436,15 @@ void GameHud::showWarehouseFull(bool full) {
     }
 }
 
+template <class T>
+bool GameHud::changed(T& shown, const T& now, bool force) {
+    if (!force && shown == now) {
+        return false;
+    }
+    shown = now;
+    return true;
+}
+
 void GameHud::showFrame(engine::Sprite* sprite, const std::string& frame, std::string& shown) {
     if (sprite != nullptr && frame != shown) {
         shown = frame;
@@ -444,34 +454,70 @@ void GameHud::showFrame(engine::Sprite* sprite, const std::string& frame, std::s
 
 void GameHud::refresh(bool turboOn) {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
-    const C_STATIC_CLASS& content = *C_STATIC_CLASS::getInstance();
+    Shown& shown = m_shown;
+    const bool fresh = !shown.valid;
+    shown.valid = true;
+    // The number style, the icons and the grades come from the store: read again only once it changed.
+    bool restyled = fresh;
+    if (fresh || PrefsStore::revision() != shown.storeRevision) {
+        shown.storeRevision = PrefsStore::revision();
+        const bool shortNumbers = NumberStyle::isShort();
+        restyled = restyled || shortNumbers != shown.shortNumbers;
+        shown.shortNumbers = shortNumbers;
+        showStoredChoices(fresh);
+    }
 
-    m_pMoneyLabel->setString(groupedWhole(dm->getMoney()));
-    m_pSpeedLabel->setString(printed("%.2f", static_cast<double>(dm->getSpeed())));
-    m_pWeightLabel->setString(printedInt(dm->getResSum()));
-
-    showFrame(m_pWarehouseIcon, selectedIcon(content.warehouseData(), FixedKeys::kSelectedWarehouse), m_strWarehouseFrame);
+    if (changed(shown.money, dm->getMoney(), restyled)) {
+        m_pMoneyLabel->setString(groupedWhole(shown.money));
+    }
+    if (changed(shown.speed, dm->getSpeed(), fresh)) {
+        m_pSpeedLabel->setString(printed("%.2f", static_cast<double>(shown.speed)));
+    }
+    if (changed(shown.weight, dm->getResSum(), restyled)) {
+        m_pWeightLabel->setString(printedInt(shown.weight));
+    }
     for (int i = 0; i < NAMEINFO::kResourceCount; ++i) {
-        m_pResourceLabels[static_cast<std::size_t>(i)]->setString(printedInt(dm->getResource(i)));
-        fitResourceAmount(i);
-    }
-    showFrame(m_pRankIcon, selectedIcon(content.rankData(), FixedKeys::kSelectedRank), m_strRankFrame);
-    const std::array<int, 4> grades = selectedGrades();
-    for (std::size_t i = 0; i < 4; ++i) {
-        m_pGradeLabels[i]->setString(std::to_string(grades[i]));
+        const auto r = static_cast<std::size_t>(i);
+        if (changed(shown.resources[r], dm->getResource(i), restyled)) {
+            m_pResourceLabels[r]->setString(printedInt(shown.resources[r]));
+            fitResourceAmount(i);
+        }
     }
 
-    m_pTurboLabel->setString(turboOn ? "ON" : "OFF");
-    m_pWarfLabel->setString(std::to_string(dm->getWarfEa()));
+    m_pTurboLabel->setString(turboOn ? kTurboOn : kTurboOff);
+    if (changed(shown.warf, dm->getWarfEa(), fresh)) {
+        m_pWarfLabel->setString(std::to_string(shown.warf));
+    }
+
+    // The destination is named by the stored position or, before it, by the distance.
+    const std::string& where = dm->getNowPosition();
+    const double km = dm->getNowDistance();
+    if (fresh || where != shown.where || (where.empty() && km != shown.km)) {
+        shown.where = where;
+        m_pPositionLabel->setString(positionText());
+    }
+    if (changed(shown.seconds, dm->getNowTime(), fresh)) {
+        m_pTimeLabel->setString(C_STATIC_CLASS::intToTimeFormat1(shown.seconds));
+    }
+    if (changed(shown.km, km, restyled)) {
+        m_pDistanceLabel->setString(groupedDistance(km));
+        m_pPercentLabel->setString(percentOfJourney(km));
+    }
+}
+
+void GameHud::showStoredChoices(bool fresh) {
+    const C_STATIC_CLASS& content = *C_STATIC_CLASS::getInstance();
+    showFrame(m_pWarehouseIcon, selectedIcon(content.warehouseData(), FixedKeys::kSelectedWarehouse), m_strWarehouseFrame);
+    showFrame(m_pRankIcon, selectedIcon(content.rankData(), FixedKeys::kSelectedRank), m_strRankFrame);
     showFrame(m_pSecretIcon, selectedIcon(content.secretData(), FixedKeys::kSelectedSecret), m_strSecretFrame);
     showFrame(m_pPlanetIcon, selectedIcon(content.planetData(), FixedKeys::kSelectedPlanet), m_strPlanetFrame);
     showFrame(m_pMaterialIcon, selectedIcon(content.materialData(), FixedKeys::kSelectedMaterial), m_strMaterialFrame);
-
-    const double km = dm->getNowDistance();
-    m_pPositionLabel->setString(positionText());
-    m_pTimeLabel->setString(C_STATIC_CLASS::intToTimeFormat1(dm->getNowTime()));
-    m_pDistanceLabel->setString(groupedDistance(km));
-    m_pPercentLabel->setString(percentOfJourney(km));
+    const std::array<int, 4> grades = selectedGrades();
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (changed(m_shown.grades[i], grades[i], fresh)) {
+            m_pGradeLabels[i]->setString(std::to_string(grades[i]));
+        }
+    }
 }
 
 }  // namespace hullcraft

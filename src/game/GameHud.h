@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -29,6 +30,8 @@ public:
     static constexpr int kModeHintLastSection = 9;  // the hint shows up to this section
     static constexpr engine::Color3B kWeightColor{156, 255, 0};
     static constexpr engine::Color3B kWeightFullColor{255, 30, 30};
+    static constexpr const char* kTurboOn = "ON";
+    static constexpr const char* kTurboOff = "OFF";
 
     explicit GameHud(C_GAME& game);
 
@@ -75,6 +78,12 @@ private:
     // Shrinks resource i's amount to the room beside its name, or restores it when it fits again.
     void fitResourceAmount(int i);
     void buildSideButtons();
+    // True, with `shown` set to `now`, when the two differ or `force` is set: a label's text is
+    // formatted again only when what it shows changed.
+    template <class T>
+    static bool changed(T& shown, const T& now, bool force);
+    // The icons and grades of the equipment, rank, secret, planet and material chosen.
+    void showStoredChoices(bool fresh);
     // Sets the frame only when it differs from the one shown (frame look-ups are not free).
     static void showFrame(engine::Sprite* sprite, const std::string& frame, std::string& shown);
 
@@ -104,6 +113,23 @@ private:
     engine::Menu* m_pModeA = nullptr;
     engine::Menu* m_pModeB = nullptr;
     bool m_bWeightFull = false;
+
+    // The figures the labels show now, so an unchanged one is not formatted again.
+    struct Shown {
+        bool valid = false;          // nothing shown yet: every label is written
+        uint64_t storeRevision = 0;  // of the store when the stored choices were last read
+        bool shortNumbers = false;
+        double money = 0.0;
+        float speed = 0.0f;
+        int weight = 0;
+        std::array<int, NAMEINFO::kResourceCount> resources{};
+        std::array<int, 4> grades{};
+        int warf = 0;
+        int seconds = 0;
+        double km = 0.0;
+        std::string where;
+    };
+    Shown m_shown;
 
     // The frames shown now, so an unchanged selection costs nothing.
     std::string m_strWarehouseFrame, m_strRankFrame, m_strSecretFrame, m_strPlanetFrame, m_strMaterialFrame;

@@ -67,7 +67,7 @@ public:
     int getResource(int r) const;
     int getNowTime() const { return m_nNowTime; }
     double getNowDistance() const { return m_dNowDistance; }
-    std::string getNowPosition() const { return m_strNowPosition; }
+    const std::string& getNowPosition() const { return m_strNowPosition; }
     int getStone(int s) const;
     float getResSpeed() const { return m_fDropSpeed; }  // the drop multiplier units scale by
     float getExtractMultiplier() const { return m_fResSpeed; }

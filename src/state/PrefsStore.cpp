@@ -40,6 +40,7 @@ PrefsStore* PrefsStore::getInstance() {
 }
 
 void PrefsStore::release() {
+    ++s_revision;
     delete s_pInstance;
     s_pInstance = nullptr;
 }
@@ -62,6 +63,7 @@ std::string PrefsStore::getStorePath() {
 }
 
 PrefsStore::PrefsStore() {
+    ++s_revision;
     // A damaged file is searched for every key the game knows, content keys included once loaded.
     m_store.setKnownKeys(SavedKeys::allNames());
     m_store.open(getStorePath());
@@ -109,22 +111,27 @@ std::string PrefsStore::getStringForKey(const char* key) const {
 }
 
 void PrefsStore::setBoolForKey(const char* key, bool value) {
+    ++s_revision;
     if (usable(key)) m_store.setBool(key, value);
 }
 
 void PrefsStore::setIntegerForKey(const char* key, int32_t value) {
+    ++s_revision;
     if (usable(key)) m_store.setInt(key, value);
 }
 
 void PrefsStore::setFloatForKey(const char* key, float value) {
+    ++s_revision;
     if (usable(key)) m_store.setFloat(key, value);
 }
 
 void PrefsStore::setDoubleForKey(const char* key, double value) {
+    ++s_revision;
     if (usable(key)) m_store.setDouble(key, value);
 }
 
 void PrefsStore::setStringForKey(const char* key, const std::string& value) {
+    ++s_revision;
     if (usable(key)) m_store.setString(key, value);
 }
 

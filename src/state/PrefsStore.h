@@ -44,6 +44,10 @@ public:
     //     const auto batch = PrefsStore::init().batch();
     [[nodiscard]] engine::KeyValueStore::Batch batch() { return engine::KeyValueStore::Batch(m_store); }
 
+    // Goes up with every value set, every whole replacement and every store opened or released:
+    // what a reader keeps from the store it need only read again once this has moved.
+    static uint64_t revision() { return s_revision; }
+
     // Folds the store's journal into its file; the host calls it when the game goes to the
     // background and at exit. Sets are durable without it.
     void checkpoint();
@@ -63,7 +67,10 @@ public:
     const engine::StoreValues& values() const { return m_store.values(); }
     uint64_t contentHash() const { return m_store.contentHash(); }
     bool backupNow() { return m_store.backupNow(); }
-    bool replaceAll(const engine::StoreValues& values) { return m_store.replaceAll(values); }
+    bool replaceAll(const engine::StoreValues& values) {
+        ++s_revision;
+        return m_store.replaceAll(values);
+    }
     bool isPersistent() const { return m_store.isPersistent(); }
     // Values of this run not on disk (the disk refused them); after checkpoint() at the end, lost.
     size_t unsavedCount() const { return m_store.unsavedCount(); }
@@ -77,6 +84,7 @@ private:
     PrefsStore();
     ~PrefsStore() = default;
 
+    inline static uint64_t s_revision = 0;
     engine::KeyValueStore m_store;
     bool m_bRecoveryShown = false;
     int32_t m_nLastBackupPlay = -1;  // play seconds at the last backup; -1 until the first save

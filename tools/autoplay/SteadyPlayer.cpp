@@ -94,6 +94,8 @@ void SteadyPlayer::think() {
         onPlanet();
         return;
     }
+    // Off the planet: the next planet scene is a new one, even where it is made at the same address.
+    m_planet = nullptr;
     if (m_game.shown<hullcraft::C_WARF>() != nullptr) {
         m_doing = "warp";
         pause(0.3);
@@ -110,8 +112,9 @@ void SteadyPlayer::think() {
 }
 
 bool SteadyPlayer::onDialog() {
-    const auto open = m_game.findAll(
-        [](engine::Node* n) { return n->getName() == hullcraft::CustomPopup::kNodeName && n->isRunning(); });
+    std::vector<engine::Node*> open =
+        m_game.findNamed([](std::string_view name) { return name == hullcraft::CustomPopup::kNodeName; });
+    std::erase_if(open, [](const engine::Node* n) { return !n->isRunning(); });
     if (open.empty()) {
         m_dialog = nullptr;
         return false;
@@ -296,9 +299,8 @@ void SteadyPlayer::tapUnits() {
             covered.push_back(n->getWorldBoundingBox());
         }
     }
-    for (const engine::Node* n : m_game.findAll([](engine::Node* node) {
-             return node->getName().rfind("btn_", 0) == 0 || node->getName().rfind("mode_", 0) == 0;
-         })) {
+    const auto isButton = [](std::string_view name) { return name.starts_with("btn_") || name.starts_with("mode_"); };
+    for (const engine::Node* n : m_game.findNamed(isButton)) {
         if (session::HeadlessSession::isShown(n)) {
             covered.push_back(n->getWorldBoundingBox());
         }

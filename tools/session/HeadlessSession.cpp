@@ -20,19 +20,6 @@
 #include "state/PrefsStore.h"
 
 namespace session {
-namespace {
-
-void walk(engine::Node* node, const std::function<void(engine::Node*)>& visit) {
-    if (node == nullptr) {
-        return;
-    }
-    visit(node);
-    for (engine::Node* child : node->getChildren()) {
-        walk(child, visit);
-    }
-}
-
-}  // namespace
 
 HeadlessSession::HeadlessSession(const SessionSetup& setup)
     : m_active(setup.backend),
@@ -174,12 +161,29 @@ void HeadlessSession::index() const {
     }
     m_nodes.clear();
     m_byName.clear();
-    walk(engine::Director::getInstance()->getRunningScene(), [&](engine::Node* n) {
+    m_named.clear();
+    // Depth first, each node before its children and the children in their order, without a call
+    // per node: the players look a big scene over several times a second. Nodes lie all over
+    // memory, so each is asked for when it is put on the list, well before it is read.
+    m_pending.clear();
+    if (engine::Node* scene = engine::Director::getInstance()->getRunningScene()) {
+        m_pending.push_back(scene);
+    }
+    while (!m_pending.empty()) {
+        engine::Node* n = m_pending.back();
+        m_pending.pop_back();
         m_nodes.push_back(n);
-        if (!n->getName().empty()) {
-            m_byName.emplace(n->getName(), n);
+        if (const std::string& name = n->getName(); !name.empty()) {
+            m_byName.try_emplace(name, n);
+            m_named.emplace_back(name, n);
         }
-    });
+        const std::vector<engine::Node*>& children = n->getChildren();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            __builtin_prefetch(*child);
+            __builtin_prefetch(&(*child)->getName());
+            m_pending.push_back(*child);
+        }
+    }
     m_indexed = true;
 }
 
@@ -230,6 +234,17 @@ std::vector<engine::Node*> HeadlessSession::findAll(const std::function<bool(eng
     for (engine::Node* n : m_nodes) {
         if (match(n)) {
             result.push_back(n);
+        }
+    }
+    return result;
+}
+
+std::vector<engine::Node*> HeadlessSession::findNamed(const std::function<bool(std::string_view)>& match) const {
+    index();
+    std::vector<engine::Node*> result;
+    for (const auto& [name, node] : m_named) {
+        if (match(name)) {
+            result.push_back(node);
         }
     }
     return result;

@@ -9,7 +9,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -42,7 +44,8 @@ struct SessionSetup {
     // Frames are drawn into the headless backend's draw list; off, only the scene graph runs.
     bool draw = false;
     // Lookups walk the scene once per frame and keep the result until the next frame or finger
-    // (the player programs); off, every lookup walks the scene as it stands (tests that change it).
+    // (the player programs: they neither rename nor remove nodes in between); off, every lookup
+    // walks the scene as it stands (tests that change it).
     bool cacheLookups = true;
     // Installed as the host activity while the session lives (not owned).
     hullcraft::HostActivity* host = nullptr;
@@ -85,6 +88,9 @@ public:
     engine::Node* find(const std::string& name) const;
     engine::Node* findByTag(int tag) const;
     std::vector<engine::Node*> findAll(const std::function<bool(engine::Node*)>& match) const;
+    // The nodes with a name `match` accepts, in the same order; only the names are looked at, so
+    // it costs what the named nodes are, not the whole scene.
+    std::vector<engine::Node*> findNamed(const std::function<bool(std::string_view)>& match) const;
     // The first layer of the shown scene that is a T.
     template <class T>
     T* shown() const {
@@ -120,7 +126,10 @@ private:
     uint64_t m_frames = 0;
     mutable bool m_indexed = false;
     mutable std::vector<engine::Node*> m_nodes;                       // the running scene in walk order
-    mutable std::unordered_map<std::string, engine::Node*> m_byName;  // the first node of each name
+    // The first node of each name; the keys are the nodes' own names, good while the index is.
+    mutable std::unordered_map<std::string_view, engine::Node*> m_byName;
+    mutable std::vector<std::pair<std::string_view, engine::Node*>> m_named;  // in walk order
+    mutable std::vector<engine::Node*> m_pending;  // the walk's nodes still to be listed
 };
 
 }  // namespace session

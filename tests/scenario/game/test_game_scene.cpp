@@ -62,6 +62,35 @@ TEST_F(GameSceneTest, CountersAreGroupedByThousands) {
     EXPECT_EQ(text("resource_amount_0"), "1,000");
 }
 
+// The HUD writes a figure again only when it changed: a switched number style, a choice made in a
+// popup and a figure that goes back to an earlier value must still show on the next frame.
+TEST_F(GameSceneTest, TheHudFollowsTheNumberStyleAndTheChoicesMadeWhilePlaying) {
+    prefs().setDoubleForKey("money", 1234567.0);
+    start();
+    EXPECT_EQ(text("money_label"), "1,234,567");
+    dm().addResource(0, 2500, false);
+    prefs().setBoolForKey("short_numbers", true);
+    harness.step();
+    EXPECT_EQ(text("money_label"), "1.23M");
+    EXPECT_EQ(text("resource_amount_0"), "2.50K");
+    prefs().setBoolForKey("short_numbers", false);
+    harness.step();
+    EXPECT_EQ(text("money_label"), "1,234,567");
+    EXPECT_EQ(text("resource_amount_0"), "2,500");
+
+    const C_STATIC_CLASS& content = *C_STATIC_CLASS::getInstance();
+    prefs().setIntegerForKey("selected_engine", 2);
+    harness.step();
+    EXPECT_EQ(text("grade_btn_engine"), std::to_string(content.engineData().grade[2]));
+    prefs().setIntegerForKey("selected_engine", 0);
+    harness.step();
+    EXPECT_EQ(text("grade_btn_engine"), std::to_string(content.engineData().grade[0]));
+
+    dm().minResource(0, 2500);
+    harness.step();
+    EXPECT_EQ(text("resource_amount_0"), "0");
+}
+
 TEST_F(GameSceneTest, ABigStockShrinksBesideItsResourceNameAndGrowsBackWhenSold) {
     start();
     const C_STATIC_CLASS& content = *C_STATIC_CLASS::getInstance();
