@@ -207,7 +207,6 @@ private:
     int m_lastError = 0;  // SQLite's result for the latest commit that failed
     std::chrono::steady_clock::time_point m_nextRetry;
     StoreCheckpointer m_checkpointer;
-    uint64_t m_checkpointsSeen = 0;
     bool m_recordOpen = false;  // the record accepts the next journal too
     std::unordered_set<std::string> m_nanWarned;
     // Keys of rows whose checksum failed at open.
