@@ -138,6 +138,10 @@ KeyValueStore::Health KeyValueStore::health() const {
 }
 
 bool KeyValueStore::open(const std::string& path) {
+    // SQLite's count of its own memory takes a lock around every allocation; nothing reads it.
+    // Only possible before its first use; later it stays as it is.
+    static const bool unmetered = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    (void)unmetered;
     close();
     m_values.clear();
     m_pending.clear();
