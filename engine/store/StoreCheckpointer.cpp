@@ -108,19 +108,21 @@ void StoreCheckpointer::checkpointOnce(sqlite3* db) {
     // The journal may start afresh as soon as this pass has folded it in: the record accepts the
     // next one before the pass begins, and is on the disk before any commit can start it.
     const std::string header = StoreJournal::currentHeader(m_storePath);
-    const bool noted = !header.empty() && StoreJournal::note(m_storePath, header, true);
-    if (noted) {
-        StoreJournal::syncRecord(m_storePath);
+    if (header.empty()) {
+        return;  // an empty journal: nothing to fold in
     }
+    if (!StoreJournal::note(m_storePath, header, true)) {
+        // A journal started afresh now would not be known as the store's own after a kill, and
+        // would be set aside unread; the pass waits until the record can be written.
+        return;
+    }
+    StoreJournal::syncRecord(m_storePath);
     int journalFrames = 0;
     int foldedFrames = 0;
     const int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &journalFrames, &foldedFrames);
     if (rc != SQLITE_OK && rc != SQLITE_BUSY) {
         // Nothing is lost: the journal stays and is folded in by a later checkpoint.
         Log::warning("store: checkpoint of %s did not finish: %s", m_storePath.c_str(), sqlite3_errmsg(db));
-    }
-    if (!noted) {
-        return;
     }
     const std::string after = StoreJournal::currentHeader(m_storePath);
     if (rc == SQLITE_OK && journalFrames > 0 && foldedFrames == journalFrames) {
