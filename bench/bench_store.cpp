@@ -3,6 +3,12 @@
 // off the game thread). A whole save is one transaction of 45 values (target: median under 50 us,
 // worst under 2 ms). The worst case is reported beside the median. The file lives in a fresh /tmp
 // folder.
+//
+// What the worst case still is on a busy machine: a commit's own writes into the journal waiting in
+// the file system behind other syncs (a few ms), and the one sync SQLite makes of the journal's new
+// header when it starts afresh. The loop below never pauses, so the worker's passes rarely fold the
+// whole journal in and it grows through the run. A whole save costs its 45 row writes in SQLite
+// (about 45 us here) and six lock calls and three page writes to the journal.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

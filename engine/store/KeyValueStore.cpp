@@ -138,6 +138,10 @@ KeyValueStore::Health KeyValueStore::health() const {
 }
 
 bool KeyValueStore::open(const std::string& path) {
+    // SQLite's count of its own memory takes a lock around every allocation; nothing reads it.
+    // Only possible before its first use; later it stays as it is.
+    static const bool unmetered = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    (void)unmetered;
     close();
     m_values.clear();
     m_pending.clear();
@@ -257,7 +261,8 @@ KeyValueStore::OpenResult KeyValueStore::openFile(std::string& why, bool& fresh)
         return OpenResult::Unavailable;
     }
 
-    int rc = sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
     if (rc != SQLITE_OK) {
         why = describe(m_db, rc);
         return isDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
@@ -646,6 +651,8 @@ void KeyValueStore::checkpoint() {
         return;
     }
     commitPending(true);
+    // The worker's pass, and the record it keeps, end first.
+    std::lock_guard<std::mutex> gate(m_checkpointer.gate());
     int rc = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     // The journal starts afresh with its next write, under a new header to be noted.
     m_journalNoted = false;
@@ -859,16 +866,15 @@ void KeyValueStore::commitPending(bool force) {
     }
 }
 
-// Before each commit: when it may start the journal afresh (a checkpoint has run, or is running,
-// since the journal was noted), the record first accepts the next journal as the store's own.
+// Before each commit. The worker keeps the record for the journals its passes let start afresh;
+// the store writes it only after open and after its own checkpoint (the next commit then starts a
+// journal of its own), holding the worker off while it does.
 std::unique_lock<std::mutex> KeyValueStore::guardJournal() {
-    std::unique_lock<std::mutex> gate(m_checkpointer.gate(), std::try_to_lock);
-    const uint64_t started = m_checkpointer.started();
-    if (!gate.owns_lock() || started != m_checkpointsSeen) {
-        m_journalNoted = false;
-        m_checkpointsSeen = started;
+    if (m_journalNoted) {
+        return {};
     }
-    if (!m_journalNoted && !m_recordOpen) {
+    std::unique_lock<std::mutex> gate(m_checkpointer.gate());
+    if (!m_recordOpen) {
         m_recordOpen = StoreJournal::note(m_path, m_notedHeader, true);
     }
     return gate;
@@ -884,6 +890,9 @@ void KeyValueStore::afterWrite() {
             m_journalNoted = true;
             m_recordOpen = false;
         }
+    } else if (m_checkpointer.restartDue()) {
+        // This commit started the journal afresh after the worker folded it in.
+        m_checkpointer.narrowRecord();
     }
     if (m_journalFrames >= kFramesPerCheckpoint) {
         m_checkpointer.request();

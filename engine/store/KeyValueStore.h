@@ -1,6 +1,11 @@
 // The persistent settings store: typed values by text key, all held in memory and every set written
 // through at once to one SQLite file (WAL journal), so reads never touch the disk and an acknowledged
 // set survives the process being killed. Owns the database connection and its one prepared UPSERT.
+//
+// Durability: the journal runs with synchronous=NORMAL, so a commit is handed to the system but not
+// synced; the worker's checkpoints sync it. A kill of the process (SIGKILL, a crash) loses nothing
+// acknowledged; a power cut or a crash of the whole system may lose the writes since the latest
+// checkpoint, never part of a batch and never the file's soundness.
 #pragma once
 
 #include <chrono>
@@ -206,7 +211,6 @@ private:
     int m_lastError = 0;  // SQLite's result for the latest commit that failed
     std::chrono::steady_clock::time_point m_nextRetry;
     StoreCheckpointer m_checkpointer;
-    uint64_t m_checkpointsSeen = 0;
     bool m_recordOpen = false;  // the record accepts the next journal too
     std::unordered_set<std::string> m_nanWarned;
     // Keys of rows whose checksum failed at open.

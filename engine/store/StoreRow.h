@@ -45,10 +45,9 @@ constexpr const char* kCreateSchema =
     "COMMIT;";
 static_assert(kApplicationId == 1213549644 && kSchemaVersion == 2, "the schema text carries the same numbers");
 
-// Writes one row (parameters as bind() sets them), replacing the key's previous one.
-constexpr const char* kUpsert =
-    "INSERT INTO kv(key, type, value, sum) VALUES(?1, ?2, ?3, ?4) "
-    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value, sum = excluded.sum";
+// Writes one row (parameters as bind() sets them), replacing the key's previous one. Every column
+// is given, so replacing the row whole is the same as updating it, and a little cheaper.
+constexpr const char* kUpsert = "REPLACE INTO kv(key, type, value, sum) VALUES(?1, ?2, ?3, ?4)";
 
 // The type number kept in the table: bool 1, int 2, float 3, double 4, text 5.
 inline int typeNumber(const StoreValue& value) {

@@ -748,3 +748,41 @@ TEST_F(StoreSafetyTest, TheJournalIsFoldedInOffTheGameThreadAndStopsGrowing) {
     EXPECT_EQ(store.getString(key((kSets - 1) % 50)), value(kSets - 1));
     EXPECT_TRUE(m_warnings.empty()) << warnings();
 }
+
+// After the worker's pass lets the journal start afresh, the record goes back to naming that journal
+// alone: a journal of another copy put beside the store later is still told apart and set aside.
+TEST_F(StoreSafetyTest, AfterTheWorkerStartsTheJournalAfreshAnotherCopysJournalIsStillRefused) {
+    constexpr int kSets = 3000;
+    const std::string record = m_path + ".journal-id";
+    const auto journalHeader = [this] { return readBytes(m_path + "-wal").substr(0, 32); };
+    const auto recordIsOpen = [&] { return readBytes(record).find("or the next") != std::string::npos; };
+    ASSERT_TRUE(killedInChild(nullptr, 1, [&] {
+        KeyValueStore store;
+        if (!store.open(m_path)) _exit(2);
+        for (int i = 0; i < kSets; ++i) store.setString(key(i % 50), value(i));
+        const std::string before = journalHeader();
+        int tries = 0;
+        for (; tries < 400 && (journalHeader() == before || recordIsOpen()); ++tries) {
+            usleep(25 * 1000);
+            store.setString(key(0), value(kSets + tries));
+        }
+        if (tries == 400) _exit(3);
+        raise(SIGKILL);
+    })) << "the journal never started afresh, or the record never named it alone";
+
+    const std::string copyPath = m_dir.file("copy/store.db");
+    fs::create_directories(m_dir.file("copy"));
+    fs::copy_file(m_path, copyPath);
+    {
+        KeyValueStore copy;
+        ASSERT_TRUE(copy.open(copyPath));
+        copy.setString("only_in_copy", "x");
+        fs::copy_file(copyPath + "-wal", m_path + "-wal", fs::copy_options::overwrite_existing);
+    }
+    fs::remove(m_path + "-shm");
+    m_warnings.clear();
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(m_path));
+    EXPECT_FALSE(store.contains("only_in_copy"));
+    EXPECT_TRUE(warned("another copy of the save")) << warnings();
+}
