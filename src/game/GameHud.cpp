@@ -225,7 +225,7 @@ void GameHud::buildCargoPanel() {
     load->setPosition(p.width / 2.0f, 30.0f);
     m_pCargoPanel->addChild(load);
     // Inside the bar, left of the weight: above it the label would sit on the cargo picture.
-    addLabel(load, gameText(3), kTextFont, 14.0f, {10.0f, lb.height / 2.0f}, kWeightColor, {0.0f, 0.5f});
+    addLabel(load, gameText(3), kTextFont, 16.0f, {10.0f, lb.height / 2.0f}, kWeightColor, {0.0f, 0.5f});
     addLabel(load, "kg", kDisplayFont, 13.0f, {lb.width - 17.0f, lb.height / 2.0f}, kKgColor);
     m_pWeightLabel = addLabel(load, printedInt(C_DATA_MANAGER::getInstance()->getResSum()), kDisplayFont, 14.0f,
                               {lb.width - 35.0f, lb.height / 2.0f}, kWeightColor, {1.0f, 0.5f});
