@@ -18,7 +18,7 @@ namespace hullcraft {
 namespace {
 
 constexpr float kKeyboardScale = 1.4f;
-constexpr float kFieldInset = 22.0f;         // from the keyboard button's edge to the field's text
+constexpr float kFieldInset = 18.0f;         // from the keyboard button's edge to the field's text
 constexpr float kSmallestFieldFont = 16.0f;  // still readable in the smallest window
 
 engine::Menu* menuFor(CustomMenuSprite* item, const engine::Vec2& position) {
