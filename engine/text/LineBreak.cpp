@@ -34,7 +34,43 @@ std::string join(const std::vector<Glyph>& glyphs, size_t from, size_t to) {
     return out;
 }
 
-bool isSpace(char32_t cp) { return cp == U' ' || cp == U'\u3000'; }
+bool isSpace(char32_t cp) {
+    return cp == U' ' || cp == U'\u3000';
+}
+
+// Whether a line may end between glyphs k - 1 and k: after or before a space, or where either
+// side is ideographic (words of other scripts stay whole).
+bool mayBreakAt(const std::vector<Glyph>& glyphs, size_t k) {
+    const char32_t before = glyphs[k - 1].codePoint;
+    const char32_t after = glyphs[k].codePoint;
+    return isSpace(after) || isSpace(before) || LineBreak::isIdeographic(before) || LineBreak::isIdeographic(after);
+}
+
+// The last place at or before `end` (and after `start` + 1) where the line from `start` may end, a
+// closing mark taking the character in front of it along; `fallback` when there is none.
+size_t lastBreak(const std::vector<Glyph>& glyphs, size_t start, size_t end, size_t fallback) {
+    size_t cut = fallback;
+    for (size_t k = end; k > start + 1; --k) {
+        if (mayBreakAt(glyphs, k)) {
+            cut = k;
+            break;
+        }
+    }
+    while (cut > start + 1 && LineBreak::isLineStartForbidden(glyphs[cut].codePoint)) {
+        --cut;
+    }
+    return cut;
+}
+
+// Characters from `from` on that are not spaces or closing marks: "ら。" has one.
+size_t bodyCharacters(const std::vector<Glyph>& glyphs, size_t from) {
+    size_t count = 0;
+    for (size_t i = from; i < glyphs.size(); ++i) {
+        const char32_t cp = glyphs[i].codePoint;
+        count += isSpace(cp) || LineBreak::isLineStartForbidden(cp) ? 0 : 1;
+    }
+    return count;
+}
 
 // Greedy lines of one paragraph (no '\n' inside), appended to `out` with '\n' between them.
 void wrapParagraph(const std::vector<Glyph>& glyphs, int width, const LineBreak::Measure& measure, std::string& out) {
@@ -46,23 +82,18 @@ void wrapParagraph(const std::vector<Glyph>& glyphs, int width, const LineBreak:
             ++end;
         }
         if (end < glyphs.size()) {
-            // The last place in the run where a line may end: after a space, or between two
-            // characters where either is ideographic; else the run is cut where it is full.
-            size_t cut = end;
-            for (size_t k = end; k > start + 1; --k) {
-                const char32_t before = glyphs[k - 1].codePoint;
-                const char32_t after = glyphs[k].codePoint;
-                if (isSpace(after) || isSpace(before) || LineBreak::isIdeographic(before) ||
-                    LineBreak::isIdeographic(after)) {
-                    cut = k;
-                    break;
+            // No place to break: the run is cut where it is full.
+            end = lastBreak(glyphs, start, end, end);
+            // A last line of one character ("ら。") reads as a stray: it takes one more along,
+            // when the line it leaves keeps two and the last line still fits.
+            if (end < glyphs.size() && bodyCharacters(glyphs, end) < 2 &&
+                measure(join(glyphs, end, glyphs.size())) <= width) {
+                const size_t earlier = lastBreak(glyphs, start, end - 1, end);
+                if (earlier < end && bodyCharacters(glyphs, start) - bodyCharacters(glyphs, earlier) >= 2 &&
+                    measure(join(glyphs, earlier, glyphs.size())) <= width) {
+                    end = earlier;
                 }
             }
-            // A closing mark takes the character in front of it along to the next line.
-            while (cut > start + 1 && LineBreak::isLineStartForbidden(glyphs[cut].codePoint)) {
-                --cut;
-            }
-            end = cut;
         }
         size_t last = end;
         while (last > start && isSpace(glyphs[last - 1].codePoint)) {
@@ -82,12 +113,12 @@ void wrapParagraph(const std::vector<Glyph>& glyphs, int width, const LineBreak:
 }  // namespace
 
 bool LineBreak::isIdeographic(char32_t cp) {
-    return (cp >= 0x3000 && cp <= 0x30FF) ||   // CJK punctuation, hiragana, katakana
-           (cp >= 0x3400 && cp <= 0x4DBF) ||   // CJK extension A
-           (cp >= 0x4E00 && cp <= 0x9FFF) ||   // CJK ideographs
-           (cp >= 0xF900 && cp <= 0xFAFF) ||   // compatibility ideographs
-           (cp >= 0xFF00 && cp <= 0xFF60) ||   // full-width forms
-           (cp >= 0x31F0 && cp <= 0x31FF);     // small katakana
+    return (cp >= 0x3000 && cp <= 0x30FF) ||  // CJK punctuation, hiragana, katakana
+           (cp >= 0x3400 && cp <= 0x4DBF) ||  // CJK extension A
+           (cp >= 0x4E00 && cp <= 0x9FFF) ||  // CJK ideographs
+           (cp >= 0xF900 && cp <= 0xFAFF) ||  // compatibility ideographs
+           (cp >= 0xFF00 && cp <= 0xFF60) ||  // full-width forms
+           (cp >= 0x31F0 && cp <= 0x31FF);    // small katakana
 }
 
 bool LineBreak::isLineStartForbidden(char32_t cp) {
@@ -100,18 +131,25 @@ bool LineBreak::isLineStartForbidden(char32_t cp) {
     return kMarks.find(cp) != std::u32string_view::npos;
 }
 
+bool LineBreak::breaksLines(const std::string& text) {
+    for (size_t i = 0; i < text.size();) {
+        const Utf8::Step read = Utf8::step(text, i);
+        if (isIdeographic(read.codePoint)) {
+            return true;
+        }
+        i += read.length;
+    }
+    return false;
+}
+
 std::string LineBreak::wrap(const std::string& text, int width, const Measure& measure) {
     if (width <= 0 || !measure) {
         return text;
     }
-    const std::vector<Glyph> glyphs = decode(text);
-    bool ideographic = false;
-    for (const Glyph& g : glyphs) {
-        ideographic = ideographic || isIdeographic(g.codePoint);
-    }
-    if (!ideographic) {
+    if (!breaksLines(text)) {
         return text;
     }
+    const std::vector<Glyph> glyphs = decode(text);
     std::string out;
     std::vector<Glyph> paragraph;
     for (size_t i = 0; i <= glyphs.size(); ++i) {

@@ -18,6 +18,8 @@ public:
     // `text` with a '\n' wherever a line has to end to stay within `width`; unchanged when it
     // needs no such care (see above) or `width` is not positive.
     static std::string wrap(const std::string& text, int width, const Measure& measure);
+    // Whether `wrap` breaks the lines of `text` itself (it holds Japanese or Chinese characters).
+    static bool breaksLines(const std::string& text);
     // Japanese or Chinese characters and punctuation, between which a line may break.
     static bool isIdeographic(char32_t codePoint);
     // Marks that must not begin a line.

@@ -225,7 +225,8 @@ void GameHud::buildCargoPanel() {
     const engine::Size lb = load->getContentSize();
     load->setPosition(p.width / 2.0f, 30.0f);
     m_pCargoPanel->addChild(load);
-    addLabel(load, gameText(3), kTextFont, 16.0f, {40.0f, lb.height + 10.0f}, kWeightColor);
+    // Inside the bar, left of the weight: above it the label would sit on the cargo picture.
+    addLabel(load, gameText(3), kTextFont, 16.0f, {10.0f, lb.height / 2.0f}, kWeightColor, {0.0f, 0.5f});
     addLabel(load, "kg", kDisplayFont, 13.0f, {lb.width - 17.0f, lb.height / 2.0f}, kKgColor);
     m_pWeightLabel = addLabel(load, printedInt(C_DATA_MANAGER::getInstance()->getResSum()), kDisplayFont, 14.0f,
                               {lb.width - 35.0f, lb.height / 2.0f}, kWeightColor, {1.0f, 0.5f});

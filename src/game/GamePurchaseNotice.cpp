@@ -15,6 +15,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/LayerColor.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Menu.h"
 #include "engine/nodes/Sprite.h"
 #include "game/GameHud.h"
 #include "game/GameText.h"
@@ -118,7 +119,13 @@ void GamePurchaseNotice::compare() {
     const Rates now = measure();
     if (differs(now.speed, m_seen.speed)) {
         const std::string figure = signedFigure(static_cast<double>(now.speed) - m_seen.speed, 2);
-        show(fill(kSpeedRow, figure), m_hud.getSpeedLabel(), -36.0f, now.speed > m_seen.speed);
+        // Level with the view button under the speed and right of it: below the speed it covered the
+        // button, and any higher it would rise into the save button.
+        engine::Menu* view = m_hud.getModeButtonA();
+        const engine::Node* viewButton =
+            view != nullptr && !view->getChildren().empty() ? view->getChildren().front() : nullptr;
+        show(fill(kSpeedRow, figure), m_hud.getSpeedLabel(), viewButton != nullptr ? 0.0f : -36.0f,
+             now.speed > m_seen.speed, viewButton, Beside::Right);
     }
     if (differs(now.extraction, m_seen.extraction)) {
         show(fill(kExtractionRow, percentChange(m_seen.extraction, now.extraction)), m_hud.getWeightLabel(), 52.0f,
@@ -165,6 +172,9 @@ void GamePurchaseNotice::show(const std::string& text, engine::Label* value, flo
     const float half = plateSize.width / 2.0f;
     if (beside == Beside::Left && column != nullptr) {
         centre.x = column->convertToWorldSpace({0.0f, 0.0f}).x - kEdgeMargin - half;
+    } else if (beside == Beside::Right && column != nullptr) {
+        centre.x = column->convertToWorldSpace({column->getContentSize().width, 0.0f}).x + kEdgeMargin + half;
+        centre.y = middleOf(column).y;
     }
     const float x = std::clamp(centre.x, std::min(half + kEdgeMargin, win.width / 2.0f),
                                std::max(win.width - half - kEdgeMargin, win.width / 2.0f));

@@ -48,9 +48,10 @@ public:
 
 private:
     void compare();
-    enum class Beside { Over, Left };
+    enum class Beside { Over, Left, Right };
     // The line `text` by `value`, `dy` points above (negative: below) its centre. Given a `column`
-    // (the value's panel or button), centred over it, or just left of it with Beside::Left.
+    // (the value's panel or button), centred over it, just left of it with Beside::Left, or right of
+    // it and level with it (`dy` points above) with Beside::Right.
     // `value` pulses.
     void show(const std::string& text, engine::Label* value, float dy, bool gain, const engine::Node* column = nullptr,
               Beside beside = Beside::Over);

@@ -1,5 +1,6 @@
 #include "popups/AmountPanel.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 
@@ -15,6 +16,10 @@
 namespace hullcraft {
 
 namespace {
+
+constexpr float kKeyboardScale = 1.4f;
+constexpr float kFieldInset = 18.0f;         // from the keyboard button's edge to the field's text
+constexpr float kSmallestFieldFont = 16.0f;  // still readable in the smallest window
 
 engine::Menu* menuFor(CustomMenuSprite* item, const engine::Vec2& position) {
     engine::Menu* menu = engine::Menu::createWithItems({item});
@@ -83,19 +88,30 @@ void AmountPanel::build() {
     engine::Sprite* keyboardFace = engine::Sprite::createWithSpriteFrameName("btn_mode.png");
     CustomMenuSprite* keyboard =
         CustomMenuSprite::create(keyboardFace, [this](engine::MenuItemSprite*) { insertChangeResEa(); });
-    keyboard->setScale(1.4f);
+    keyboard->setScale(kKeyboardScale);
     keyboard->setName("amount_keyboard");
     addChild(menuFor(keyboard, centre + engine::Vec2{-60.0f, 5.0f}));
 
+    // The field is drawn on the keyboard button, inside its rim: a placeholder too wide for it
+    // takes a smaller font rather than running past the button's edge.
+    const engine::Size face = keyboardFace->getContentSize();
+    const float room = face.width * kKeyboardScale - 2.0f * kFieldInset;
+    const float width = std::min(m_config.fieldBox.width, room);
     const std::string& fieldFont = m_config.fieldFont.empty() ? PopupWidgets::displayFont() : m_config.fieldFont;
-    m_pField = engine::TextField::create(m_config.placeholder, fieldFont, m_config.fieldFontSize, m_config.fieldBox,
+    float fontSize = m_config.fieldFontSize;
+    const float natural = engine::Label::create(m_config.placeholder, fieldFont, fontSize)->getContentSize().width;
+    if (natural > width && natural > 0.0f) {
+        fontSize = std::max(kSmallestFieldFont, fontSize * width / natural);
+    }
+    m_pField = engine::TextField::create(m_config.placeholder, fieldFont, fontSize, {width, m_config.fieldBox.height},
                                          engine::TextHAlign::Left);
     m_pField->setPlaceholderColor({255, 255, 255});
     m_pField->setMaxLength(kMaxCharacters);
     m_pField->setAnchorPoint({0.0f, 0.5f});
-    m_pField->setPosition(centre + engine::Vec2{-150.0f, 0.0f});
+    m_pField->setScale(1.0f / kKeyboardScale);
+    m_pField->setPosition(kFieldInset / kKeyboardScale, face.height / 2.0f);
     m_pField->setName("amount_field");
-    addChild(m_pField);
+    keyboard->addChild(m_pField);
 
     CustomMenuSprite* confirm =
         CustomMenuSprite::create(PopupWidgets::captioned("btn_03.png", m_config.confirmCaption, captionFont, 24.0f),

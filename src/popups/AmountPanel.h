@@ -6,7 +6,7 @@
 //   AmountPanel::Config config;
 //   config.lines = {{"Iron sell", textFont, 38, {0, 130}}, {"Held : 12 kg", textFont, 28, {0, 70}}};
 //   config.placeholder = text(8);          // shown while the field is empty
-//   config.fieldBox = {200, 35};           // the shop's exchange uses {350, 35}
+//   config.fieldBox = {200, 35};           // at most as wide as the keyboard button inside its rim
 //   config.confirmCaption = text(9);
 //   config.tag = resource;                 // handed back with every confirm
 //   m_pPanel = AmountPanel::create(config,
@@ -51,7 +51,7 @@ public:
         std::vector<Line> lines;
         std::string placeholder;
         std::string fieldFont;  // the display font when empty
-        float fieldFontSize = 28.0f;
+        float fieldFontSize = 28.0f;  // smaller when the placeholder would not fit the field
         engine::Size fieldBox{200.0f, 35.0f};
         std::string confirmCaption;
         std::string captionFont;  // the text font when empty

@@ -285,6 +285,17 @@ void GalleryTour::journey(int presetCode) {
         if (tabs == 0) {
             visit(screen);
         }
+        // Selling an amount: the panel over the resource list.
+        if (std::string(opener.screen) == "resource") {
+            if (s.tapNamed("change_0") && s.waitFor([&s] { return s.screen.shownNamed("amount_field") != nullptr; }, 2.0f)) {
+                s.wait(0.4f);
+                visit(screen + "_amount");
+                s.tapNamed("amount_close");
+                s.wait(0.4f);
+            } else {
+                miss(screen + "_amount");
+            }
+        }
         s.tapNamed("popup_close");
         s.waitFor([&s] { return !s.popupOpen(); }, 2.0f);
         s.wait(0.3f);

@@ -112,14 +112,17 @@ SDL_Surface* LabelCache::rasterise(const std::string& text, const TextStyle& sty
     const int wrap =
         style.dimensions.width > 0.0f ? std::max(1, static_cast<int>(std::floor(style.dimensions.width * scale))) : 0;
     const SDL_Color white{255, 255, 255, 255};
-    // Japanese lines are broken here, so that no line begins with a closing mark; the lines then
-    // fit the box and the renderer keeps them as they are.
+    // Japanese lines are broken here, so that no line begins with a closing mark and none ends
+    // alone; the lines then fit the box.
     const std::string lines = LineBreak::wrap(text, wrap, [ttf](const std::string& line) {
         int w = 0;
         int h = 0;
         return TTF_SizeUTF8(ttf, line.c_str(), &w, &h) == 0 ? w : 0;
     });
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(ttf, lines.c_str(), white, static_cast<Uint32>(wrap));
+    // Lines broken above are kept as they are: the renderer, measuring a full line with its line
+    // end, would break it again before the end and leave an empty line under it.
+    const int rendererWrap = LineBreak::breaksLines(text) ? 0 : wrap;
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(ttf, lines.c_str(), white, static_cast<Uint32>(rendererWrap));
     if (surface == nullptr) {
         Log::warningOnce("labeltext:" + text.substr(0, 32), "label \"%s\" cannot be rasterised: %s",
                          text.substr(0, 32).c_str(), TTF_GetError());

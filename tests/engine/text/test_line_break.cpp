@@ -36,7 +36,16 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"FitsOnOneLine", "素顔を隠す、鏡の月。", 20, "素顔を隠す、鏡の月。"},
         Case{"BreaksBetweenIdeographs", "金色の空に金色の風", 5, "金色の空に\n金色の風"},
         // "。" alone at the start of the second line would be wrong: "風" comes down with it.
-        Case{"FullStopTakesItsCharacterAlong", "金色の空に、金色の追い風。", 12, "金色の空に、金色の追い\n風。"},
+        Case{"FullStopTakesItsCharacterAlong", "金色の空に、金色の追い風。青い海", 12,
+             "金色の空に、金色の追い\n風。青い海"},
+        // A last line of one character and its mark reads as a stray: one more comes down.
+        Case{"LastLineKeepsTwoCharacters", "金色の空に金色の風にら。", 5, "金色の空に\n金色の風\nにら。"},
+        Case{"LastLineAfterAFullStopTakesOneMore", "金色の空に、金色の追い風。", 12,
+             "金色の空に、金色の追\nい風。"},
+        Case{"LastLineTakesAWholeWordAlong", "速度 boostだ。", 8, "速度\nboostだ。"},
+        Case{"LastLineStaysWhenNothingIsLeftAbove", "金色だ。", 2, "金色\nだ。"},
+        Case{"LastLineStaysInANarrowBox", "金色の空に金色の風にら。", 2,
+             "金色\nの空\nに金\n色の\n風に\nら。"},
         Case{"SmallKanaNeverStartsALine", "アイテムゲット", 5, "アイテム\nゲット"},
         Case{"KeepsItsOwnLineBreaks", "船長……\nやったね。", 20, "船長……\nやったね。"},
         Case{"SpacesBreakAndAreDropped", "ワープ 10回", 4, "ワープ\n10回"},
@@ -45,6 +54,15 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"KoreanLeftToTheRenderer", "깊은 곳이 북적여요.", 4, "깊은 곳이 북적여요."},
         Case{"NoWidthNoChange", "金色の空。", 0, "金色の空。"}),
     [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
+
+// The label renderer keeps the lines of these texts as they are broken here.
+TEST(LineBreak, BreaksTheLinesOfJapaneseAndChineseOnly) {
+    EXPECT_TRUE(LineBreak::breaksLines("Speed boost 速度"));
+    EXPECT_TRUE(LineBreak::breaksLines("ワープ"));
+    EXPECT_FALSE(LineBreak::breaksLines("Travel speed"));
+    EXPECT_FALSE(LineBreak::breaksLines("깊은 곳이 북적여요."));
+    EXPECT_FALSE(LineBreak::breaksLines(""));
+}
 
 TEST(LineBreak, EveryLineFitsTheBox) {
     const std::string text = "炎火のように赤く光る巨星。ミラの笑顔が、少し大きくなった。「どこまでも」行こう！";

@@ -4,6 +4,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/TextField.h"
@@ -35,10 +36,11 @@ protected:
         scene = engine::Scene::create();
         harness.run(scene);
     }
-    AmountPanel* open(int tag = 4) {
+    AmountPanel* open(int tag = 4, const std::string& placeholder = "Amount", float fieldWidth = 200.0f) {
         AmountPanel::Config config;
         config.lines = {{"Iron sell", "", 38.0f, {0.0f, 130.0f}}, {"Held : 12 kg", "", 28.0f, {0.0f, 70.0f}}};
-        config.placeholder = "Amount";
+        config.placeholder = placeholder;
+        config.fieldBox = {fieldWidth, 35.0f};
         config.confirmCaption = "OK";
         config.tag = tag;
         AmountPanel* panel = AmountPanel::create(
@@ -68,6 +70,23 @@ TEST_F(AmountPanelTest, OpensWithTheKeyboardAndConfirmHandsOverTheTypedAmountAnd
     harness.tap(centreOf("amount_confirm"));
     EXPECT_EQ(confirmed, (std::vector<std::pair<int, int>>{{7, 12}}));
     EXPECT_NE(harness.find(AmountPanel::kNodeName), nullptr) << "the owner decides when it closes";
+}
+
+// The field is drawn on the keyboard button: its box and its placeholder stay inside the button,
+// however wide the box asked for and however long the placeholder.
+TEST_F(AmountPanelTest, TheFieldAndItsPlaceholderStayInsideTheKeyboardButton) {
+    for (auto [placeholder, width] : {std::pair{"Amount", 200.0f}, std::pair{"antimatter to trade", 350.0f}}) {
+        AmountPanel* panel = open(4, placeholder, width);
+        const engine::Rect button = Harness::worldBox(harness.find("amount_keyboard"));
+        const engine::Rect field = Harness::worldBox(panel->getTextField());
+        const engine::Rect shown = Harness::worldBox(panel->getTextField()->getLabel());
+        EXPECT_GT(field.getMinX(), button.getMinX()) << placeholder;
+        EXPECT_LT(field.getMaxX(), button.getMaxX()) << placeholder;
+        EXPECT_LE(shown.size.width, field.size.width + 0.5f) << placeholder << ": the whole placeholder shows";
+        EXPECT_TRUE(harness.showsText(placeholder));
+        panel->close();
+        harness.step();
+    }
 }
 
 TEST_F(AmountPanelTest, KeyboardButtonGivesTheKeyboardBackAfterItWasClosed) {

@@ -168,7 +168,19 @@ TEST_F(PurchaseNotices, APurchaseShowsWhatItChangedByTheHudValueItMoved) {
         EXPECT_GE(box.getMinX(), 0.0f) << button;
         EXPECT_LE(box.getMaxX(), harness.winSize().width) << button;
         EXPECT_GT(harness.find(value)->getScale(), 1.0f) << button << ": the value pulses";
-        harness.stepSeconds(2.5f);
+        // It covers no button a player may want while it shows, from where it starts to where it rises.
+        for (const float seconds : {0.0f, GamePurchaseNotice::kRiseSeconds}) {
+            harness.stepSeconds(seconds);
+            const engine::Rect plate = Harness::worldBox(harness.find(GamePurchaseNotice::kPlateName));
+            for (const char* control : {"mode_a", "mode_b", "btn_save", "btn_help", "btn_setting", "cargo_plus",
+                                        "resource_plus", "btn_warf"}) {
+                const engine::Node* node = harness.find(control);
+                if (node != nullptr && Harness::isShown(node)) {
+                    EXPECT_FALSE(plate.intersectsRect(Harness::worldBox(node))) << button << " covers " << control;
+                }
+            }
+        }
+        harness.stepSeconds(2.5f - GamePurchaseNotice::kRiseSeconds);
         EXPECT_EQ(harness.find(GamePurchaseNotice::kNoticeName), nullptr) << button << ": the notice leaves";
         EXPECT_FLOAT_EQ(harness.find(value)->getScale(), 1.0f) << button;
     }
