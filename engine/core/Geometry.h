@@ -48,6 +48,11 @@ struct Rect {
     constexpr bool containsPoint(Vec2 p) const {
         return p.x >= getMinX() && p.x <= getMaxX() && p.y >= getMinY() && p.y <= getMaxY();
     }
+    // Touching edges count as intersecting.
+    constexpr bool intersectsRect(const Rect& o) const {
+        return !(getMaxX() < o.getMinX() || o.getMaxX() < getMinX() || getMaxY() < o.getMinY() ||
+                 o.getMaxY() < getMinY());
+    }
 };
 
 struct Color3B {

@@ -55,6 +55,8 @@ public:
     engine::Label* getWeightLabel() const { return m_pWeightLabel; }
     engine::Label* getWarfLabel() const { return m_pWarfLabel; }
 
+    engine::Menu* getModeButtonA() const { return m_pModeA; }  // the clear-view button
+
     // "1234567" -> "1,234,567"; distance "%.2f" with the whole part grouped.
     static std::string groupedWhole(double value);
     static std::string groupedDistance(double km);
