@@ -53,7 +53,6 @@ public:
     // A frame starts: what the last frame drew may be evicted, what this frame draws may not.
     void beginFrame() { ++m_frame; }
     void setLanguage(int language);
-    int language() const { return m_language; }
     void setLimits(size_t maxEntries, size_t maxBytes);
     // Drops every picture (a lost drawing context, a language change).
     void clear();

@@ -71,14 +71,10 @@ public:
     void setLinearFiltering(bool linear);
     const RenderStats& lastFrameStats() const;
 
-    const SdlBackendOptions& options() const { return m_options; }
     SdlWindow& window() { return *m_window; }
     const SdlWindow& window() const { return *m_window; }
-    DrawListRenderer* renderer() { return m_renderer.get(); }
     LabelCache* labels() { return m_labels.get(); }
     TextureTable* textures() { return m_textures.get(); }
-    FontResolver& fonts() { return *m_fonts; }
-    SdlAudio& audio() { return *m_audio; }
 
 private:
     SdlBackendOptions m_options;

@@ -52,7 +52,6 @@ public:
     void destroy(uint32_t id);
     // nullptr for 0 and for ids that were destroyed.
     const Entry* find(uint32_t id) const;
-    size_t size() const { return m_entries.size(); }
 
     // A magenta and black checker, sampled without smoothing so its squares stay sharp.
     SDL_Texture* placeholder();
