@@ -83,12 +83,6 @@ bool TouchDispatcher::isActive(const Entry& entry) const {
     if (entry.dead || entry.owner == nullptr || !entry.owner->isRunning()) {
         return false;
     }
-    if (entry.single != nullptr && !entry.single->isEnabled()) {
-        return false;
-    }
-    if (entry.multi != nullptr && !entry.multi->isEnabled()) {
-        return false;
-    }
     return !Director::getInstance()->getScheduler().isTargetPaused(entry.owner);
 }
 

@@ -24,15 +24,12 @@ public:
 
     void setSwallowTouches(bool swallow) { m_swallow = swallow; }
     bool isSwallowTouches() const { return m_swallow; }
-    void setEnabled(bool enabled) { m_enabled = enabled; }
-    bool isEnabled() const { return m_enabled; }
 
 protected:
     TouchListener() = default;
 
 private:
     bool m_swallow = false;
-    bool m_enabled = true;
 };
 
 // A multi-touch handler: gets every finger no single-touch handler swallowed.
@@ -45,14 +42,8 @@ public:
     std::function<void(const std::vector<Touch*>&)> onTouchesEnded;
     std::function<void(const std::vector<Touch*>&)> onTouchesCancelled;
 
-    void setEnabled(bool enabled) { m_enabled = enabled; }
-    bool isEnabled() const { return m_enabled; }
-
 protected:
     TouchesListener() = default;
-
-private:
-    bool m_enabled = true;
 };
 
 }  // namespace engine
