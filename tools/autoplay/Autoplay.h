@@ -43,6 +43,7 @@ public:
     // Plays until a stop; `progress` hears about it now and then (game seconds, where the player is).
     RunResult run(const std::function<void(double, const std::string&)>& progress = {});
     const JourneyLog& log() const { return m_log; }
+    const AutoplayOptions& options() const { return m_options; }
 
 private:
     AutoplayOptions m_options;
