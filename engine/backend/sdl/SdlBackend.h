@@ -63,12 +63,8 @@ public:
     // Language the platform default font is chosen for (the device language unless set).
     void setLanguage(int language);
     bool saveScreenshot(const std::string& pngPath) const;
-    // Off: present() draws but leaves the frame unshown (benchmarks measure drawing alone).
-    void setShowFrames(bool show) { m_showFrames = show; }
     // Off: every quad is its own geometry call (benchmarks compare). On by default.
     void setBatching(bool batching);
-    // Linear filtering of pictures made from now on. On by default.
-    void setLinearFiltering(bool linear);
     const RenderStats& lastFrameStats() const;
 
     SdlWindow& window() { return *m_window; }
@@ -80,7 +76,6 @@ private:
     SdlBackendOptions m_options;
     bool m_sdlStarted = false;
     bool m_textInput = false;
-    bool m_showFrames = true;
     int m_language = -1;  // unset: the device language
     std::unique_ptr<SdlWindow> m_window;
     std::unique_ptr<FontResolver> m_fonts;
