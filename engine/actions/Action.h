@@ -21,7 +21,6 @@ public:
     virtual void update(float progress) {}
     virtual bool isDone() const = 0;
 
-    Node* getTarget() const { return m_target; }
     void setTag(int tag) { m_tag = tag; }
     int getTag() const { return m_tag; }
 

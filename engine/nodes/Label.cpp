@@ -36,13 +36,6 @@ void Label::setString(const std::string& text) {
     measure();
 }
 
-void Label::setFontName(const std::string& font) {
-    if (font != m_style.font) {
-        m_style.font = font;
-        measure();
-    }
-}
-
 void Label::setFontSize(float size) {
     if (size > 0.0f && size != m_style.fontSize) {
         m_style.fontSize = size;

@@ -17,7 +17,6 @@ public:
 
     void setString(const std::string& text);
     const std::string& getString() const { return m_text; }
-    void setFontName(const std::string& font);
     void setFontSize(float size);
     float getFontSize() const { return m_style.fontSize; }
     void setDimensions(const Size& dimensions);

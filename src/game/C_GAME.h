@@ -128,16 +128,11 @@ public:
     GameFleet& fleet() { return *m_fleet; }
     GameHud& hud() { return *m_hud; }
     GamePanelSlide& panels() { return *m_panels; }
-    GameNotices& notices() { return *m_notices; }
-    GameDialogs& dialogs() { return *m_dialogs; }
     GameSecrets& secrets() { return *m_secrets; }
     GameTouch& touch() { return *m_touch; }
     const engine::Size& getWinSize() const { return m_winSize; }
     bool isTurboOn() const { return m_bTurbo; }
     bool isFullView() const { return m_bFullView; }
-    bool isFullNoticeArmed() const { return m_bFullNoticeArmed; }
-    int getShipIndex() const { return m_nShipIndex; }
-    int getExtractIndex() const { return m_nExtractIndex; }
     int getCurrentSection() const { return m_nCurrentSection; }
     int getPreviousSection() const { return m_nPreviousSection; }
     bool isPlaying() const { return m_bPlaying; }  // the tutorial is done: the timers run

@@ -28,7 +28,6 @@ public:
     void gameCloseCallBack();
     void snsInvite();
     void checkComment();
-    bool isExitDialogOpen() const { return m_bExitDialogOpen; }
 
     bool onBackKey() override;
     void onClickPositiveButton(CustomPopup* popup, int index) override;

@@ -60,7 +60,6 @@ public:
     void onClickNegative(engine::Node* sender);
     void doPause();
 
-    engine::Sprite* getBackground() const { return m_pBackground; }
     CustomMenuSprite* getOkButton() const { return m_pOkButton.get(); }
     CustomMenuSprite* getCancelButton() const { return m_pCancelButton.get(); }
 

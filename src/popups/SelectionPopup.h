@@ -14,8 +14,6 @@ namespace hullcraft {
 
 class SelectionPopup : public ManagementPopup {
 public:
-    const SelectionMember& member() const { return m_member; }
-
     // Materials: the buy button of row i (i = the sender's tag).
     void buyItem(engine::Node* sender);
     void buyItem(int i);

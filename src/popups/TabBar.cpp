@@ -103,11 +103,6 @@ void TabBar::select(int slot) {
     }
 }
 
-CustomMenuSprite* TabBar::getButton(int slot) const {
-    const Entry* entry = find(slot);
-    return entry != nullptr ? entry->button : nullptr;
-}
-
 engine::Sprite* TabBar::getOnImage(int slot) const {
     const Entry* entry = find(slot);
     return entry != nullptr ? entry->on : nullptr;

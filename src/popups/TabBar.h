@@ -56,9 +56,7 @@ public:
     void setPage(int slot, std::vector<engine::Node*> nodes);
     // Shows tab `slot` chosen and its page, hides every other page, and sets the title.
     void select(int slot);
-    int getSelected() const { return m_nSelected; }
 
-    CustomMenuSprite* getButton(int slot) const;
     engine::Sprite* getOnImage(int slot) const;
 
 protected:

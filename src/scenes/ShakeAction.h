@@ -17,9 +17,6 @@ public:
     void startWithTarget(engine::Node* target) override;
     void stop() override;
 
-    float getStartX() const { return m_initial_x; }
-    float getStartY() const { return m_initial_y; }
-
 protected:
     ShakeAction(float duration, float strengthX, float strengthY);
 

@@ -26,7 +26,6 @@ public:
 
     // Where its flight ends, drawn in setUnit.
     engine::Vec2 getTarget() const { return m_target; }
-    const FragmentKind& kind() const { return m_kind; }
 
 protected:
     explicit FragmentUnit(const FragmentKind& kind) : m_kind(kind) {}

@@ -56,8 +56,6 @@ public:
     CaptainsLog::Family family() const override;
     void attack(int damage, engine::Vec2 touch) override;
 
-    const OrdinaryKind& kind() const { return m_kind; }
-
 protected:
     explicit OrdinaryUnit(const OrdinaryKind& kind) : m_kind(kind) {}
 

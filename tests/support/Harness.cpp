@@ -118,10 +118,6 @@ engine::Node* Harness::find(const std::string& name) const {
     return m_session.find(name);
 }
 
-engine::Node* Harness::findByTag(int tag) const {
-    return m_session.findByTag(tag);
-}
-
 std::vector<engine::Node*> Harness::findAll(const std::function<bool(engine::Node*)>& match) const {
     return m_session.findAll(match);
 }

@@ -44,7 +44,6 @@ public:
     Harness& operator=(const Harness&) = delete;
 
     engine::HeadlessBackend& backend() { return *m_session.headless(); }
-    session::HeadlessSession& session() { return m_session; }
     // The first layer of the shown scene (the incoming one during a fade) that is a T.
     template <class T>
     T* shown() const {
@@ -73,7 +72,6 @@ public:
 
     // Looks through the running scene.
     engine::Node* find(const std::string& name) const;
-    engine::Node* findByTag(int tag) const;
     std::vector<engine::Node*> findAll(const std::function<bool(engine::Node*)>& match) const;
     std::vector<std::string> labelTexts() const;
     bool showsText(const std::string& text) const;

@@ -45,10 +45,6 @@ void Hand::drag(const engine::Vec2& from, float dy) {
     m_steps.push_back([this, end] { m_game.lift(end); });
 }
 
-void Hand::back() {
-    m_steps.push_back([this] { m_game.back(); });
-}
-
 void Hand::type(const std::string& utf8) {
     m_steps.push_back([this, utf8] { m_game.type(utf8); });
 }

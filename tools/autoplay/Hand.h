@@ -24,7 +24,6 @@ public:
     void rub(const std::vector<engine::Vec2>& path);
     // A slow vertical drag of `dy` points starting at `from` (lists scroll without a flick).
     void drag(const engine::Vec2& from, float dy);
-    void back();
     void type(const std::string& utf8);
     // Nothing for `frames` frames.
     void wait(int frames);

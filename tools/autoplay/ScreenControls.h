@@ -21,7 +21,6 @@ public:
     ScreenControls(session::HeadlessSession& game, Hand& hand) : m_game(game), m_hand(hand) {}
 
     session::HeadlessSession& game() const { return m_game; }
-    Hand& hand() const { return m_hand; }
     double now() const;
 
     // Taps a button (scrolling its list first when the list hides it); false when it is not there.

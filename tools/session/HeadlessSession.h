@@ -101,11 +101,9 @@ public:
     static bool isShown(const engine::Node* node);
     static engine::Vec2 centre(const engine::Node* node);
     engine::Size winSize() const;
-    engine::Backend& backend() { return *m_active; }
     // The headless backend the session made, or nullptr when it was given one.
     engine::HeadlessBackend* headless() { return m_backend.get(); }
     const engine::HeadlessBackend* headless() const { return m_backend.get(); }
-    const std::string& storePath() const { return m_storePath; }
 
 private:
     void index() const;

@@ -60,7 +60,6 @@ public:
     // A frame starts: what the last frame drew may be evicted, what this frame draws may not.
     void beginFrame() { ++m_frame; }
     void setLanguage(int language);
-    int language() const { return m_language; }
     void setLimits(size_t maxEntries, size_t maxBytes);
     // Keep readable pixels of labels rasterised from now on (a software target draws them itself).
     void setKeepPixels(bool keep) { m_keepPixels = keep; }

@@ -25,7 +25,6 @@ public:
     // Opens the audio device; false when there is none (logged once), and then nothing plays.
     bool open();
     void close();
-    bool isOpen() const { return m_open; }
 
     void preloadMusic(const std::string& path) override;
     void playMusic(const std::string& path, bool loop) override;
@@ -40,7 +39,6 @@ public:
 
     size_t loadedMusicCount() const { return m_music.size(); }
     size_t loadedEffectCount() const { return m_effects.size(); }
-    const std::string& currentMusic() const { return m_current; }
 
 private:
     // Says once, in the player's words, that there is no sound; SDL's reason goes to the debug log.

@@ -156,11 +156,7 @@ void SdlBackend::present(const DrawList& drawList, const Viewport& viewport) {
         return;
     }
     m_renderer->draw(drawList, viewport);
-    if (m_showFrames) {
-        SDL_RenderPresent(m_window->renderer());
-    } else {
-        SDL_RenderFlush(m_window->renderer());
-    }
+    SDL_RenderPresent(m_window->renderer());
 }
 
 AudioEngine* SdlBackend::audioEngine() {
@@ -193,12 +189,6 @@ void SdlBackend::setLanguage(int language) {
 void SdlBackend::setBatching(bool batching) {
     if (m_renderer) {
         m_renderer->setBatching(batching);
-    }
-}
-
-void SdlBackend::setLinearFiltering(bool linear) {
-    if (m_textures) {
-        m_textures->setLinearFiltering(linear);
     }
 }
 

@@ -66,28 +66,19 @@ public:
     // Language the platform default font is chosen for (the device language unless set).
     void setLanguage(int language);
     bool saveScreenshot(const std::string& pngPath) const;
-    // Off: present() draws but leaves the frame unshown (benchmarks measure drawing alone).
-    void setShowFrames(bool show) { m_showFrames = show; }
     // Off: every quad is its own geometry call (benchmarks compare). On by default.
     void setBatching(bool batching);
-    // Linear filtering of pictures made from now on. On by default.
-    void setLinearFiltering(bool linear);
     const RenderStats& lastFrameStats() const;
 
-    const SdlBackendOptions& options() const { return m_options; }
     SdlWindow& window() { return *m_window; }
     const SdlWindow& window() const { return *m_window; }
-    DrawListRenderer* renderer() { return m_renderer.get(); }
     LabelCache* labels() { return m_labels.get(); }
     TextureTable* textures() { return m_textures.get(); }
-    FontResolver& fonts() { return *m_fonts; }
-    SdlAudio& audio() { return *m_audio; }
 
 private:
     SdlBackendOptions m_options;
     bool m_sdlStarted = false;
     bool m_textInput = false;
-    bool m_showFrames = true;
     int m_language = -1;  // unset: the device language
     std::unique_ptr<SdlWindow> m_window;
     std::unique_ptr<FontResolver> m_fonts;

@@ -112,7 +112,7 @@ uint32_t TextureTable::create(const std::string& path, Decoded& picture, int* wi
     if (argb == nullptr) {
         return 0;
     }
-    SDL_Texture* texture = upload(argb, m_linear, &picture.premultiplied);
+    SDL_Texture* texture = upload(argb, /*linear=*/true, &picture.premultiplied);
     if (texture == nullptr) {
         Log::warningOnce("sdltexture:" + path, "picture %s cannot become a texture: %s", path.c_str(), SDL_GetError());
         return 0;

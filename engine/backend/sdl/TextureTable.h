@@ -52,15 +52,12 @@ public:
     void destroy(uint32_t id);
     // nullptr for 0 and for ids that were destroyed.
     const Entry* find(uint32_t id) const;
-    size_t size() const { return m_entries.size(); }
 
     // A magenta and black checker, sampled without smoothing so its squares stay sharp.
     SDL_Texture* placeholder();
     // A white picture that turned plain rectangles are drawn with, tinted by their colour (SDL's
     // software renderer blends untextured geometry wrongly; textured geometry is right).
     SDL_Texture* white();
-    // Linear filtering for pictures made from now on (on by default).
-    void setLinearFiltering(bool linear) { m_linear = linear; }
     // Keep readable pixels of pictures made from now on (set before the first picture).
     void setKeepPixels(bool keep) { m_keepPixels = keep; }
     bool keepsPixels() const { return m_keepPixels; }
@@ -82,7 +79,6 @@ private:
     uint32_t m_nextId = 1;
     SDL_Texture* m_placeholder = nullptr;
     SDL_Texture* m_white = nullptr;
-    bool m_linear = true;
     bool m_keepPixels = false;
 };
 

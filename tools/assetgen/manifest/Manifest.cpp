@@ -22,15 +22,6 @@ int Attributes::getInt(const std::string& key, int fallback) const {
     return static_cast<int>(value);
 }
 
-double Attributes::getDouble(const std::string& key, double fallback) const {
-    auto it = m_values.find(key);
-    if (it == m_values.end()) return fallback;
-    const char* text = it->second.c_str();
-    char* end = nullptr;
-    double value = std::strtod(text, &end);
-    return end == text ? fallback : value;
-}
-
 namespace {
 
 // A text with its length in front, so no two different lists of texts describe alike.

@@ -16,7 +16,6 @@ public:
     std::string get(const std::string& key, const std::string& fallback = "") const;
     // Leading decimal integer of the value; `fallback` when absent or not a number.
     int getInt(const std::string& key, int fallback = 0) const;
-    double getDouble(const std::string& key, double fallback = 0.0) const;
     // Every key and value, unambiguous and in key order: part of an entry's description.
     std::string describe() const;
 

@@ -326,10 +326,6 @@ const Scene* find(const std::string& subject) {
 
 }  // namespace
 
-bool SectionPainter::knows(const std::string& subject) {
-    return find(subject) != nullptr;
-}
-
 std::vector<std::string> SectionPainter::subjects() {
     std::vector<std::string> out;
     for (const auto& s : kScenes)

@@ -14,7 +14,6 @@ namespace assetgen {
 class SectionPainter {
 public:
     static bool handles(const std::string& style) { return style == "section"; }
-    static bool knows(const std::string& subject);
     static std::vector<std::string> subjects();
     static void paint(const Canvas& c, const SpriteSpec& sprite);
 

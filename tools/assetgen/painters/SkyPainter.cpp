@@ -285,10 +285,6 @@ const Entry* find(const std::string& subject) {
 
 }  // namespace
 
-bool SkyPainter::knows(const std::string& subject) {
-    return find(subject) != nullptr;
-}
-
 std::vector<std::string> SkyPainter::subjects() {
     std::vector<std::string> out;
     for (const auto& e : kSkies)

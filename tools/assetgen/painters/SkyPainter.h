@@ -12,7 +12,6 @@ namespace assetgen {
 
 class SkyPainter {
 public:
-    static bool knows(const std::string& subject);
     static std::vector<std::string> subjects();
     // Draws over the whole canvas; nothing for a subject it does not know.
     static void paint(const Canvas& c, const std::string& subject, const std::string& seed);

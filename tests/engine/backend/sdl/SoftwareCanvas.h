@@ -44,8 +44,6 @@ public:
         SDL_GetRGBA(pixel, m_surface->format, &r, &g, &b, &a);
         return {r, g, b, a};
     }
-    int width() const { return m_surface->w; }
-    int height() const { return m_surface->h; }
 
 private:
     SDL_Surface* m_surface = nullptr;
