@@ -5,13 +5,13 @@
 
 #include <memory>
 
-#include "engine/services/DeviceLanguage.h"
-#include "session/HeadlessSession.h"
 #include "autoplay/SteadyPlayer.h"
 #include "content/C_STATIC_CLASS.h"
 #include "engine/nodes/Menu.h"
+#include "engine/services/DeviceLanguage.h"
 #include "game/C_GAME.h"
 #include "scenes/C_MAINLOADING.h"
+#include "session/HeadlessSession.h"
 #include "state/PrefsStore.h"
 
 using namespace autoplay;
@@ -31,7 +31,8 @@ void boardInSection(session::HeadlessSession& game, SteadyPlayer& player, int se
     game.launch();
     for (int i = 0; i < 600; ++i) {
         auto* title = game.shown<hullcraft::C_MAINLOADING>();
-        if (title != nullptr && title->getStartMenu() != nullptr && session::HeadlessSession::isShown(title->getStartMenu())) {
+        if (title != nullptr && title->getStartMenu() != nullptr &&
+            session::HeadlessSession::isShown(title->getStartMenu())) {
             break;
         }
         game.step(1.0f / 60.0f);

@@ -19,9 +19,9 @@ using hullcraft::ContentTable;
 namespace {
 
 std::string words(std::size_t length, unsigned salt) {
-    static constexpr std::string_view kWords[] = {"the", "ship", "drifts", "past", "a", "quiet", "nebula",
-                                                  "where", "jewels", "and", "asteroids", "glow", "warp",
-                                                  "engine", "hums", "toward", "distant", "planets"};
+    static constexpr std::string_view kWords[] = {"the",    "ship",   "drifts", "past",   "a",         "quiet",
+                                                  "nebula", "where",  "jewels", "and",    "asteroids", "glow",
+                                                  "warp",   "engine", "hums",   "toward", "distant",   "planets"};
     std::string out;
     for (unsigned i = salt; out.size() < length; ++i) {
         out += kWords[(i * 7u) % std::size(kWords)];
@@ -124,7 +124,8 @@ void BM_LoadShippedData(benchmark::State& state) {
         state.SkipWithError("the shipped data gave load problems");
     }
 }
-BENCHMARK(BM_LoadShippedData)->Arg(engine::DeviceLanguage::English)
+BENCHMARK(BM_LoadShippedData)
+    ->Arg(engine::DeviceLanguage::English)
     ->Arg(engine::DeviceLanguage::Korean)
     ->Arg(engine::DeviceLanguage::Japanese)
     ->Unit(benchmark::kMillisecond);

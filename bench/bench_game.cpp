@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "content/C_STATIC_CLASS.h"
 #include "BenchSession.h"
+#include "content/C_STATIC_CLASS.h"
 #include "engine/core/Director.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
@@ -136,14 +136,10 @@ void gameSceneFrame(benchmark::State& state, std::size_t count) {
     engine::Log::setMinimumLevel(engine::LogLevel::Debug);
 }
 
-void BM_GameSceneFrame300Units(benchmark::State& state) {
-    gameSceneFrame(state, 300);
-}
+void BM_GameSceneFrame300Units(benchmark::State& state) { gameSceneFrame(state, 300); }
 BENCHMARK(BM_GameSceneFrame300Units)->Unit(benchmark::kMicrosecond);
 
-void BM_GameSceneFrame10000Units(benchmark::State& state) {
-    gameSceneFrame(state, 10000);
-}
+void BM_GameSceneFrame10000Units(benchmark::State& state) { gameSceneFrame(state, 10000); }
 BENCHMARK(BM_GameSceneFrame10000Units)->Unit(benchmark::kMicrosecond);
 
 // Leaving a game scene with 10,000 live units: the switch to the next scene, which stops and

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "content/C_STATIC_CLASS.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"
@@ -26,12 +27,11 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/services/Log.h"
 #include "engine/services/Random.h"
-#include "content/C_STATIC_CLASS.h"
 #include "game/C_GAME.h"
 #include "platform/C_SOUND_MGR.h"
+#include "session/TempDir.h"
 #include "state/C_DATA_MANAGER.h"
 #include "state/PrefsStore.h"
-#include "session/TempDir.h"
 #include "units/C_UNIT.h"
 #include "units/C_UNITMGR.h"
 
@@ -63,17 +63,17 @@ PlayScreen build(engine::Scene* scene, int units, int bursts) {
             {engine::MoveBy::create(20.0f, {0, -1136}), engine::MoveBy::create(0.0f, {0, 1136})})));
         scene->addChild(sky, -10);
     }
-    const char* kinds[] = {"unit_res_green.png", "unit_res_yellow.png", "unit_res_blue.png", "unit_res_red.png",
-                           "unit_res_purple.png", "unit_res_fire.png", "unit_res_ufo.png", "cloud.png",
-                           "unit_planet_01.png", "t_ship1.png", "sadou01_sub.png", "unit_res_black.png"};
+    const char* kinds[] = {"unit_res_green.png",  "unit_res_yellow.png", "unit_res_blue.png", "unit_res_red.png",
+                           "unit_res_purple.png", "unit_res_fire.png",   "unit_res_ufo.png",  "cloud.png",
+                           "unit_planet_01.png",  "t_ship1.png",         "sadou01_sub.png",   "unit_res_black.png"};
     for (int i = 0; i < units; ++i) {
         const float x = static_cast<float>(engine::Random::next() % 640);
         const float y = static_cast<float>(150 + engine::Random::next() % 850);
         engine::Sprite* unit = frame(scene, kinds[i % 12], x, y);
         unit->setScale(0.25f + static_cast<float>(engine::Random::next() % 40) / 100.0f);
         unit->runAction(engine::RepeatForever::create(engine::RotateBy::create(3.0f + static_cast<float>(i % 5), 360)));
-        unit->runAction(engine::RepeatForever::create(engine::Sequence::create(
-            {engine::MoveBy::create(2.0f, {0, -60}), engine::MoveBy::create(2.0f, {0, 60})})));
+        unit->runAction(engine::RepeatForever::create(
+            engine::Sequence::create({engine::MoveBy::create(2.0f, {0, -60}), engine::MoveBy::create(2.0f, {0, 60})})));
     }
     // The HUD: bars, panels, side and bottom buttons.
     frame(scene, "main_top_bg.png", 320, 1108, 10);
@@ -86,9 +86,9 @@ PlayScreen build(engine::Scene* scene, int units, int bursts) {
         frame(scene, name, x, 1108, 11);
         x += 50;
     }
-    const char* side[] = {"btn_rank_en.png", "btn_body_en.png", "btn_engine_en.png", "btn_booster_en.png",
-                          "btn_extract_en.png", "btn_turbo_en.png", "btn_warf_en.png", "btn_secret_en.png",
-                          "btn_planet_en.png", "btn_material_en.png"};
+    const char* side[] = {"btn_rank_en.png",    "btn_body_en.png",    "btn_engine_en.png", "btn_booster_en.png",
+                          "btn_extract_en.png", "btn_turbo_en.png",   "btn_warf_en.png",   "btn_secret_en.png",
+                          "btn_planet_en.png",  "btn_material_en.png"};
     for (int i = 0; i < 10; ++i) {
         frame(scene, side[i], i < 5 ? 45.0f : 595.0f, 760.0f - static_cast<float>(i % 5) * 80.0f, 11);
     }
@@ -182,8 +182,7 @@ void runPlayScreen(benchmark::State& state, int units, int bursts, bool batching
     state.counters["geometry_calls"] = static_cast<double>(calls) / n;
     state.counters["turned_quads"] = turned / n;
     state.counters["turned_pixels"] = turnedPixels / n;
-    state.counters["label_rasterisations"] =
-        static_cast<double>(backend.labels()->stats().misses - missesBefore) / n;
+    state.counters["label_rasterisations"] = static_cast<double>(backend.labels()->stats().misses - missesBefore) / n;
     state.SetLabel(generated ? "generated assets" : "no generated assets: placeholders");
 
     director->reset();
@@ -193,31 +192,21 @@ void runPlayScreen(benchmark::State& state, int units, int bursts, bool batching
     engine::Log::setMinimumLevel(engine::LogLevel::Debug);
 }
 
-void BM_SdlTypicalPlayFrame(benchmark::State& state) {
-    runPlayScreen(state, 60, 0, true);
-}
+void BM_SdlTypicalPlayFrame(benchmark::State& state) { runPlayScreen(state, 60, 0, true); }
 BENCHMARK(BM_SdlTypicalPlayFrame)->Unit(benchmark::kMillisecond);
 
-void BM_SdlBusiestPlayFrame(benchmark::State& state) {
-    runPlayScreen(state, 250, 8, true);
-}
+void BM_SdlBusiestPlayFrame(benchmark::State& state) { runPlayScreen(state, 250, 8, true); }
 BENCHMARK(BM_SdlBusiestPlayFrame)->Unit(benchmark::kMillisecond);
 
 // The same frames on one thread, and with batching off (which only SDL-drawn quads feel: offscreen,
 // every quad is rasterised), to show what each saves.
-void BM_SdlTypicalPlayFrameOneThread(benchmark::State& state) {
-    runPlayScreen(state, 60, 0, true, 0);
-}
+void BM_SdlTypicalPlayFrameOneThread(benchmark::State& state) { runPlayScreen(state, 60, 0, true, 0); }
 BENCHMARK(BM_SdlTypicalPlayFrameOneThread)->Unit(benchmark::kMillisecond);
 
-void BM_SdlBusiestPlayFrameOneThread(benchmark::State& state) {
-    runPlayScreen(state, 250, 8, true, 0);
-}
+void BM_SdlBusiestPlayFrameOneThread(benchmark::State& state) { runPlayScreen(state, 250, 8, true, 0); }
 BENCHMARK(BM_SdlBusiestPlayFrameOneThread)->Unit(benchmark::kMillisecond);
 
-void BM_SdlBusiestPlayFrameUnbatched(benchmark::State& state) {
-    runPlayScreen(state, 250, 8, false);
-}
+void BM_SdlBusiestPlayFrameUnbatched(benchmark::State& state) { runPlayScreen(state, 250, 8, false); }
 BENCHMARK(BM_SdlBusiestPlayFrameUnbatched)->Unit(benchmark::kMillisecond);
 
 // The real game scene (its HUD refreshed every frame from the player state, the timers and the
@@ -254,7 +243,8 @@ void runGameScene(benchmark::State& state, std::size_t liveUnits, int threads = 
     hullcraft::PrefsStore::getInstance()->setIntegerForKey("backup_section", 7);
 
     director->runWithScene(hullcraft::C_GAME::scene());
-    auto* game = static_cast<hullcraft::C_GAME*>(director->getRunningScene()->getChildByName(hullcraft::C_GAME::kNodeName));
+    auto* game =
+        static_cast<hullcraft::C_GAME*>(director->getRunningScene()->getChildByName(hullcraft::C_GAME::kNodeName));
     hullcraft::C_UNITMGR* units = hullcraft::C_UNITMGR::getInstance();
     auto topUp = [&] {
         while (game != nullptr && units->getUnitCount() < liveUnits) {
@@ -284,8 +274,7 @@ void runGameScene(benchmark::State& state, std::size_t liveUnits, int threads = 
         ++frames;
     }
     const double n = static_cast<double>(frames > 0 ? frames : 1);
-    state.counters["label_rasterisations"] =
-        static_cast<double>(backend.labels()->stats().misses - missesBefore) / n;
+    state.counters["label_rasterisations"] = static_cast<double>(backend.labels()->stats().misses - missesBefore) / n;
     state.counters["commands"] = commands / n;
     state.counters["rasterised_quads"] = rasterised / n;
     state.counters["rasterised_pixels"] = rasterisedPixels / n;
@@ -304,19 +293,13 @@ void runGameScene(benchmark::State& state, std::size_t liveUnits, int threads = 
     engine::Log::setMinimumLevel(engine::LogLevel::Debug);
 }
 
-void BM_SdlGameSceneFrame60Units(benchmark::State& state) {
-    runGameScene(state, 60);
-}
+void BM_SdlGameSceneFrame60Units(benchmark::State& state) { runGameScene(state, 60); }
 BENCHMARK(BM_SdlGameSceneFrame60Units)->Unit(benchmark::kMillisecond);
 
-void BM_SdlGameSceneFrame300Units(benchmark::State& state) {
-    runGameScene(state, 300);
-}
+void BM_SdlGameSceneFrame300Units(benchmark::State& state) { runGameScene(state, 300); }
 BENCHMARK(BM_SdlGameSceneFrame300Units)->Unit(benchmark::kMillisecond);
 
-void BM_SdlGameSceneFrame300UnitsOneThread(benchmark::State& state) {
-    runGameScene(state, 300, 0);
-}
+void BM_SdlGameSceneFrame300UnitsOneThread(benchmark::State& state) { runGameScene(state, 300, 0); }
 BENCHMARK(BM_SdlGameSceneFrame300UnitsOneThread)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,9 +11,9 @@
 #include "content/C_STATIC_CLASS.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/services/Log.h"
+#include "session/TempDir.h"
 #include "state/C_DATA_MANAGER.h"
 #include "state/PrefsStore.h"
-#include "session/TempDir.h"
 
 using namespace hullcraft;
 
@@ -57,8 +57,10 @@ private:
 // Changes every saved value so that each save writes new data, as after five minutes of play.
 void play(C_DATA_MANAGER& dm) {
     dm.addMoney(1234.5, false);
-    for (int r = 0; r < 20; ++r) dm.addResource(r, 3, false);
-    for (int s = 0; s < 16; ++s) dm.addStone(s, 1);
+    for (int r = 0; r < 20; ++r)
+        dm.addResource(r, 3, false);
+    for (int s = 0; s < 16; ++s)
+        dm.addStone(s, 1);
     dm.updateNowTime(1.0f);
     dm.updateNowDistance(0.2f);
     dm.addGirlCount(1);

@@ -20,7 +20,6 @@
 #include "engine/store/KeyValueStore.h"
 #include "session/TempDir.h"
 
-
 namespace {
 
 // The game keeps roughly this many keys: table A to E plus the data-named ones.
@@ -99,8 +98,10 @@ void BM_StoreWholeSave(benchmark::State& state) {
     store.open(dir.file("bench.db"));
     fill(store);
     std::vector<std::string> keys;
-    for (int i = 0; i < 20; ++i) keys.push_back("res_" + std::to_string(i));
-    for (int i = 0; i < 16; ++i) keys.push_back("stone_" + std::to_string(i));
+    for (int i = 0; i < 20; ++i)
+        keys.push_back("res_" + std::to_string(i));
+    for (int i = 0; i < 16; ++i)
+        keys.push_back("stone_" + std::to_string(i));
     for (const char* name : {"girl_count", "ufo_count", "fire_count", "blackhole_count", "warf_count", "warf_ea"}) {
         keys.emplace_back(name);
     }
@@ -113,7 +114,8 @@ void BM_StoreWholeSave(benchmark::State& state) {
         {
             engine::KeyValueStore::Batch save(store);
             store.setDouble("money", 1000.0 + tick);
-            for (const std::string& key : keys) store.setInt(key, tick);
+            for (const std::string& key : keys)
+                store.setInt(key, tick);
             store.setInt("now_time", tick);
             store.setDouble("now_distance", 78000000.0 + tick);
         }

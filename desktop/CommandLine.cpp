@@ -22,9 +22,7 @@ bool parseInt(const std::string& text, int& value) {
 
 }  // namespace
 
-std::string CommandLine::usage() {
-    return OptionTable::usage();
-}
+std::string CommandLine::usage() { return OptionTable::usage(); }
 
 int CommandLine::parseLanguage(const std::string& value) {
     int code = 0;

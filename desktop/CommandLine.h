@@ -8,21 +8,21 @@
 #include "engine/core/Geometry.h"
 
 struct DesktopOptions {
-    int language = -1;          // a DeviceLanguage code; negative: the locale decides
-    std::string storePath;      // empty: the store file under the writable folder
-    std::string assetsDir;      // empty: the installed share folder's, or the build's
-    engine::Size window;        // zero: fitted to the screen
-    std::string screenshot;     // non-empty: render offscreen and write this PNG
-    int frames = 1;             // frames rendered before the screenshot
-    int scene = -1;             // a hullcraft::SceneId to open first; negative: the title screen
-    std::string exportSave;     // non-empty: write the saved game to this JSON file and quit
-    std::string importSave;     // non-empty: replace the saved game with this JSON file and quit
-    bool framesGiven = false;   // --frames was on the command line
-    std::string recordPath;     // non-empty: record the session's input to this file
-    std::string replayPath;     // non-empty: play this recording instead of the player
+    int language = -1;         // a DeviceLanguage code; negative: the locale decides
+    std::string storePath;     // empty: the store file under the writable folder
+    std::string assetsDir;     // empty: the installed share folder's, or the build's
+    engine::Size window;       // zero: fitted to the screen
+    std::string screenshot;    // non-empty: render offscreen and write this PNG
+    int frames = 1;            // frames rendered before the screenshot
+    int scene = -1;            // a hullcraft::SceneId to open first; negative: the title screen
+    std::string exportSave;    // non-empty: write the saved game to this JSON file and quit
+    std::string importSave;    // non-empty: replace the saved game with this JSON file and quit
+    bool framesGiven = false;  // --frames was on the command line
+    std::string recordPath;    // non-empty: record the session's input to this file
+    std::string replayPath;    // non-empty: play this recording instead of the player
     bool help = false;
-    bool version = false;       // print the version and quit
-    bool verbose = false;       // debug lines too, not only warnings and errors
+    bool version = false;  // print the version and quit
+    bool verbose = false;  // debug lines too, not only warnings and errors
 };
 
 class CommandLine {

@@ -23,9 +23,7 @@ bool hasDataFolder(const fs::path& root) {
 
 }  // namespace
 
-const char* DesktopPaths::shareFromBin() {
-    return HULLCRAFT_SHARE_FROM_BIN;
-}
+const char* DesktopPaths::shareFromBin() { return HULLCRAFT_SHARE_FROM_BIN; }
 
 std::string DesktopPaths::executableDir() {
     std::error_code ec;

@@ -52,13 +52,9 @@ constexpr size_t kSynopsisWidth = 96;
 
 }  // namespace
 
-std::span<const OptionDoc> OptionTable::options() {
-    return kOptions;
-}
+std::span<const OptionDoc> OptionTable::options() { return kOptions; }
 
-std::span<const char* const> OptionTable::synopsis() {
-    return kSynopsis;
-}
+std::span<const char* const> OptionTable::synopsis() { return kSynopsis; }
 
 std::string OptionTable::usage() {
     const std::string lead = "usage: hullcraft ";

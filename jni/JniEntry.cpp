@@ -27,9 +27,7 @@ JniHost& jniHost(JavaVM* vm) {
 
 }  // namespace
 
-JavaVM* jniJavaVm() {
-    return g_vm.load(std::memory_order_acquire);
-}
+JavaVM* jniJavaVm() { return g_vm.load(std::memory_order_acquire); }
 
 }  // namespace hullcraft
 
@@ -53,7 +51,7 @@ JNIEXPORT void JNICALL Java_com_corvash_hullcraft_hullcraft_setUUID(JNIEnv* env,
 }
 
 JNIEXPORT void JNICALL Java_com_corvash_hullcraft_hullcraft_nativeSetPaths(JNIEnv* env, jclass, jstring filesFolder,
-                                                                            jstring assetRoot) {
+                                                                           jstring assetRoot) {
     hullcraft::nativeSetPaths(hullcraft::JniStrings::toUtf8(env, filesFolder).value_or(""),
                               hullcraft::JniStrings::toUtf8(env, assetRoot).value_or(""));
 }
@@ -63,7 +61,7 @@ JNIEXPORT void JNICALL Java_com_corvash_hullcraft_hullcraft_addItemIgaworks(JNIE
 }
 
 JNIEXPORT void JNICALL Java_com_corvash_hullcraft_hullcraft_nativeSurfaceCreated(JNIEnv*, jclass, jint width,
-                                                                                  jint height) {
+                                                                                 jint height) {
     hullcraft::nativeSurfaceCreated(width, height);
 }
 

@@ -27,9 +27,7 @@ JniHost::JniHost(JavaVM* vm, std::string activityClass) : m_pVm(vm), m_strActivi
     lookUp();
 }
 
-JniHost::~JniHost() {
-    releaseClass();
-}
+JniHost::~JniHost() { releaseClass(); }
 
 void JniHost::lookUp() {
     JniThreadEnv thread(m_pVm);
@@ -117,44 +115,20 @@ void JniHost::send(const Method& method, const std::string* text, double number)
     }
 }
 
-void JniHost::igawAdbrixFTE(const std::string& eventName) {
-    send(JniHostMethods::kIgawAdbrixFTE, &eventName, 0);
-}
-void JniHost::igawAdbrixRT(const std::string& eventName) {
-    send(JniHostMethods::kIgawAdbrixRT, &eventName, 0);
-}
-void JniHost::igawStartSession() {
-    send(JniHostMethods::kIgawStartSession, nullptr, 0);
-}
-void JniHost::igawEndSession() {
-    send(JniHostMethods::kIgawEndSession, nullptr, 0);
-}
-void JniHost::setPush(int flag) {
-    send(JniHostMethods::kSetPush, nullptr, flag);
-}
-void JniHost::setClientPush() {
-    send(JniHostMethods::kSetClientPush, nullptr, 0);
-}
-void JniHost::setScreenKeepOn(int value) {
-    send(JniHostMethods::kSetScreenKeepOn, nullptr, value);
-}
-void JniHost::share(const std::string& link) {
-    send(JniHostMethods::kShare, &link, 0);
-}
-void JniHost::updateTopScore1(double distance) {
-    send(JniHostMethods::kUpdateTopScore1, nullptr, distance);
-}
-void JniHost::updateTopScore2(double money) {
-    send(JniHostMethods::kUpdateTopScore2, nullptr, money);
-}
-void JniHost::GooglePlayLeaderBoards() {
-    send(JniHostMethods::kGooglePlayLeaderBoards, nullptr, 0);
-}
+void JniHost::igawAdbrixFTE(const std::string& eventName) { send(JniHostMethods::kIgawAdbrixFTE, &eventName, 0); }
+void JniHost::igawAdbrixRT(const std::string& eventName) { send(JniHostMethods::kIgawAdbrixRT, &eventName, 0); }
+void JniHost::igawStartSession() { send(JniHostMethods::kIgawStartSession, nullptr, 0); }
+void JniHost::igawEndSession() { send(JniHostMethods::kIgawEndSession, nullptr, 0); }
+void JniHost::setPush(int flag) { send(JniHostMethods::kSetPush, nullptr, flag); }
+void JniHost::setClientPush() { send(JniHostMethods::kSetClientPush, nullptr, 0); }
+void JniHost::setScreenKeepOn(int value) { send(JniHostMethods::kSetScreenKeepOn, nullptr, value); }
+void JniHost::share(const std::string& link) { send(JniHostMethods::kShare, &link, 0); }
+void JniHost::updateTopScore1(double distance) { send(JniHostMethods::kUpdateTopScore1, nullptr, distance); }
+void JniHost::updateTopScore2(double money) { send(JniHostMethods::kUpdateTopScore2, nullptr, money); }
+void JniHost::GooglePlayLeaderBoards() { send(JniHostMethods::kGooglePlayLeaderBoards, nullptr, 0); }
 void JniHost::googleAchievement(const std::string& achievementId) {
     send(JniHostMethods::kGoogleAchievement, &achievementId, 0);
 }
-void JniHost::igaworksPop() {
-    send(JniHostMethods::kIgaworksPop, nullptr, 0);
-}
+void JniHost::igaworksPop() { send(JniHostMethods::kIgaworksPop, nullptr, 0); }
 
 }  // namespace hullcraft

@@ -8,13 +8,9 @@ namespace {
 constexpr float kTimeEpsilon = 1e-5f;
 }  // namespace
 
-void Action::startWithTarget(Node* target) {
-    m_target = target;
-}
+void Action::startWithTarget(Node* target) { m_target = target; }
 
-void Action::stop() {
-    m_target = nullptr;
-}
+void Action::stop() { m_target = nullptr; }
 
 void ActionInterval::startWithTarget(Node* target) {
     Action::startWithTarget(target);
@@ -36,9 +32,7 @@ void ActionInterval::step(float dt) {
     update(progress);
 }
 
-bool ActionInterval::isDone() const {
-    return m_finished;
-}
+bool ActionInterval::isDone() const { return m_finished; }
 
 void ActionInstant::startWithTarget(Node* target) {
     Action::startWithTarget(target);

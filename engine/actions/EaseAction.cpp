@@ -41,8 +41,7 @@ float EaseAction::ease(Curve curve, float t, float period) {
             const float u = t - 1.0f;
             return u * u * ((kBackOvershoot + 1.0f) * u + kBackOvershoot) + 1.0f;
         }
-        case Curve::ExponentialOut:
-            return 1.0f - std::pow(2.0f, -10.0f * t);
+        case Curve::ExponentialOut: return 1.0f - std::pow(2.0f, -10.0f * t);
         case Curve::ElasticOut: {
             const float s = period / 4.0f;
             const float twoPi = 2.0f * static_cast<float>(std::numbers::pi);

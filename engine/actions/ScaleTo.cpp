@@ -4,9 +4,7 @@
 
 namespace engine {
 
-ScaleTo* ScaleTo::create(float duration, float scale) {
-    return create(duration, scale, scale);
-}
+ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
     auto* action = new ScaleTo(duration, scaleX, scaleY);

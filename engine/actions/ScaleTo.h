@@ -13,8 +13,7 @@ public:
     void update(float progress) override;
 
 protected:
-    ScaleTo(float duration, float scaleX, float scaleY)
-        : ActionInterval(duration), m_endX(scaleX), m_endY(scaleY) {}
+    ScaleTo(float duration, float scaleX, float scaleY) : ActionInterval(duration), m_endX(scaleX), m_endY(scaleY) {}
 
     float m_startX = 1.0f, m_startY = 1.0f, m_endX, m_endY;
 };

@@ -22,7 +22,7 @@ protected:
     explicit Sequence(const std::vector<FiniteTimeAction*>& actions);
 
     std::vector<RefPtr<FiniteTimeAction>> m_actions;
-    size_t m_current = 0;    // first action not yet finished
+    size_t m_current = 0;  // first action not yet finished
     bool m_currentStarted = false;
 };
 

@@ -20,19 +20,19 @@ public:
 
     struct Bone {
         std::string name;
-        int parent = -1;      // index into bones; -1 for a root bone
-        std::string frame;    // atlas frame; empty: the bone draws nothing
-        Vec2 position;        // setup position relative to the parent, points, y up
-        int z = 0;            // lower draws first
+        int parent = -1;          // index into bones; -1 for a root bone
+        std::string frame;        // atlas frame; empty: the bone draws nothing
+        Vec2 position;            // setup position relative to the parent, points, y up
+        int z = 0;                // lower draws first
         Vec2 anchor{0.5f, 0.5f};  // the bone's point inside its picture, fractions from bottom-left
     };
     // An offset from the setup pose at one frame.
     struct Key {
         float frame = 0.0f;
-        Vec2 offset;               // points, added
-        float rotation = 0.0f;     // degrees clockwise, added
-        Vec2 scale{1.0f, 1.0f};    // multiplied
-        float opacity = 255.0f;    // 0..255
+        Vec2 offset;             // points, added
+        float rotation = 0.0f;   // degrees clockwise, added
+        Vec2 scale{1.0f, 1.0f};  // multiplied
+        float opacity = 255.0f;  // 0..255
     };
     struct Track {
         int bone = 0;

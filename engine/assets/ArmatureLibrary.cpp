@@ -42,9 +42,7 @@ std::shared_ptr<const ArmatureData> ArmatureLibrary::find(const std::string& nam
     return it != m_byName.end() ? it->second : nullptr;
 }
 
-bool ArmatureLibrary::isRegistered(const std::string& name) const {
-    return m_byName.count(name) != 0;
-}
+bool ArmatureLibrary::isRegistered(const std::string& name) const { return m_byName.count(name) != 0; }
 
 void ArmatureLibrary::removeAll() {
     m_byName.clear();

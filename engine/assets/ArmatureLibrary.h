@@ -27,7 +27,7 @@ public:
 
 private:
     std::unordered_map<std::string, std::shared_ptr<const ArmatureData>> m_byName;  // null: unusable
-    std::unordered_map<std::string, std::string> m_nameOfFile;  // description's full path -> name
+    std::unordered_map<std::string, std::string> m_nameOfFile;                      // description's full path -> name
 };
 
 }  // namespace engine

@@ -13,9 +13,7 @@ FileUtils& FileUtils::getInstance() {
     return instance;
 }
 
-void FileUtils::setSearchPaths(std::vector<std::string> paths) {
-    m_searchPaths = std::move(paths);
-}
+void FileUtils::setSearchPaths(std::vector<std::string> paths) { m_searchPaths = std::move(paths); }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) {

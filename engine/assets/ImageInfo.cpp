@@ -37,7 +37,8 @@ std::optional<ImageSize> readJpeg(const std::string& bytes) {
         }
         const unsigned char marker = p[i + 1];
         const size_t length = (size_t{p[i + 2]} << 8) | p[i + 3];
-        const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        const bool startOfFrame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (startOfFrame) {
             const int height = (p[i + 5] << 8) | p[i + 6];
             const int width = (p[i + 7] << 8) | p[i + 8];

@@ -26,22 +26,22 @@ public:
     static ParticleDescription fromPlist(const PlistValue& dict, const std::string& folder,
                                          const std::string& fileForLog = {});
 
-    std::string texturePath;        // empty: an 8x8 white dot
-    float duration = -1.0f;         // seconds of emission; negative: forever
-    int maxParticles = 50;          // alive at once
-    float emissionRate = 50.0f;     // particles per second
-    float life = 1.0f;              // seconds
+    std::string texturePath;     // empty: an 8x8 white dot
+    float duration = -1.0f;      // seconds of emission; negative: forever
+    int maxParticles = 50;       // alive at once
+    float emissionRate = 50.0f;  // particles per second
+    float life = 1.0f;           // seconds
     float lifeVariance = 0.0f;
-    float angle = 90.0f;            // degrees counter-clockwise from +x
+    float angle = 90.0f;  // degrees counter-clockwise from +x
     float angleVariance = 360.0f;
-    float speed = 100.0f;           // points per second
+    float speed = 100.0f;  // points per second
     float speedVariance = 0.0f;
-    Vec2 gravity;                   // points per second squared
-    Vec2 sourceVariance;            // half-size of the spawn box, points
-    float startSize = 16.0f;        // points
+    Vec2 gravity;             // points per second squared
+    Vec2 sourceVariance;      // half-size of the spawn box, points
+    float startSize = 16.0f;  // points
     float startSizeVariance = 0.0f;
-    float finishSize = 4.0f;        // negative: each particle keeps its start size
-    float rotationStart = 0.0f;     // degrees clockwise
+    float finishSize = 4.0f;     // negative: each particle keeps its start size
+    float rotationStart = 0.0f;  // degrees clockwise
     float rotationEnd = 0.0f;
     Colour startColour;
     Colour finishColour{1.0f, 1.0f, 1.0f, 0.0f};

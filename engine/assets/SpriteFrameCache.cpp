@@ -16,9 +16,7 @@ SpriteFrameCache::SpriteFrameCache() = default;
 
 SpriteFrameCache::~SpriteFrameCache() = default;
 
-bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath) {
-    return load(plistPath, nullptr);
-}
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath) { return load(plistPath, nullptr); }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath, const std::string& texturePath) {
     return load(plistPath, &texturePath);

@@ -13,9 +13,7 @@ namespace engine {
 
 TextureCache::TextureCache() = default;
 
-TextureCache::~TextureCache() {
-    dropPendingLoads();
-}
+TextureCache::~TextureCache() { dropPendingLoads(); }
 
 void TextureCache::waitForPendingLoads() {
     for (Pending& pending : m_pending) {
@@ -149,9 +147,7 @@ Texture* TextureCache::getTextureForKey(const std::string& path) const {
     return it != m_textures.end() ? it->second.get() : nullptr;
 }
 
-void TextureCache::removeAll() {
-    m_textures.clear();
-}
+void TextureCache::removeAll() { m_textures.clear(); }
 
 void TextureCache::reloadAllTextures() {
     Backend* backend = Director::getInstance()->getBackend();

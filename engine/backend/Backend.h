@@ -31,13 +31,14 @@ public:
 
 // Decodes picture bytes on any thread, touching no backend state; null when the bytes are not a
 // picture.
-using PictureDecoder = std::function<std::unique_ptr<DecodedPicture>(const std::string& path, const std::string& bytes)>;
+using PictureDecoder =
+    std::function<std::unique_ptr<DecodedPicture>(const std::string& path, const std::string& bytes)>;
 
 // Where the design area lands in the frame under the show-all policy.
 struct Viewport {
-    float x = 0.0f;       // frame pixels from the left
-    float y = 0.0f;       // frame pixels from the top
-    float scale = 1.0f;   // frame pixels per design point
+    float x = 0.0f;      // frame pixels from the left
+    float y = 0.0f;      // frame pixels from the top
+    float scale = 1.0f;  // frame pixels per design point
     Size designSize;
 };
 

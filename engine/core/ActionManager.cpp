@@ -111,13 +111,9 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
     return it == m_targets.end() ? 0 : it->second.entries.size();
 }
 
-void ActionManager::pauseTarget(const Node* target) {
-    setPaused(target, true);
-}
+void ActionManager::pauseTarget(const Node* target) { setPaused(target, true); }
 
-void ActionManager::resumeTarget(const Node* target) {
-    setPaused(target, false);
-}
+void ActionManager::resumeTarget(const Node* target) { setPaused(target, false); }
 
 void ActionManager::setPaused(const Node* target, bool paused) {
     // A target running nothing is not remembered: every node passes through here as it enters

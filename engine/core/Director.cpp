@@ -122,9 +122,7 @@ void Director::setNextScene() {
     m_touchDispatcher->setEnabled(nextTransition == nullptr);
 }
 
-void Director::runOnGameThread(std::function<void()> task) {
-    GameThreadQueue::shared().post(std::move(task));
-}
+void Director::runOnGameThread(std::function<void()> task) { GameThreadQueue::shared().post(std::move(task)); }
 
 void Director::mainLoop(float dt) {
     GameThreadQueue::shared().drain();
@@ -167,25 +165,15 @@ void Director::drawScene() {
     }
 }
 
-void Director::pause() {
-    m_paused = true;
-}
+void Director::pause() { m_paused = true; }
 
-void Director::resume() {
-    m_paused = false;
-}
+void Director::resume() { m_paused = false; }
 
-void Director::stopAnimation() {
-    m_animating = false;
-}
+void Director::stopAnimation() { m_animating = false; }
 
-void Director::startAnimation() {
-    m_animating = true;
-}
+void Director::startAnimation() { m_animating = true; }
 
-void Director::end() {
-    m_endRequested = true;
-}
+void Director::end() { m_endRequested = true; }
 
 void Director::reset() {
     if (m_runningScene) {

@@ -26,9 +26,9 @@ enum class TextHAlign { Left, Center, Right };
 enum class TextVAlign { Top, Center, Bottom };
 
 struct TextStyle {
-    std::string font;           // font file as the game names it ("fonts/Expansivabold.ttf"), or empty
-    float fontSize = 12.0f;     // points
-    Size dimensions;            // zero: the text's own size; otherwise the box it wraps and aligns in
+    std::string font;        // font file as the game names it ("fonts/Expansivabold.ttf"), or empty
+    float fontSize = 12.0f;  // points
+    Size dimensions;         // zero: the text's own size; otherwise the box it wraps and aligns in
     TextHAlign hAlign = TextHAlign::Left;
     TextVAlign vAlign = TextVAlign::Top;
     bool operator==(const TextStyle&) const = default;
@@ -44,11 +44,11 @@ struct DrawCommand {
     bool flipX = false;
     bool flipY = false;
     BlendMode blend = BlendMode::Alpha;
-    bool placeholder = false;   // the picture was missing: draw something visible in its place
-    Rect clip;                  // ClipPush only
-    std::string text;           // Text only
-    TextStyle style;            // Text only
-    const Node* node = nullptr; // who drew it; valid only while that node lives
+    bool placeholder = false;    // the picture was missing: draw something visible in its place
+    Rect clip;                   // ClipPush only
+    std::string text;            // Text only
+    TextStyle style;             // Text only
+    const Node* node = nullptr;  // who drew it; valid only while that node lives
 };
 
 class DrawList {

@@ -39,8 +39,8 @@ protected:
     Layer();
 
 private:
-    TouchListener* m_single = nullptr;    // owned by the dispatcher
-    TouchesListener* m_multi = nullptr;   // owned by the dispatcher
+    TouchListener* m_single = nullptr;   // owned by the dispatcher
+    TouchesListener* m_multi = nullptr;  // owned by the dispatcher
     bool m_backKeyEnabled = false;
 };
 

@@ -2,9 +2,7 @@
 
 namespace engine {
 
-LayerColor* LayerColor::create() {
-    return create(Color4B{0, 0, 0, 0});
-}
+LayerColor* LayerColor::create() { return create(Color4B{0, 0, 0, 0}); }
 
 LayerColor* LayerColor::create(const Color4B& color) {
     auto* layer = new LayerColor(color);

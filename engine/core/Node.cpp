@@ -35,13 +35,9 @@ Node::~Node() {
     }
 }
 
-Scheduler& Node::scheduler() const {
-    return Director::getInstance()->getScheduler();
-}
+Scheduler& Node::scheduler() const { return Director::getInstance()->getScheduler(); }
 
-ActionManager& Node::actionManager() const {
-    return Director::getInstance()->getActionManager();
-}
+ActionManager& Node::actionManager() const { return Director::getInstance()->getActionManager(); }
 
 void Node::dropInputAndObservers() {
     Director* director = Director::getInstance();
@@ -52,13 +48,9 @@ void Node::dropInputAndObservers() {
 
 // -- tree ------------------------------------------------------------------------------------
 
-void Node::addChild(Node* child) {
-    addChild(child, child != nullptr ? child->m_localZOrder : 0);
-}
+void Node::addChild(Node* child) { addChild(child, child != nullptr ? child->m_localZOrder : 0); }
 
-void Node::addChild(Node* child, int localZOrder) {
-    insertChild(child, localZOrder);
-}
+void Node::addChild(Node* child, int localZOrder) { insertChild(child, localZOrder); }
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
     if (child != nullptr) {
@@ -127,9 +119,7 @@ void Node::removeChildByTag(int tag, bool cleanup) {
     }
 }
 
-void Node::removeAllChildren() {
-    removeAllChildrenWithCleanup(true);
-}
+void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
     while (!m_children.empty()) {
@@ -137,9 +127,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
     }
 }
 
-void Node::removeFromParent() {
-    removeFromParentAndCleanup(true);
-}
+void Node::removeFromParent() { removeFromParentAndCleanup(true); }
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
     if (m_parent != nullptr) {
@@ -236,9 +224,7 @@ void Node::setContentSize(const Size& size) {
     m_transformDirty = true;
 }
 
-void Node::setScale(float scale) {
-    setScale(scale, scale);
-}
+void Node::setScale(float scale) { setScale(scale, scale); }
 
 void Node::setScale(float scaleX, float scaleY) {
     if (m_scaleX != scaleX || m_scaleY != scaleY) {
@@ -248,9 +234,7 @@ void Node::setScale(float scaleX, float scaleY) {
     }
 }
 
-void Node::setScaleX(float scaleX) {
-    setScale(scaleX, m_scaleY);
-}
+void Node::setScaleX(float scaleX) { setScale(scaleX, m_scaleY); }
 
 void Node::setRotation(float degrees) {
     if (m_rotation != degrees) {
@@ -300,13 +284,9 @@ AffineTransform Node::getNodeToWorldTransform() const {
     return t;
 }
 
-Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
-    return getWorldToNodeTransform().apply(worldPoint);
-}
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
 
-Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
-    return getNodeToWorldTransform().apply(nodePoint);
-}
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
 
 Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
     return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
@@ -391,31 +371,22 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopActionByTag(int tag) {
-    actionManager().removeActionByTag(tag, this);
-}
+void Node::stopActionByTag(int tag) { actionManager().removeActionByTag(tag, this); }
 
-void Node::stopAllActions() {
-    actionManager().removeAllActionsFromTarget(this);
-}
+void Node::stopAllActions() { actionManager().removeAllActionsFromTarget(this); }
 
-Action* Node::getActionByTag(int tag) const {
-    return actionManager().getActionByTag(tag, this);
-}
+Action* Node::getActionByTag(int tag) const { return actionManager().getActionByTag(tag, this); }
 
-size_t Node::getNumberOfRunningActions() const {
-    return actionManager().getNumberOfRunningActionsInTarget(this);
-}
+size_t Node::getNumberOfRunningActions() const { return actionManager().getNumberOfRunningActionsInTarget(this); }
 
 // -- timers ----------------------------------------------------------------------------------
 
 void Node::scheduleUpdate() {
-    scheduler().scheduleUpdate(this, 0, [this](float dt) { update(dt); }, startsPaused());
+    scheduler().scheduleUpdate(
+        this, 0, [this](float dt) { update(dt); }, startsPaused());
 }
 
-void Node::unscheduleUpdate() {
-    scheduler().unscheduleUpdate(this);
-}
+void Node::unscheduleUpdate() { scheduler().unscheduleUpdate(this); }
 
 void Node::schedule(std::function<void(float)> callback, float interval, const std::string& key) {
     scheduler().schedule(std::move(callback), this, interval, Scheduler::kRepeatForever, 0.0f, startsPaused(), key);
@@ -430,17 +401,11 @@ void Node::scheduleOnce(std::function<void(float)> callback, float delay, const 
     scheduler().schedule(std::move(callback), this, 0.0f, 0, delay, startsPaused(), key);
 }
 
-void Node::unschedule(const std::string& key) {
-    scheduler().unschedule(key, this);
-}
+void Node::unschedule(const std::string& key) { scheduler().unschedule(key, this); }
 
-bool Node::isScheduled(const std::string& key) const {
-    return scheduler().isScheduled(key, this);
-}
+bool Node::isScheduled(const std::string& key) const { return scheduler().isScheduled(key, this); }
 
-void Node::unscheduleAllCallbacks() {
-    scheduler().unscheduleAllForTarget(this);
-}
+void Node::unscheduleAllCallbacks() { scheduler().unscheduleAllForTarget(this); }
 
 void Node::pause() {
     m_paused = true;

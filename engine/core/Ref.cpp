@@ -25,9 +25,7 @@ Ref* Ref::autorelease() {
     return this;
 }
 
-void AutoreleasePool::add(Ref* object) {
-    pool().push_back(object);
-}
+void AutoreleasePool::add(Ref* object) { pool().push_back(object); }
 
 void AutoreleasePool::drain() {
     // Releasing can destroy objects whose destructors pool new objects; loop until empty.

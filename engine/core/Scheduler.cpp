@@ -198,13 +198,9 @@ void Scheduler::unscheduleAll() {
     compactIfWorthIt();
 }
 
-void Scheduler::pauseTarget(Ref* target) {
-    setPaused(target, true);
-}
+void Scheduler::pauseTarget(Ref* target) { setPaused(target, true); }
 
-void Scheduler::resumeTarget(Ref* target) {
-    setPaused(target, false);
-}
+void Scheduler::resumeTarget(Ref* target) { setPaused(target, false); }
 
 void Scheduler::setPaused(const Ref* target, bool paused) {
     // A target with nothing scheduled is not remembered: every node passes through here as it

@@ -28,7 +28,8 @@ void TransitionFade::onEnter() {
         m_outExited = true;
     }
     // The transition drives itself, before the scenes' own timers of the same frame.
-    Director::getInstance()->getScheduler().scheduleUpdate(this, -1000, [this](float dt) { step(dt); }, false);
+    Director::getInstance()->getScheduler().scheduleUpdate(
+        this, -1000, [this](float dt) { step(dt); }, false);
 }
 
 void TransitionFade::step(float dt) {

@@ -6,9 +6,9 @@
 #include "engine/assets/TextureCache.h"
 #include "engine/core/Director.h"
 #include "engine/input/InputRecording.h"
-#include "engine/services/Log.h"
 #include "engine/input/KeyDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/services/Log.h"
 #include "engine/services/Random.h"
 
 namespace engine {
@@ -104,8 +104,6 @@ void InputRecorder::frameWillRun(float dt) {
     }
 }
 
-void InputRecorder::write(const std::string& text) {
-    std::fputs(text.c_str(), m_file);
-}
+void InputRecorder::write(const std::string& text) { std::fputs(text.c_str(), m_file); }
 
 }  // namespace engine

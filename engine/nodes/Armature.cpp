@@ -41,9 +41,7 @@ Armature* Armature::create(const std::string& name) {
     return armature;
 }
 
-Armature::Armature() {
-    setAnchorPoint({0.5f, 0.5f});
-}
+Armature::Armature() { setAnchorPoint({0.5f, 0.5f}); }
 
 Armature::~Armature() = default;
 
@@ -110,22 +108,16 @@ void Armature::build(const std::string& name) {
     setAnchorPoint({m_origin.x / content.width, m_origin.y / content.height});
 }
 
-size_t Armature::getBoneCount() const {
-    return m_data ? m_data->bones.size() : 0;
-}
+size_t Armature::getBoneCount() const { return m_data ? m_data->bones.size() : 0; }
 
-void Armature::play(int index) {
-    m_animation->play(index);
-}
+void Armature::play(int index) { m_animation->play(index); }
 
 void Armature::onEnter() {
     Node::onEnter();
     scheduleUpdate();
 }
 
-void Armature::update(float dt) {
-    m_animation->update(dt);
-}
+void Armature::update(float dt) { m_animation->update(dt); }
 
 std::vector<AffineTransform> Armature::setupTransforms() const {
     std::vector<AffineTransform> transforms;
@@ -171,8 +163,8 @@ void Armature::draw(VisitContext& context, const AffineTransform& transform) {
         }
         const BonePicture& picture = m_pictures[b];
         const Vec2 anchor = m_data->bones[b].anchor;
-        const AffineTransform corner{1.0f, 0.0f, 0.0f, 1.0f, -anchor.x * picture.size.width,
-                                     -anchor.y * picture.size.height};
+        const AffineTransform corner{
+            1.0f, 0.0f, 0.0f, 1.0f, -anchor.x * picture.size.width, -anchor.y * picture.size.height};
         DrawCommand& command = context.drawList->add(DrawKind::Quad);
         command.transform = armatureToWorld.concat(bones[b]).concat(corner);
         command.size = picture.size;

@@ -8,9 +8,7 @@ namespace engine {
 
 ArmatureAnimation::ArmatureAnimation(std::shared_ptr<const ArmatureData> data) : m_data(std::move(data)) {}
 
-int ArmatureAnimation::getAnimationCount() const {
-    return m_data ? static_cast<int>(m_data->animations.size()) : 0;
-}
+int ArmatureAnimation::getAnimationCount() const { return m_data ? static_cast<int>(m_data->animations.size()) : 0; }
 
 void ArmatureAnimation::play(int index) {
     if (index < 0 || index >= getAnimationCount()) {

@@ -24,9 +24,7 @@ Label* Label::create(const std::string& text, const std::string& font, float fon
     return label;
 }
 
-Label::Label() {
-    setAnchorPoint({0.5f, 0.5f});
-}
+Label::Label() { setAnchorPoint({0.5f, 0.5f}); }
 
 void Label::setString(const std::string& text) {
     if (text == m_text) {
@@ -50,13 +48,9 @@ void Label::setDimensions(const Size& dimensions) {
     }
 }
 
-void Label::setHorizontalAlignment(TextHAlign align) {
-    m_style.hAlign = align;
-}
+void Label::setHorizontalAlignment(TextHAlign align) { m_style.hAlign = align; }
 
-void Label::setVerticalAlignment(TextVAlign align) {
-    m_style.vAlign = align;
-}
+void Label::setVerticalAlignment(TextVAlign align) { m_style.vAlign = align; }
 
 void Label::measure() {
     ++m_measureCount;

@@ -28,9 +28,7 @@ Menu::Menu() {
     setPosition(win.width / 2.0f, win.height / 2.0f);
 }
 
-void Menu::alignItemsHorizontally() {
-    alignItemsHorizontallyWithPadding(kDefaultPadding);
-}
+void Menu::alignItemsHorizontally() { alignItemsHorizontallyWithPadding(kDefaultPadding); }
 
 void Menu::alignItemsHorizontallyWithPadding(float padding) {
     sortChildrenIfNeeded();

@@ -44,7 +44,7 @@ private:
     void replaceImage(Node*& slot, Node* image);
     void showImages();
 
-    Node* m_normal = nullptr;    // children of the item
+    Node* m_normal = nullptr;  // children of the item
     Node* m_selected = nullptr;
     Node* m_disabled = nullptr;
     Callback m_callback;

@@ -17,9 +17,7 @@ constexpr float kDotSize = 8.0f;  // pixels of the plain dot drawn without a pic
 constexpr float kDegrees = static_cast<float>(std::numbers::pi) / 180.0f;
 
 // A draw from the one generator in [-1, 1).
-float spread() {
-    return Random::nextUnit() * 2.0f - 1.0f;
-}
+float spread() { return Random::nextUnit() * 2.0f - 1.0f; }
 
 uint8_t channel(float unit, uint8_t tint) {
     return static_cast<uint8_t>(std::lround(std::clamp(unit, 0.0f, 1.0f) * static_cast<float>(tint)));
@@ -34,9 +32,7 @@ ParticleSystem* ParticleSystem::create(const std::string& descriptionFile) {
     return system;
 }
 
-ParticleSystem::ParticleSystem() {
-    setAnchorPoint({0.5f, 0.5f});
-}
+ParticleSystem::ParticleSystem() { setAnchorPoint({0.5f, 0.5f}); }
 
 void ParticleSystem::setDescription(std::shared_ptr<const ParticleDescription> shared) {
     m_loaded = shared != nullptr;
@@ -58,9 +54,7 @@ void ParticleSystem::setDescription(std::shared_ptr<const ParticleDescription> s
     m_particles.reserve(static_cast<size_t>(std::min(description.maxParticles, 256)));
 }
 
-void ParticleSystem::stopSystem() {
-    m_active = false;
-}
+void ParticleSystem::stopSystem() { m_active = false; }
 
 void ParticleSystem::resetSystem() {
     m_particles.clear();

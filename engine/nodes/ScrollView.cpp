@@ -20,9 +20,7 @@ ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
     return view;
 }
 
-ScrollView::ScrollView() {
-    Node::setContentSize({});
-}
+ScrollView::ScrollView() { Node::setContentSize({}); }
 
 void ScrollView::setContainer(Node* container) {
     if (m_container) {
@@ -91,18 +89,14 @@ void ScrollView::applyOffset(float x, float y) {
     }
 }
 
-void ScrollView::applyOffsetY(float y) {
-    applyOffset(m_container ? m_container->getPositionX() : 0.0f, y);
-}
+void ScrollView::applyOffsetY(float y) { applyOffset(m_container ? m_container->getPositionX() : 0.0f, y); }
 
 void ScrollView::setContentOffset(const Vec2& offset) {
     stopGlide();
     applyOffset(offset.x, offset.y);
 }
 
-Vec2 ScrollView::getContentOffset() const {
-    return m_container ? m_container->getPosition() : Vec2();
-}
+Vec2 ScrollView::getContentOffset() const { return m_container ? m_container->getPosition() : Vec2(); }
 
 void ScrollView::setTouchPriority(int priority) {
     m_priority = priority;
@@ -111,9 +105,7 @@ void ScrollView::setTouchPriority(int priority) {
     }
 }
 
-void ScrollView::setDragThreshold(float points) {
-    m_dragThreshold = std::max(0.0f, points);
-}
+void ScrollView::setDragThreshold(float points) { m_dragThreshold = std::max(0.0f, points); }
 
 Rect ScrollView::getViewRectInWorld() const {
     return getNodeToWorldTransform().applyToRect({0.0f, 0.0f, m_viewSize.width, m_viewSize.height});

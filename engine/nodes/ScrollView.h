@@ -101,8 +101,8 @@ private:
     std::vector<Sample> m_samples;  // the drag's recent positions, oldest first
     float m_clock = 0.0f;           // seconds it has been held or gliding
     bool m_gliding = false;
-    bool m_homing = false;          // slowing down onto an end
-    float m_glideSpeed = 0.0f;      // points per second, container units; + scrolls the content up
+    bool m_homing = false;      // slowing down onto an end
+    float m_glideSpeed = 0.0f;  // points per second, container units; + scrolls the content up
 };
 
 }  // namespace engine

@@ -40,15 +40,14 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
 
 Sprite::~Sprite() = default;
 
-Sprite::Sprite() {
-    setAnchorPoint({0.5f, 0.5f});
-}
+Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
 
 void Sprite::setTexture(Texture* texture) {
     m_texture = texture;
     m_missingFrame = false;
     if (texture != nullptr) {
-        setTextureRect({0, 0, static_cast<float>(texture->getPixelsWide()), static_cast<float>(texture->getPixelsHigh())});
+        setTextureRect(
+            {0, 0, static_cast<float>(texture->getPixelsWide()), static_cast<float>(texture->getPixelsHigh())});
     } else {
         setTextureRect({0, 0, 0, 0});
     }
@@ -74,14 +73,13 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
 void Sprite::setSpriteFrame(const std::string& frameName) {
     SpriteFrame* frame = Director::getInstance()->getSpriteFrameCache().getSpriteFrameByName(frameName);
     if (frame == nullptr) {
-        Log::warningOnce("frame:" + frameName, "atlas frame %s is not loaded; drawing a placeholder", frameName.c_str());
+        Log::warningOnce("frame:" + frameName, "atlas frame %s is not loaded; drawing a placeholder",
+                         frameName.c_str());
     }
     setSpriteFrame(frame);
 }
 
-bool Sprite::isPlaceholder() const {
-    return m_missingFrame || (m_texture && m_texture->isPlaceholder());
-}
+bool Sprite::isPlaceholder() const { return m_missingFrame || (m_texture && m_texture->isPlaceholder()); }
 
 void Sprite::draw(VisitContext& context, const AffineTransform& transform) {
     if (context.drawList == nullptr || getDisplayedOpacity() == 0) {

@@ -44,9 +44,7 @@ void TextField::setString(const std::string& text) {
     refresh();
 }
 
-size_t TextField::getCharacterCount() const {
-    return Utf8::characterCount(m_text);
-}
+size_t TextField::getCharacterCount() const { return Utf8::characterCount(m_text); }
 
 void TextField::setPlaceholderColor(const Color3B& color) {
     m_placeholderColor = color;
@@ -73,17 +71,11 @@ void TextField::setMaxLength(size_t characters) {
     }
 }
 
-void TextField::attachWithKeyboard() {
-    Director::getInstance()->getKeyDispatcher().attach(this);
-}
+void TextField::attachWithKeyboard() { Director::getInstance()->getKeyDispatcher().attach(this); }
 
-void TextField::detachWithKeyboard() {
-    Director::getInstance()->getKeyDispatcher().detach(this);
-}
+void TextField::detachWithKeyboard() { Director::getInstance()->getKeyDispatcher().detach(this); }
 
-bool TextField::isAttached() const {
-    return Director::getInstance()->getKeyDispatcher().attached() == this;
-}
+bool TextField::isAttached() const { return Director::getInstance()->getKeyDispatcher().attached() == this; }
 
 void TextField::insertText(const std::string& utf8) {
     std::string typed = Utf8::sanitize(utf8);

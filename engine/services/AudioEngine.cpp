@@ -22,11 +22,7 @@ AudioEngine* g_audio = &g_silentAudio;
 
 }  // namespace
 
-AudioEngine& audio() {
-    return *g_audio;
-}
-void setAudioEngine(AudioEngine* engine) {
-    g_audio = engine != nullptr ? engine : &g_silentAudio;
-}
+AudioEngine& audio() { return *g_audio; }
+void setAudioEngine(AudioEngine* engine) { g_audio = engine != nullptr ? engine : &g_silentAudio; }
 
 }  // namespace engine

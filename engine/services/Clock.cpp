@@ -22,16 +22,10 @@ void Clock::fix(int64_t seconds) {
     g_fixed.store(true);
 }
 
-void Clock::advance(int64_t seconds) {
-    g_fixedSeconds.fetch_add(seconds);
-}
+void Clock::advance(int64_t seconds) { g_fixedSeconds.fetch_add(seconds); }
 
-void Clock::unfix() {
-    g_fixed.store(false);
-}
+void Clock::unfix() { g_fixed.store(false); }
 
-bool Clock::isFixed() {
-    return g_fixed.load();
-}
+bool Clock::isFixed() { return g_fixed.load(); }
 
 }  // namespace engine

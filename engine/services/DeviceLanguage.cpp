@@ -21,8 +21,8 @@ int DeviceLanguage::fromLocale(const std::string& locale) {
         tag.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
     }
     static const std::pair<const char*, int> kTags[] = {
-        {"en", English}, {"zh", Chinese}, {"fr", French}, {"it", Italian}, {"de", German},
-        {"es", Spanish}, {"nl", Dutch}, {"ru", Russian}, {"ko", Korean}, {"ja", Japanese},
+        {"en", English},  {"zh", Chinese},   {"fr", French},     {"it", Italian}, {"de", German},
+        {"es", Spanish},  {"nl", Dutch},     {"ru", Russian},    {"ko", Korean},  {"ja", Japanese},
         {"jp", Japanese}, {"hu", Hungarian}, {"pt", Portuguese}, {"ar", Arabic},
     };
     for (const auto& [name, code] : kTags) {

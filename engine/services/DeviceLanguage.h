@@ -10,8 +10,19 @@ namespace engine {
 class DeviceLanguage {
 public:
     enum Code {
-        English = 0, Chinese = 1, French = 2, Italian = 3, German = 4, Spanish = 5, Dutch = 6,
-        Russian = 7, Korean = 8, Japanese = 9, Hungarian = 10, Portuguese = 11, Arabic = 12
+        English = 0,
+        Chinese = 1,
+        French = 2,
+        Italian = 3,
+        German = 4,
+        Spanish = 5,
+        Dutch = 6,
+        Russian = 7,
+        Korean = 8,
+        Japanese = 9,
+        Hungarian = 10,
+        Portuguese = 11,
+        Arabic = 12
     };
 
     // The override if one is set, else what the host reported, else the locale environment

@@ -25,8 +25,6 @@ void FrameClock::advance(float dt) {
     }
 }
 
-void FrameClock::stop() {
-    Clock::unfix();
-}
+void FrameClock::stop() { Clock::unfix(); }
 
 }  // namespace engine

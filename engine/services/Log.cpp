@@ -62,11 +62,11 @@ void Log::write(LogLevel level, const std::string& line) {
     }
 }
 
-#define HULLCRAFT_LOG_BODY(level)          \
-    va_list args;                          \
-    va_start(args, format);                \
+#define HULLCRAFT_LOG_BODY(level)             \
+    va_list args;                             \
+    va_start(args, format);                   \
     std::string line = formatV(format, args); \
-    va_end(args);                          \
+    va_end(args);                             \
     write(level, line)
 
 void Log::debug(const char* format, ...) { HULLCRAFT_LOG_BODY(LogLevel::Debug); }

@@ -4,13 +4,9 @@
 
 namespace engine {
 
-void OptionParser::addFlag(const std::string& name, std::function<void()> set) {
-    m_flags[name] = std::move(set);
-}
+void OptionParser::addFlag(const std::string& name, std::function<void()> set) { m_flags[name] = std::move(set); }
 
-void OptionParser::addValue(const std::string& name, ValueReader read) {
-    m_values[name] = std::move(read);
-}
+void OptionParser::addValue(const std::string& name, ValueReader read) { m_values[name] = std::move(read); }
 
 bool OptionParser::parse(int argc, const char* const* argv, std::string& error) const {
     for (int i = 1; i < argc; ++i) {

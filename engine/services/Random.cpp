@@ -33,9 +33,7 @@ void Random::seed(uint32_t seed) {
     g.next();
 }
 
-int32_t Random::next() {
-    return static_cast<int32_t>(generator().next() >> 1u);
-}
+int32_t Random::next() { return static_cast<int32_t>(generator().next() >> 1u); }
 
 float Random::nextUnit() {
     // In single precision the largest values would round up to 1.0; keep the result below 1.

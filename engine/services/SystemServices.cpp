@@ -23,11 +23,7 @@ SystemServices* g_services = &g_loggingServices;
 
 }  // namespace
 
-SystemServices& systemServices() {
-    return *g_services;
-}
-void setSystemServices(SystemServices* services) {
-    g_services = services != nullptr ? services : &g_loggingServices;
-}
+SystemServices& systemServices() { return *g_services; }
+void setSystemServices(SystemServices* services) { g_services = services != nullptr ? services : &g_loggingServices; }
 
 }  // namespace engine

@@ -47,13 +47,9 @@ constexpr std::chrono::milliseconds kRetryEvery{250};
 using StoreRow::kCreateSchema;
 using StoreRow::kUpsert;
 
-bool isDamage(int rc) {
-    return StoreLayout::isDamage(rc);
-}
+bool isDamage(int rc) { return StoreLayout::isDamage(rc); }
 
-std::string describe(sqlite3* db, int rc) {
-    return StoreLayout::describe(db, rc);
-}
+std::string describe(sqlite3* db, int rc) { return StoreLayout::describe(db, rc); }
 
 std::string timestamp() {
     std::time_t now = static_cast<std::time_t>(Clock::nowSeconds());
@@ -99,17 +95,13 @@ KeyValueStore::StepHook s_stepHook = nullptr;
 
 }  // namespace
 
-void KeyValueStore::setStepHook(StepHook hook) {
-    s_stepHook = hook;
-}
+void KeyValueStore::setStepHook(StepHook hook) { s_stepHook = hook; }
 
 void KeyValueStore::reachStep(const char* step) {
     if (s_stepHook != nullptr) s_stepHook(step);
 }
 
-KeyValueStore::Batch::Batch(KeyValueStore& store) : m_store(store) {
-    ++m_store.m_batchDepth;
-}
+KeyValueStore::Batch::Batch(KeyValueStore& store) : m_store(store) { ++m_store.m_batchDepth; }
 
 KeyValueStore::Batch::~Batch() {
     if (--m_store.m_batchDepth == 0) {
@@ -122,9 +114,7 @@ KeyValueStore::~KeyValueStore() {
     closeDb(true);
 }
 
-void KeyValueStore::setKnownKeys(std::vector<std::string> keys) {
-    m_knownKeys = std::move(keys);
-}
+void KeyValueStore::setKnownKeys(std::vector<std::string> keys) { m_knownKeys = std::move(keys); }
 
 KeyValueStore::Health KeyValueStore::health() const {
     Health health;
@@ -662,9 +652,7 @@ void KeyValueStore::checkpoint() {
     }
 }
 
-bool KeyValueStore::backupNow() {
-    return m_db != nullptr && m_backups.take(m_db);
-}
+bool KeyValueStore::backupNow() { return m_db != nullptr && m_backups.take(m_db); }
 
 bool KeyValueStore::writeAll(const StoreValues& values, bool replace) {
     if (m_db == nullptr || m_upsert == nullptr) {
@@ -727,9 +715,7 @@ const KeyValueStore::Value* KeyValueStore::find(std::string_view key) const {
     return it == m_values.end() ? nullptr : &it->second;
 }
 
-bool KeyValueStore::contains(std::string_view key) const {
-    return find(key) != nullptr;
-}
+bool KeyValueStore::contains(std::string_view key) const { return find(key) != nullptr; }
 
 std::optional<KeyValueStore::Type> KeyValueStore::typeOf(std::string_view key) const {
     const Value* value = find(key);
@@ -739,21 +725,13 @@ std::optional<KeyValueStore::Type> KeyValueStore::typeOf(std::string_view key) c
     return static_cast<Type>(value->index() + 1);
 }
 
-bool KeyValueStore::getBool(std::string_view key) const {
-    return StoreRow::asBool(find(key));
-}
+bool KeyValueStore::getBool(std::string_view key) const { return StoreRow::asBool(find(key)); }
 
-int32_t KeyValueStore::getInt(std::string_view key) const {
-    return StoreRow::asInt(find(key));
-}
+int32_t KeyValueStore::getInt(std::string_view key) const { return StoreRow::asInt(find(key)); }
 
-float KeyValueStore::getFloat(std::string_view key) const {
-    return StoreRow::asFloat(find(key));
-}
+float KeyValueStore::getFloat(std::string_view key) const { return StoreRow::asFloat(find(key)); }
 
-double KeyValueStore::getDouble(std::string_view key) const {
-    return StoreRow::asDouble(find(key));
-}
+double KeyValueStore::getDouble(std::string_view key) const { return StoreRow::asDouble(find(key)); }
 
 std::string KeyValueStore::getString(std::string_view key) const {
     const Value* value = find(key);
@@ -761,15 +739,9 @@ std::string KeyValueStore::getString(std::string_view key) const {
     return std::get<std::string>(*value);
 }
 
-void KeyValueStore::setBool(std::string_view key, bool value) {
-    put(key, value);
-}
-void KeyValueStore::setInt(std::string_view key, int32_t value) {
-    put(key, value);
-}
-void KeyValueStore::setString(std::string_view key, std::string_view value) {
-    put(key, std::string(value));
-}
+void KeyValueStore::setBool(std::string_view key, bool value) { put(key, value); }
+void KeyValueStore::setInt(std::string_view key, int32_t value) { put(key, value); }
+void KeyValueStore::setString(std::string_view key, std::string_view value) { put(key, std::string(value)); }
 
 void KeyValueStore::setFloat(std::string_view key, float value) {
     if (std::isnan(value)) {

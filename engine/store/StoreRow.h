@@ -50,9 +50,7 @@ static_assert(kApplicationId == 1213549644 && kSchemaVersion == 2, "the schema t
 constexpr const char* kUpsert = "REPLACE INTO kv(key, type, value, sum) VALUES(?1, ?2, ?3, ?4)";
 
 // The type number kept in the table: bool 1, int 2, float 3, double 4, text 5.
-inline int typeNumber(const StoreValue& value) {
-    return static_cast<int>(value.index()) + 1;
-}
+inline int typeNumber(const StoreValue& value) { return static_cast<int>(value.index()) + 1; }
 
 // 64-bit FNV-1a over the key, the type and the value's bytes as stored (a float as the double the
 // table holds). Any flipped byte of key, type or value changes it.

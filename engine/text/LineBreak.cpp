@@ -34,9 +34,7 @@ std::string join(const std::vector<Glyph>& glyphs, size_t from, size_t to) {
     return out;
 }
 
-bool isSpace(char32_t cp) {
-    return cp == U' ' || cp == U'\u3000';
-}
+bool isSpace(char32_t cp) { return cp == U' ' || cp == U'\u3000'; }
 
 // Whether a line may end between glyphs k - 1 and k: after or before a space, or where either
 // side is ideographic (words of other scripts stay whole).

@@ -6,26 +6,23 @@ namespace {
 constexpr char32_t kZeroWidthJoiner = 0x200D;
 
 bool isControl(char32_t cp) {
-    return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029 || cp == 0xFFFE ||
-           cp == 0xFFFF;
+    return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029 || cp == 0xFFFE || cp == 0xFFFF;
 }
 
 // Code points that belong to the character before them.
 bool attachesToPrevious(char32_t cp) {
-    return (cp >= 0x0300 && cp <= 0x036F) ||    // combining diacritics
+    return (cp >= 0x0300 && cp <= 0x036F) ||  // combining diacritics
            (cp >= 0x1AB0 && cp <= 0x1AFF) || (cp >= 0x1DC0 && cp <= 0x1DFF) || (cp >= 0x20D0 && cp <= 0x20FF) ||
            (cp >= 0xFE20 && cp <= 0xFE2F) ||
-           (cp >= 0x1160 && cp <= 0x11FF) ||    // Hangul vowel and final jamo join their initial
-           (cp >= 0x3099 && cp <= 0x309A) ||    // kana voicing marks
+           (cp >= 0x1160 && cp <= 0x11FF) ||  // Hangul vowel and final jamo join their initial
+           (cp >= 0x3099 && cp <= 0x309A) ||  // kana voicing marks
            (cp >= 0xFE00 && cp <= 0xFE0F) || (cp >= 0xE0100 && cp <= 0xE01EF) ||  // variation selectors
-           (cp >= 0x1F3FB && cp <= 0x1F3FF) ||  // skin tones
-           (cp >= 0xE0020 && cp <= 0xE007F) ||  // emoji tags (subdivision flags)
+           (cp >= 0x1F3FB && cp <= 0x1F3FF) ||                                    // skin tones
+           (cp >= 0xE0020 && cp <= 0xE007F) ||                                    // emoji tags (subdivision flags)
            cp == kZeroWidthJoiner;
 }
 
-bool isRegionalIndicator(char32_t cp) {
-    return cp >= 0x1F1E6 && cp <= 0x1F1FF;
-}
+bool isRegionalIndicator(char32_t cp) { return cp >= 0x1F1E6 && cp <= 0x1F1FF; }
 
 }  // namespace
 

@@ -4,9 +4,9 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
-#include "game/C_GAME.h"
 #include "engine/input/KeyDispatcher.h"
 #include "engine/services/Log.h"
+#include "game/C_GAME.h"
 #include "state/PrefsStore.h"
 
 namespace hullcraft {
@@ -31,9 +31,7 @@ void nativeSurfaceCreated(int widthPixels, int heightPixels) {
     AppDelegate::getInstance().surfaceCreated(widthPixels, heightPixels);
 }
 
-void nativeBackKey() {
-    engine::Director::getInstance()->getKeyDispatcher().backKey();
-}
+void nativeBackKey() { engine::Director::getInstance()->getKeyDispatcher().backKey(); }
 
 void nativeShortcut(char key) {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
@@ -48,16 +46,10 @@ void nativeShortcut(char key) {
     }
 }
 
-void nativeEnterBackground() {
-    AppDelegate::getInstance().applicationDidEnterBackground();
-}
+void nativeEnterBackground() { AppDelegate::getInstance().applicationDidEnterBackground(); }
 
-void nativeEnterForeground() {
-    AppDelegate::getInstance().applicationWillEnterForeground();
-}
+void nativeEnterForeground() { AppDelegate::getInstance().applicationWillEnterForeground(); }
 
-void nativeTerminate() {
-    AppDelegate::getInstance().applicationWillTerminate();
-}
+void nativeTerminate() { AppDelegate::getInstance().applicationWillTerminate(); }
 
 }  // namespace hullcraft

@@ -20,16 +20,13 @@ std::array<SceneFlow::Factory, kSceneCount>& factories() {
     return table;
 }
 
-bool storedFlag(const char* key) {
-    return PrefsStore::init().getBoolForKey(key);
-}
+bool storedFlag(const char* key) { return PrefsStore::init().getBoolForKey(key); }
 
 }  // namespace
 
 FlowStep SceneFlow::next(FlowEvent event, int section) {
     switch (event) {
-        case FlowEvent::StartTapped:
-            return {storedFlag(FixedKeys::kIntro) ? SceneId::Game : SceneId::Intro, 0.5f};
+        case FlowEvent::StartTapped: return {storedFlag(FixedKeys::kIntro) ? SceneId::Game : SceneId::Intro, 0.5f};
         case FlowEvent::IntroFinished: return {SceneId::Game, 0.5f};
         case FlowEvent::TutorialFinished: return {SceneId::Game, 2.0f};
         case FlowEvent::WarpConfirmed: return {SceneId::Warf, 0.3f};

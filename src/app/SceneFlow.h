@@ -15,16 +15,16 @@ namespace hullcraft {
 enum class SceneId { MainLoading, Intro, Game, Warf, Planet, SecretPlanet, Ending };
 
 enum class FlowEvent {
-    StartTapped,      // loading scene: the player tapped START
-    IntroFinished,    // intro finished or skipped
-    TutorialFinished, // the tutorial's last page was tapped
-    WarpConfirmed,    // game scene: the warp prompt was confirmed (the item is spent by the caller)
-    WarpFinished,     // warp animation over
+    StartTapped,               // loading scene: the player tapped START
+    IntroFinished,             // intro finished or skipped
+    TutorialFinished,          // the tutorial's last page was tapped
+    WarpConfirmed,             // game scene: the warp prompt was confirmed (the item is spent by the caller)
+    WarpFinished,              // warp animation over
     PlanetNoticeAcknowledged,  // game scene: the arrival notice was confirmed
-    PlanetLeft,       // planet arrival scene: the player leaves
-    SecretPlanetFound,  // quest popup: the hidden-planet condition is met
-    SecretPlanetLeft, // secret planet scene: the player leaves
-    EndingFinished,   // the ending is over
+    PlanetLeft,                // planet arrival scene: the player leaves
+    SecretPlanetFound,         // quest popup: the hidden-planet condition is met
+    SecretPlanetLeft,          // secret planet scene: the player leaves
+    EndingFinished,            // the ending is over
 };
 
 // One resolved step of the flow.

@@ -38,6 +38,8 @@ void C_STATIC_CLASS::loadTable(TableId id, int language) {
     m_tables[static_cast<std::size_t>(id)].load(language, m_report);
 }
 
+// One loader a line, as the table of tables reads.
+// clang-format off
 void C_STATIC_CLASS::loadXmlShip(int language) { loadTable(TableId::Ship, language); }
 void C_STATIC_CLASS::loadXmlEngine(int language) { loadTable(TableId::Engine, language); }
 void C_STATIC_CLASS::loadXmlBooster(int language) { loadTable(TableId::Booster, language); }
@@ -59,6 +61,7 @@ void C_STATIC_CLASS::loadXmlEndingData(int language) { loadTable(TableId::Ending
 void C_STATIC_CLASS::loadXmlTutorialData(int language) { loadTable(TableId::Tutorial, language); }
 void C_STATIC_CLASS::loadXmlGametext(int language) { loadTable(TableId::GameText, language); }
 void C_STATIC_CLASS::loadXmlGoogleData() { loadTable(TableId::Google, engine::DeviceLanguage::English); }
+// clang-format on
 
 void C_STATIC_CLASS::loadAll(int language) {
     loadXmlGametext(language);
@@ -108,15 +111,12 @@ std::string C_STATIC_CLASS::insert_separator(const std::string& text, char separ
     return groupDigits(text, separator, group, text.size());
 }
 
-std::string C_STATIC_CLASS::insert_separator_float(const std::string& text, char separator, int group,
-                                                   int tail) {
+std::string C_STATIC_CLASS::insert_separator_float(const std::string& text, char separator, int group, int tail) {
     const std::size_t fraction = tail <= 0 ? 0 : std::min(text.size(), static_cast<std::size_t>(tail));
     return groupDigits(text, separator, group, text.size() - fraction);
 }
 
-std::string C_STATIC_CLASS::intToString(int value) {
-    return std::to_string(value);
-}
+std::string C_STATIC_CLASS::intToString(int value) { return std::to_string(value); }
 
 std::string C_STATIC_CLASS::intToString(int value, int width) {
     std::string digits = std::to_string(std::llabs(static_cast<long long>(value)));
@@ -157,9 +157,8 @@ std::size_t C_STATIC_CLASS::getNthChar_UTF8(const std::string& text, int n) {
         const auto lead = static_cast<unsigned char>(text[pos]);
         const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF8 ? 4 : 1;
         ++pos;
-        for (std::size_t k = 1; k < length && pos < text.size() &&
-                                (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80;
-             ++k) {
+        for (std::size_t k = 1;
+             k < length && pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80; ++k) {
             ++pos;
         }
     }

@@ -39,9 +39,7 @@ constexpr std::array<Def, static_cast<std::size_t>(TableId::Count)> kDefinitions
     {.tableName = "GAME_TEXT", .fileBase = "game_text", .rootName = "game_text", .recordName = "game_text_data"},
 }};
 
-const Def& definition(TableId id) {
-    return kDefinitions[static_cast<std::size_t>(id)];
-}
+const Def& definition(TableId id) { return kDefinitions[static_cast<std::size_t>(id)]; }
 
 }  // namespace
 

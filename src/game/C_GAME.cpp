@@ -44,13 +44,9 @@ constexpr const char* kTimerSection = "checkDistance";
 constexpr const char* kTimerPointer = "checkPointer";
 constexpr float kEveryFrame = 0.001f;  // shorter than a frame: once a frame with the frame's time
 
-PrefsStore& prefs() {
-    return *PrefsStore::getInstance();
-}
+PrefsStore& prefs() { return *PrefsStore::getInstance(); }
 
-C_DATA_MANAGER& dm() {
-    return *C_DATA_MANAGER::getInstance();
-}
+C_DATA_MANAGER& dm() { return *C_DATA_MANAGER::getInstance(); }
 
 }  // namespace
 
@@ -72,9 +68,7 @@ C_GAME* C_GAME::create() {
     return layer;
 }
 
-C_GAME::C_GAME() {
-    setName(kNodeName);
-}
+C_GAME::C_GAME() { setName(kNodeName); }
 
 C_GAME::~C_GAME() = default;
 
@@ -171,37 +165,21 @@ void C_GAME::startPlayTimers() {
 
 // ---- Building -------------------------------------------------------------------------------
 
-void C_GAME::setBackground() {
-    m_background->setBackground();
-}
+void C_GAME::setBackground() { m_background->setBackground(); }
 
-void C_GAME::setHullcraft() {
-    m_fleet->setHullcraft(m_nShipIndex);
-}
+void C_GAME::setHullcraft() { m_fleet->setHullcraft(m_nShipIndex); }
 
-void C_GAME::changeHullcraft() {
-    m_fleet->changeHullcraft(m_nShipIndex, m_bTurbo);
-}
+void C_GAME::changeHullcraft() { m_fleet->changeHullcraft(m_nShipIndex, m_bTurbo); }
 
-void C_GAME::setExtract() {
-    m_fleet->setExtract(m_nExtractIndex);
-}
+void C_GAME::setExtract() { m_fleet->setExtract(m_nExtractIndex); }
 
-void C_GAME::changeExtract() {
-    m_fleet->changeExtract(m_nExtractIndex);
-}
+void C_GAME::changeExtract() { m_fleet->changeExtract(m_nExtractIndex); }
 
-void C_GAME::setTopUi() {
-    m_hud->setTopUi(m_nCurrentSection);
-}
+void C_GAME::setTopUi() { m_hud->setTopUi(m_nCurrentSection); }
 
-void C_GAME::setMiddleUi() {
-    m_hud->setMiddleUi();
-}
+void C_GAME::setMiddleUi() { m_hud->setMiddleUi(); }
 
-void C_GAME::setButtomUi() {
-    m_hud->setButtomUi();
-}
+void C_GAME::setButtomUi() { m_hud->setButtomUi(); }
 
 void C_GAME::setModeBtn() {
     m_hud->setModeBtn();
@@ -270,9 +248,7 @@ void C_GAME::update(float /*dt*/) {
     }
 }
 
-void C_GAME::setBgMove(float rate) {
-    m_background->setBgMove(rate);
-}
+void C_GAME::setBgMove(float rate) { m_background->setBgMove(rate); }
 
 void C_GAME::checkSection() {
     const int band = SectionBands::bandOf(dm().getNowDistance());
@@ -281,9 +257,7 @@ void C_GAME::checkSection() {
     }
 }
 
-void C_GAME::checkPointer() {
-    m_hud->placeMarker(dm().getNowDistance());
-}
+void C_GAME::checkPointer() { m_hud->placeMarker(dm().getNowDistance()); }
 
 void C_GAME::checkDistance() {
     if (dm().getPopup()) {
@@ -308,13 +282,9 @@ void C_GAME::updateResource(float dt) {
     m_bHoldMeasured = true;
 }
 
-void C_GAME::updateTime(float dt) {
-    dm().updateNowTime(dt);
-}
+void C_GAME::updateTime(float dt) { dm().updateNowTime(dt); }
 
-void C_GAME::updateDistance(float dt) {
-    dm().updateNowDistance(dt);
-}
+void C_GAME::updateDistance(float dt) { dm().updateNowDistance(dt); }
 
 void C_GAME::autoSave() {
     dm().saveDataAll();
@@ -394,53 +364,25 @@ bool C_GAME::openManagementPopup(ManagementPopupId id) {
     return true;
 }
 
-void C_GAME::popupHelp() {
-    openManagementPopup(ManagementPopupId::Help);
-}
-void C_GAME::popupSetting() {
-    openManagementPopup(ManagementPopupId::Setting);
-}
+void C_GAME::popupHelp() { openManagementPopup(ManagementPopupId::Help); }
+void C_GAME::popupSetting() { openManagementPopup(ManagementPopupId::Setting); }
 void C_GAME::popupLog() {
     if (!dm().getPopup()) {
         openManagementPopup(ManagementPopupId::Log);
     }
 }
-void C_GAME::popupResource() {
-    openManagementPopup(ManagementPopupId::Resource);
-}
-void C_GAME::popupWarehouse() {
-    openManagementPopup(ManagementPopupId::Warehouse);
-}
-void C_GAME::popupRank() {
-    openManagementPopup(ManagementPopupId::Rank);
-}
-void C_GAME::popupShip() {
-    openManagementPopup(ManagementPopupId::Ship);
-}
-void C_GAME::popupEngine() {
-    openManagementPopup(ManagementPopupId::Engine);
-}
-void C_GAME::popupBooster() {
-    openManagementPopup(ManagementPopupId::Booster);
-}
-void C_GAME::popupExtract() {
-    openManagementPopup(ManagementPopupId::Extract);
-}
-void C_GAME::popupSecret() {
-    openManagementPopup(ManagementPopupId::Secret);
-}
-void C_GAME::popupPlanet() {
-    openManagementPopup(ManagementPopupId::Planet);
-}
-void C_GAME::popupMaterial() {
-    openManagementPopup(ManagementPopupId::Material);
-}
-void C_GAME::popupQuest() {
-    openManagementPopup(ManagementPopupId::Quest);
-}
-void C_GAME::popupShop() {
-    openManagementPopup(ManagementPopupId::Shop);
-}
+void C_GAME::popupResource() { openManagementPopup(ManagementPopupId::Resource); }
+void C_GAME::popupWarehouse() { openManagementPopup(ManagementPopupId::Warehouse); }
+void C_GAME::popupRank() { openManagementPopup(ManagementPopupId::Rank); }
+void C_GAME::popupShip() { openManagementPopup(ManagementPopupId::Ship); }
+void C_GAME::popupEngine() { openManagementPopup(ManagementPopupId::Engine); }
+void C_GAME::popupBooster() { openManagementPopup(ManagementPopupId::Booster); }
+void C_GAME::popupExtract() { openManagementPopup(ManagementPopupId::Extract); }
+void C_GAME::popupSecret() { openManagementPopup(ManagementPopupId::Secret); }
+void C_GAME::popupPlanet() { openManagementPopup(ManagementPopupId::Planet); }
+void C_GAME::popupMaterial() { openManagementPopup(ManagementPopupId::Material); }
+void C_GAME::popupQuest() { openManagementPopup(ManagementPopupId::Quest); }
+void C_GAME::popupShop() { openManagementPopup(ManagementPopupId::Shop); }
 
 void C_GAME::popupRanking() {
     dm().AdbrixRetentionLog("GoogleLeaderBoard_Open");
@@ -450,29 +392,17 @@ void C_GAME::popupRanking() {
     host.GooglePlayLeaderBoards();
 }
 
-void C_GAME::popupWarf() {
-    m_dialogs->popupWarf(m_nCurrentSection);
-}
+void C_GAME::popupWarf() { m_dialogs->popupWarf(m_nCurrentSection); }
 
-void C_GAME::popupSave() {
-    m_dialogs->popupSave();
-}
+void C_GAME::popupSave() { m_dialogs->popupSave(); }
 
-void C_GAME::warehouseFull() {
-    m_dialogs->warehouseFull();
-}
+void C_GAME::warehouseFull() { m_dialogs->warehouseFull(); }
 
-void C_GAME::setExplain() {
-    m_dialogs->setExplain(m_nCurrentSection);
-}
+void C_GAME::setExplain() { m_dialogs->setExplain(m_nCurrentSection); }
 
-void C_GAME::onClickPositiveButton(CustomPopup* popup, int index) {
-    m_dialogs->onClickPositiveButton(popup, index);
-}
+void C_GAME::onClickPositiveButton(CustomPopup* popup, int index) { m_dialogs->onClickPositiveButton(popup, index); }
 
-void C_GAME::onClickNegativeButton(CustomPopup* popup, int index) {
-    m_dialogs->onClickNegativeButton(popup, index);
-}
+void C_GAME::onClickNegativeButton(CustomPopup* popup, int index) { m_dialogs->onClickNegativeButton(popup, index); }
 
 void C_GAME::autoDeleteTextbox(const std::string& text, int x, int y, float duration, float size, int r, int g, int b) {
     m_notices->autoDeleteTextbox(text, x, y, duration, size,
@@ -485,17 +415,11 @@ void C_GAME::autoDeleteTextboxCenter(const std::string& text, int x, int y, floa
                                        {static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b)});
 }
 
-void C_GAME::setUnitTitle(const std::string& text) {
-    m_notices->setUnitTitle(text);
-}
+void C_GAME::setUnitTitle(const std::string& text) { m_notices->setUnitTitle(text); }
 
-void C_GAME::openCloseWare() {
-    m_panels->openCloseWare();
-}
+void C_GAME::openCloseWare() { m_panels->openCloseWare(); }
 
-void C_GAME::openCloseRes() {
-    m_panels->openCloseRes();
-}
+void C_GAME::openCloseRes() { m_panels->openCloseRes(); }
 
 // ---- Secrets ------------------------------------------------------------------------------------
 

@@ -16,9 +16,7 @@ namespace hullcraft {
 
 namespace {
 
-void setPopupFlag(bool open) {
-    C_DATA_MANAGER::getInstance()->setPopup(open);
-}
+void setPopupFlag(bool open) { C_DATA_MANAGER::getInstance()->setPopup(open); }
 
 }  // namespace
 
@@ -61,9 +59,7 @@ void GameDialogs::popupSave() {
     C_DATA_MANAGER::getInstance()->saveDataAll();
 }
 
-void GameDialogs::warehouseFull() {
-    show(gameText(37), gameText(38), 0, 0, "sounds/fail.mp3");
-}
+void GameDialogs::warehouseFull() { show(gameText(37), gameText(38), 0, 0, "sounds/fail.mp3"); }
 
 void GameDialogs::setExplain(int currentSection) {
     m_game.unschedule(kExplainTimer);
@@ -75,9 +71,7 @@ void GameDialogs::setExplain(int currentSection) {
     show(sections.name[s], sections.explanation1[s], 0, 0, "sounds/success.mp3");
 }
 
-void GameDialogs::showArrival() {
-    show(gameText(10), gameText(11), 0, kTypeArrival, "sounds/success.mp3");
-}
+void GameDialogs::showArrival() { show(gameText(10), gameText(11), 0, kTypeArrival, "sounds/success.mp3"); }
 
 void GameDialogs::showSecret(int titleRow, int messageRow) {
     show(gameText(titleRow), gameText(messageRow), 0, 0, "sounds/success.mp3");

@@ -27,9 +27,7 @@ const engine::Vec2 kDronePlaces[GameFleet::kDroneCount] = {{-60, -200}, {-60, -3
 GameFleet::GameFleet(engine::Node* unitLayer)
     : m_pUnitLayer(unitLayer), m_winSize(engine::Director::getInstance()->getWinSize()) {}
 
-int GameFleet::clampIndex(int index, int count) {
-    return std::clamp(index, 0, std::max(count - 1, 0));
-}
+int GameFleet::clampIndex(int index, int count) { return std::clamp(index, 0, std::max(count - 1, 0)); }
 
 void GameFleet::buildShip(int shipIndex, int zOrder, int animation) {
     const SHIP_DATA& ships = C_STATIC_CLASS::getInstance()->shipData();
@@ -42,9 +40,7 @@ void GameFleet::buildShip(int shipIndex, int zOrder, int animation) {
     m_pUnitLayer->addChild(m_pShip, zOrder);
 }
 
-void GameFleet::setHullcraft(int shipIndex) {
-    buildShip(shipIndex, kShipZ, 0);
-}
+void GameFleet::setHullcraft(int shipIndex) { buildShip(shipIndex, kShipZ, 0); }
 
 void GameFleet::changeHullcraft(int shipIndex, bool turboOn) {
     if (m_pShip != nullptr) {
@@ -81,9 +77,7 @@ void GameFleet::removeDrones() {
     }
 }
 
-void GameFleet::setExtract(int extractIndex) {
-    buildDrones(extractIndex, kDroneZ);
-}
+void GameFleet::setExtract(int extractIndex) { buildDrones(extractIndex, kDroneZ); }
 
 void GameFleet::changeExtract(int extractIndex) {
     removeDrones();

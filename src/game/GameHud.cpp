@@ -27,9 +27,9 @@
 #include "popups/TouchBands.h"
 #include "state/C_DATA_MANAGER.h"
 #include "state/FixedKeys.h"
-#include "state/SpeedRules.h"
 #include "state/NumberStyle.h"
 #include "state/PrefsStore.h"
+#include "state/SpeedRules.h"
 
 namespace hullcraft {
 
@@ -48,9 +48,7 @@ std::string printed(const char* format, double value) {
     return buffer;
 }
 
-std::string printedInt(int value) {
-    return NumberStyle::whole(static_cast<long long>(value));
-}
+std::string printedInt(int value) { return NumberStyle::whole(static_cast<long long>(value)); }
 
 // The record of `table` the player has chosen under `key`, kept inside the table.
 template <class Table>
@@ -76,17 +74,11 @@ std::array<int, 4> selectedGrades() {
 
 GameHud::GameHud(C_GAME& game) : m_game(game), m_winSize(engine::Director::getInstance()->getWinSize()) {}
 
-std::string GameHud::groupedWhole(double value) {
-    return NumberStyle::whole(value);
-}
+std::string GameHud::groupedWhole(double value) { return NumberStyle::whole(value); }
 
-std::string GameHud::groupedDistance(double km) {
-    return NumberStyle::real(km, 2);
-}
+std::string GameHud::groupedDistance(double km) { return NumberStyle::real(km, 2); }
 
-std::string GameHud::percentOfJourney(double km) {
-    return printed("(%.3f)", km * 100.0 / SectionBands::kJourneyKm);
-}
+std::string GameHud::percentOfJourney(double km) { return printed("(%.3f)", km * 100.0 / SectionBands::kJourneyKm); }
 
 std::string GameHud::positionText() {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
@@ -262,8 +254,8 @@ void GameHud::buildResourcePanel() {
         icon->setScale(0.25f);
         icon->setPosition(10.0f, rb.height / 2.0f);
         row->addChild(icon);
-        engine::Label* name =
-            addLabel(row, resources.name[r], kTextFont, 16.0f, {20.0f, rb.height / 2.0f}, {255, 255, 255}, {0.0f, 0.5f});
+        engine::Label* name = addLabel(row, resources.name[r], kTextFont, 16.0f, {20.0f, rb.height / 2.0f},
+                                       {255, 255, 255}, {0.0f, 0.5f});
         const float amountRight = rb.width / 2.0f + 58.0f;
         m_pResourceLabels[r] = addLabel(row, printedInt(C_DATA_MANAGER::getInstance()->getResource(i)), kDisplayFont,
                                         13.0f, {amountRight, rb.height / 2.0f}, kWeightColor, {1.0f, 0.5f});
@@ -426,9 +418,7 @@ void GameHud::showMode(bool fullView) {
     m_pModeB->setVisible(!fullView);
 }
 
-void GameHud::placeMarker(double km) {
-    m_pMarker->setPositionX(SectionBands::markerX(km));
-}
+void GameHud::placeMarker(double km) { m_pMarker->setPositionX(SectionBands::markerX(km)); }
 
 void GameHud::showWarehouseFull(bool full) {
     if (full != m_bWeightFull) {
@@ -508,7 +498,8 @@ void GameHud::refresh(bool turboOn) {
 
 void GameHud::showStoredChoices(bool fresh) {
     const C_STATIC_CLASS& content = *C_STATIC_CLASS::getInstance();
-    showFrame(m_pWarehouseIcon, selectedIcon(content.warehouseData(), FixedKeys::kSelectedWarehouse), m_strWarehouseFrame);
+    showFrame(m_pWarehouseIcon, selectedIcon(content.warehouseData(), FixedKeys::kSelectedWarehouse),
+              m_strWarehouseFrame);
     showFrame(m_pRankIcon, selectedIcon(content.rankData(), FixedKeys::kSelectedRank), m_strRankFrame);
     showFrame(m_pSecretIcon, selectedIcon(content.secretData(), FixedKeys::kSelectedSecret), m_strSecretFrame);
     showFrame(m_pPlanetIcon, selectedIcon(content.planetData(), FixedKeys::kSelectedPlanet), m_strPlanetFrame);

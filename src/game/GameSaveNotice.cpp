@@ -24,8 +24,8 @@ const std::string& saveText(int row) {
 
 GameSaveNotice::GameSaveNotice(engine::Node* topLayer, GameDialogs& dialogs) : m_dialogs(dialogs) {
     const engine::Size win = engine::Director::getInstance()->getWinSize();
-    m_pLine = engine::Label::create("", C_STATIC_CLASS::fontList[1], 18, {kLineWidth, 0},
-                                    engine::TextHAlign::Center, engine::TextVAlign::Center);
+    m_pLine = engine::Label::create("", C_STATIC_CLASS::fontList[1], 18, {kLineWidth, 0}, engine::TextHAlign::Center,
+                                    engine::TextVAlign::Center);
     m_pLine->setName(kLineName);
     m_pLine->setColor({255, 96, 96});
     m_pLine->setPosition(win.width / 2, kLineY);

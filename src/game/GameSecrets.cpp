@@ -19,24 +19,12 @@ void GameSecrets::open(int record, int titleRow, int messageRow) {
     m_dialogs.showSecret(titleRow, messageRow);
 }
 
-void GameSecrets::openSecret04() {
-    open(kGuide, 24, 25);
-}
-void GameSecrets::openSecret05() {
-    open(kFire, 26, 27);
-}
-void GameSecrets::openSecret06() {
-    open(kDark, 28, 29);
-}
-void GameSecrets::openSecret08() {
-    open(kUFO, 30, 31);
-}
-void GameSecrets::openSecret09() {
-    open(kBlackHole, 32, 33);
-}
-void GameSecrets::openSecret10() {
-    open(kWarp, 34, 35);
-}
+void GameSecrets::openSecret04() { open(kGuide, 24, 25); }
+void GameSecrets::openSecret05() { open(kFire, 26, 27); }
+void GameSecrets::openSecret06() { open(kDark, 28, 29); }
+void GameSecrets::openSecret08() { open(kUFO, 30, 31); }
+void GameSecrets::openSecret09() { open(kBlackHole, 32, 33); }
+void GameSecrets::openSecret10() { open(kWarp, 34, 35); }
 
 void GameSecrets::checkTouchCounters() {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();

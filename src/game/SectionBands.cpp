@@ -21,9 +21,7 @@ constexpr Band kBands[SectionBands::kCount] = {
     {58000000.0, 1.95f}, {78000000.0, 2.0f},
 };
 
-int clampBand(int band) {
-    return std::clamp(band, 0, SectionBands::kLast);
-}
+int clampBand(int band) { return std::clamp(band, 0, SectionBands::kLast); }
 
 }  // namespace
 
@@ -38,13 +36,9 @@ int SectionBands::bandOf(double km) {
     return band;
 }
 
-float SectionBands::scrollRate(int band) {
-    return kBands[clampBand(band)].rate;
-}
+float SectionBands::scrollRate(int band) { return kBands[clampBand(band)].rate; }
 
-double SectionBands::startKm(int band) {
-    return kBands[clampBand(band)].fromKm;
-}
+double SectionBands::startKm(int band) { return kBands[clampBand(band)].fromKm; }
 
 float SectionBands::markerX(double km) {
     // Past the journey's end the marker stays at the end of the line instead of leaving the bar.

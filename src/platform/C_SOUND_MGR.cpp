@@ -19,9 +19,7 @@ void C_SOUND_MGR::init() {
     }
 }
 
-C_SOUND_MGR* C_SOUND_MGR::getInstance() {
-    return s_pInstance;
-}
+C_SOUND_MGR* C_SOUND_MGR::getInstance() { return s_pInstance; }
 
 void C_SOUND_MGR::release() {
     delete s_pInstance;
@@ -46,17 +44,11 @@ void C_SOUND_MGR::setIsSound() {
     m_bVibrate = prefs.getBoolForKey(FixedKeys::kVibrate);
 }
 
-void C_SOUND_MGR::preloadBgsound(const std::string& path) {
-    engine::audio().preloadMusic(path);
-}
+void C_SOUND_MGR::preloadBgsound(const std::string& path) { engine::audio().preloadMusic(path); }
 
-void C_SOUND_MGR::preloadEfsound(const std::string& path) {
-    engine::audio().preloadEffect(path);
-}
+void C_SOUND_MGR::preloadEfsound(const std::string& path) { engine::audio().preloadEffect(path); }
 
-void C_SOUND_MGR::playBgsound(const std::string& path) {
-    playBgsound(path, false);
-}
+void C_SOUND_MGR::playBgsound(const std::string& path) { playBgsound(path, false); }
 
 void C_SOUND_MGR::playBgsound(const std::string& path, bool flag) {
     setIsSound();
@@ -65,9 +57,7 @@ void C_SOUND_MGR::playBgsound(const std::string& path, bool flag) {
     }
 }
 
-void C_SOUND_MGR::playEfsound(const std::string& path) {
-    playEfsound(path, false);
-}
+void C_SOUND_MGR::playEfsound(const std::string& path) { playEfsound(path, false); }
 
 void C_SOUND_MGR::playEfsound(const std::string& path, bool loop) {
     setIsSound();
@@ -76,17 +66,11 @@ void C_SOUND_MGR::playEfsound(const std::string& path, bool loop) {
     }
 }
 
-void C_SOUND_MGR::stopBgsound() {
-    stopBgsound(false);
-}
+void C_SOUND_MGR::stopBgsound() { stopBgsound(false); }
 
-void C_SOUND_MGR::stopBgsound(bool release) {
-    engine::audio().stopMusic(release);
-}
+void C_SOUND_MGR::stopBgsound(bool release) { engine::audio().stopMusic(release); }
 
-void C_SOUND_MGR::stopAllEfsound() {
-    engine::audio().stopAllEffects();
-}
+void C_SOUND_MGR::stopAllEfsound() { engine::audio().stopAllEffects(); }
 
 void C_SOUND_MGR::vibrate(int64_t milliseconds) {
     setIsSound();

@@ -28,9 +28,9 @@ public:
     void preloadBgsound(const std::string& path);
     void preloadEfsound(const std::string& path);
 
-    void playBgsound(const std::string& path);  // once
+    void playBgsound(const std::string& path);             // once
     void playBgsound(const std::string& path, bool flag);  // looping while flag is true
-    void playEfsound(const std::string& path);  // once
+    void playEfsound(const std::string& path);             // once
     void playEfsound(const std::string& path, bool loop);
 
     void stopBgsound();  // keeps the music's data loaded

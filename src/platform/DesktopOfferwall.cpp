@@ -6,9 +6,7 @@
 
 namespace hullcraft {
 
-void DesktopOfferwall::setUserName(const std::string& deviceId) {
-    m_strUserName = deviceId;
-}
+void DesktopOfferwall::setUserName(const std::string& deviceId) { m_strUserName = deviceId; }
 
 void DesktopOfferwall::showAdList(const std::string& title) {
     engine::Log::info("offerwall: \"%s\": no offers on this machine", title.c_str());
@@ -25,8 +23,7 @@ void DesktopOfferwall::queryPoint(int requestId) {
 
 void DesktopOfferwall::purchaseItem(int points, const std::string& itemName, int requestId) {
     // With no points held, every spend fails.
-    engine::Log::info("offerwall: purchaseItem %d \"%s\" %d: refused, no points", points, itemName.c_str(),
-                      requestId);
+    engine::Log::info("offerwall: purchaseItem %d \"%s\" %d: refused, no points", points, itemName.c_str(), requestId);
     if (m_pHandler != nullptr) {
         m_pHandler->onReturnPurchaseItem(requestId, -1, 0);
     }

@@ -2,13 +2,9 @@
 
 namespace hullcraft {
 
-std::string GameLinks::storePage() {
-    return std::string(kStorePageBase) + kStoreId;
-}
+std::string GameLinks::storePage() { return std::string(kStorePageBase) + kStoreId; }
 
-std::string GameLinks::storeAppPage() {
-    return std::string(kStoreAppBase) + kStoreId;
-}
+std::string GameLinks::storeAppPage() { return std::string(kStoreAppBase) + kStoreId; }
 
 std::string GameLinks::facebookShare() {
     return std::string(kFacebookHost) + "sharer/sharer.php?u=" + encodeQueryValue(storePage()) +

@@ -23,9 +23,7 @@ HostActivity& HostActivity::get() {
     return host != nullptr ? *host : desktopHost();
 }
 
-PlayerHost& PlayerHost::get() {
-    return HostActivity::get();
-}
+PlayerHost& PlayerHost::get() { return HostActivity::get(); }
 
 HostActivity* HostActivity::install(HostActivity* host) {
     HostActivity* previous = g_installed.exchange(host, std::memory_order_acq_rel);

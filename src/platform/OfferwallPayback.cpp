@@ -52,8 +52,8 @@ void OfferwallPayback::onReturnPurchaseItem(int requestId, int pointsLeft, int /
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
     dm->addResource(NAMEINFO::RES_ANTIMATTER, points, true);
     engine::systemServices().messageBox(shopText(90), shopText(89) + " :  " +
-                                                  NumberStyle::whole(static_cast<long long>(points)) +
-                                                  " kg " + shopText(90));
+                                                          NumberStyle::whole(static_cast<long long>(points)) + " kg " +
+                                                          shopText(90));
     dm->AdbrixRetentionLog("TNKAD_GET_REWARD_" + std::to_string(points));
 }
 

@@ -7,9 +7,7 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool isContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
+bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
 // Decodes the code point starting at text[i] and moves i past it; a malformed sequence counts
 // as one replacement character for its first byte only, so the next byte is read afresh.
@@ -76,13 +74,9 @@ void append(std::string& out, char32_t point) {
     }
 }
 
-bool isHigh(char16_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
+bool isHigh(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 
-bool isLow(char16_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
+bool isLow(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 }  // namespace
 

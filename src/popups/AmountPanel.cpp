@@ -30,9 +30,7 @@ engine::Menu* menuFor(CustomMenuSprite* item, const engine::Vec2& position) {
 
 }  // namespace
 
-AmountPanel::AmountPanel() : engine::LayerColor({0, 0, 0, 180}) {
-    setName(kNodeName);
-}
+AmountPanel::AmountPanel() : engine::LayerColor({0, 0, 0, 180}) { setName(kNodeName); }
 
 AmountPanel* AmountPanel::create(const Config& config, ConfirmCallback onConfirm, ClosedCallback onClosed) {
     auto* panel = new AmountPanel();
@@ -136,9 +134,7 @@ void AmountPanel::onEnter() {
     }
 }
 
-int32_t AmountPanel::getTypedAmount() const {
-    return m_pField != nullptr ? parseAmount(m_pField->getString()) : 0;
-}
+int32_t AmountPanel::getTypedAmount() const { return m_pField != nullptr ? parseAmount(m_pField->getString()) : 0; }
 
 void AmountPanel::insertChangeResEa() {
     if (!m_bClosed && m_pField != nullptr) {
@@ -176,9 +172,7 @@ void AmountPanel::close() {
     removeFromParentAndCleanup(true);
 }
 
-bool AmountPanel::onTouchBegan(engine::Touch* /*touch*/) {
-    return true;
-}
+bool AmountPanel::onTouchBegan(engine::Touch* /*touch*/) { return true; }
 
 bool AmountPanel::onBackKey() {
     close();

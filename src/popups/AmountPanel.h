@@ -50,7 +50,7 @@ public:
     struct Config {
         std::vector<Line> lines;
         std::string placeholder;
-        std::string fieldFont;  // the display font when empty
+        std::string fieldFont;        // the display font when empty
         float fieldFontSize = 28.0f;  // smaller when the placeholder would not fit the field
         engine::Size fieldBox{200.0f, 35.0f};
         std::string confirmCaption;
@@ -91,7 +91,7 @@ private:
     Config m_config;
     ConfirmCallback m_onConfirm;
     ClosedCallback m_onClosed;
-    engine::TextField* m_pField = nullptr;             // child
+    engine::TextField* m_pField = nullptr;  // child
     CustomMenuSprite* m_pCloseButton = nullptr;
     bool m_bClosed = false;
 };

@@ -39,9 +39,7 @@ void C_POP_HELP::scrollmenu() {
     for (int t = 0; t < kTabCount; ++t) {
         tabs.push_back({t, text(2 + t), text(2 + t)});
     }
-    m_pTabs = TabBar::create(board->getContentSize().height, tabs, [this](CustomMenuSprite* sender) {
-        setOn(sender);
-    });
+    m_pTabs = TabBar::create(board->getContentSize().height, tabs, [this](CustomMenuSprite* sender) { setOn(sender); });
     board->addChild(m_pTabs);
     m_pTabs->setTitleLabel(getTitleLabel());
     for (int t = 0; t < kTabCount; ++t) {

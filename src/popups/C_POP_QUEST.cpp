@@ -59,7 +59,16 @@ void raiseReached(const Quests& quests, int capacity, const Goals& goals, double
 
 const std::array<C_POP_QUEST::SecretRoute, 10>& C_POP_QUEST::secretRoutes() {
     static const std::array<SecretRoute, 10> table{{
-        {1, 2}, {2, 3}, {3, 4}, {0, 0}, {0, 0}, {0, 0}, {7, 8}, {0, 0}, {0, 0}, {0, 0},
+        {1, 2},
+        {2, 3},
+        {3, 4},
+        {0, 0},
+        {0, 0},
+        {0, 0},
+        {7, 8},
+        {0, 0},
+        {0, 0},
+        {0, 0},
     }};
     return table;
 }
@@ -93,8 +102,8 @@ void C_POP_QUEST::scrollmenu() {
     }
     setScroll();
 
-    const float tabsTop = board->getPositionY() + board->getContentSize().height / 2.0f + TabBar::kAboveBoard +
-                          TabBar::kTabHeight / 2.0f;
+    const float tabsTop =
+        board->getPositionY() + board->getContentSize().height / 2.0f + TabBar::kAboveBoard + TabBar::kTabHeight / 2.0f;
     m_pShares =
         QuestShareBar::create(getWinSize(), tabsTop, [this](int row) -> const std::string& { return text(row); });
     addChild(m_pShares, 2147483647);
@@ -154,21 +163,23 @@ engine::Node* C_POP_QUEST::buildRow(int tab, int i, float y, const RowTexts& tex
     no->setColor({0, 255, 218});
     no->setPosition(left.width / 2.0f - 40.0f, left.height - 30.0f);
     panels.left->addChild(no);
-    engine::Label* type = engine::Label::create(*texts.type, textFont, texts.typeSize,
-                                                {left.width - 16.0f, left.height - 60.0f}, engine::TextHAlign::Center,
-                                                engine::TextVAlign::Center);
+    engine::Label* type =
+        engine::Label::create(*texts.type, textFont, texts.typeSize, {left.width - 16.0f, left.height - 60.0f},
+                              engine::TextHAlign::Center, engine::TextVAlign::Center);
     type->setPosition(left.width / 2.0f, left.height / 2.0f);
     panels.left->addChild(type);
 
     const engine::Size right = panels.right->getContentSize();
     static constexpr std::array<int, kTabCount> kCaptionRows{16, 20, 25, 30};
-    engine::Label* caption = engine::Label::create(text(kCaptionRows[static_cast<std::size_t>(tab)]), textFont, kCaptionSize);
+    engine::Label* caption =
+        engine::Label::create(text(kCaptionRows[static_cast<std::size_t>(tab)]), textFont, kCaptionSize);
     caption->setColor({156, 255, 0});
     caption->setAnchorPoint({0.0f, 0.5f});
     caption->setPosition(30.0f, right.height / 2.0f + 50.0f);
     panels.right->addChild(caption);
 
-    engine::Label* description = engine::Label::create(*texts.description, C_STATIC_CLASS::fontList[2], texts.descriptionSize);
+    engine::Label* description =
+        engine::Label::create(*texts.description, C_STATIC_CLASS::fontList[2], texts.descriptionSize);
     description->setAnchorPoint({0.0f, 0.5f});
     description->setPosition(30.0f, right.height / 2.0f);
     description->setName("quest" + std::to_string(tab + 1) + "_description_" + std::to_string(i));
@@ -178,7 +189,8 @@ engine::Node* C_POP_QUEST::buildRow(int tab, int i, float y, const RowTexts& tex
     return panels.right;
 }
 
-void C_POP_QUEST::addButtons(int tab, int i, engine::Node* panel, Row& row, int rewardRow, int notYetRow, int receivedRow) {
+void C_POP_QUEST::addButtons(int tab, int i, engine::Node* panel, Row& row, int rewardRow, int notYetRow,
+                             int receivedRow) {
     const engine::Size size = panel->getContentSize();
     const engine::Vec2 at{size.width / 2.0f + 110.0f, size.height / 2.0f};
     const std::string prefix = "quest" + std::to_string(tab + 1) + "_";
@@ -189,8 +201,10 @@ void C_POP_QUEST::addButtons(int tab, int i, engine::Node* panel, Row& row, int 
         case 2: action = [this](CustomMenuSprite* sender) { getPresent3(sender); }; break;
         default: action = [this](CustomMenuSprite* sender) { checkSecret(sender); }; break;
     }
-    ScrollMenu* menu = addRowButton(panel, PopupWidgets::captioned("btn_03.png", text(rewardRow), PopupWidgets::textFont(), kButtonTextSize),
-                                    std::move(action), at);
+    ScrollMenu* menu =
+        addRowButton(panel,
+                     PopupWidgets::captioned("btn_03.png", text(rewardRow), PopupWidgets::textFont(), kButtonTextSize),
+                     std::move(action), at);
     row.reward = menu->getChildren().front();
     row.reward->setTag(i);
     row.reward->setName(prefix + "reward_" + std::to_string(i));
@@ -201,7 +215,8 @@ void C_POP_QUEST::addButtons(int tab, int i, engine::Node* panel, Row& row, int 
         panel->addChild(row.notYet);
     }
     if (receivedRow >= 0) {
-        row.received = PopupWidgets::captioned("btn_05.png", text(receivedRow), PopupWidgets::textFont(), kButtonTextSize);
+        row.received =
+            PopupWidgets::captioned("btn_05.png", text(receivedRow), PopupWidgets::textFont(), kButtonTextSize);
         row.received->setPosition(at);
         row.received->setName(prefix + "done_" + std::to_string(i));
         panel->addChild(row.received);
@@ -261,8 +276,7 @@ void addAntimatterLine(engine::Node* panel, const std::string& caption, int amou
     icon->setPosition(x, y);
     panel->addChild(icon);
     x += 18.0f;
-    engine::Label* ea = engine::Label::create(grouped(amount) + " ea",
-                                              C_STATIC_CLASS::fontList[0], 18.0f);
+    engine::Label* ea = engine::Label::create(grouped(amount) + " ea", C_STATIC_CLASS::fontList[0], 18.0f);
     ea->setColor({255, 177, 74});
     ea->setAnchorPoint({0.0f, 0.5f});
     ea->setPosition(x, y);
@@ -299,7 +313,8 @@ void C_POP_QUEST::setQuest3() {
         engine::Node* panel = buildRow(2, i, y, {&quests.no[r], &quests.type[r], &quests.description[r], 18.0f, 20.0f});
         addAntimatterLine(panel, text(27), quests.present[r]);
         const engine::Size size = panel->getContentSize();
-        row.progress = engine::Label::create(text(26) + " : " + grouped(dm->getStone(i)), C_STATIC_CLASS::fontList[1], 18.0f);
+        row.progress =
+            engine::Label::create(text(26) + " : " + grouped(dm->getStone(i)), C_STATIC_CLASS::fontList[1], 18.0f);
         row.progress->setAnchorPoint({1.0f, 0.5f});
         row.progress->setPosition(size.width - 20.0f, size.height / 2.0f + 50.0f);
         row.progress->setName("quest3_count_" + std::to_string(i));
@@ -438,9 +453,17 @@ void C_POP_QUEST::checkSecret(engine::Node* sender) {
 
 // ---- Shares ----
 
-void C_POP_QUEST::doShare1(engine::Node*) { if (m_pShares) m_pShares->doShare(QuestShareBar::Facebook); }
-void C_POP_QUEST::doShare2(engine::Node*) { if (m_pShares) m_pShares->doShare(QuestShareBar::Twitter); }
-void C_POP_QUEST::doShare3(engine::Node*) { if (m_pShares) m_pShares->doShare(QuestShareBar::KakaoTalk); }
-void C_POP_QUEST::doShare4(engine::Node*) { if (m_pShares) m_pShares->doShare(QuestShareBar::Rate); }
+void C_POP_QUEST::doShare1(engine::Node*) {
+    if (m_pShares) m_pShares->doShare(QuestShareBar::Facebook);
+}
+void C_POP_QUEST::doShare2(engine::Node*) {
+    if (m_pShares) m_pShares->doShare(QuestShareBar::Twitter);
+}
+void C_POP_QUEST::doShare3(engine::Node*) {
+    if (m_pShares) m_pShares->doShare(QuestShareBar::KakaoTalk);
+}
+void C_POP_QUEST::doShare4(engine::Node*) {
+    if (m_pShares) m_pShares->doShare(QuestShareBar::Rate);
+}
 
 }  // namespace hullcraft

@@ -70,10 +70,10 @@ protected:
 private:
     // What one row shows in its button place: one of these is visible at a time.
     struct Row {
-        engine::Node* reward = nullptr;    // the reward (or visit) button
-        engine::Node* notYet = nullptr;    // marker; none on the secrets tab
-        engine::Node* received = nullptr;  // marker; none on the hunting tab
-        engine::Label* progress = nullptr; // hunting tab: the stone count
+        engine::Node* reward = nullptr;     // the reward (or visit) button
+        engine::Node* notYet = nullptr;     // marker; none on the secrets tab
+        engine::Node* received = nullptr;   // marker; none on the hunting tab
+        engine::Label* progress = nullptr;  // hunting tab: the stone count
     };
     enum class Shown { Reward, NotYet, Received };
 
@@ -94,7 +94,7 @@ private:
 
     std::array<TabBar::Page, kTabCount> m_pages{};
     std::array<std::vector<Row>, kTabCount> m_rows;
-    TabBar* m_pTabs = nullptr;          // child of the board
+    TabBar* m_pTabs = nullptr;           // child of the board
     QuestShareBar* m_pShares = nullptr;  // child
 };
 

@@ -23,17 +23,19 @@ constexpr int kRows = RANK_DATA::kCapacity;
 constexpr engine::Color3B kFigureColour{156, 255, 0};
 }  // namespace
 
-C_POP_RANK* C_POP_RANK::create() {
-    return make<C_POP_RANK>();
-}
+C_POP_RANK* C_POP_RANK::create() { return make<C_POP_RANK>(); }
 
 C_POP_RANK::Dialog C_POP_RANK::shortfallDialog(bool moneyShort, bool distanceShort, bool previousShort) {
     // Bit 0 money, bit 1 distance, bit 2 previous rank.
     static constexpr Dialog kByShortfall[8] = {
-        Dialog::Promoted,      Dialog::MoneyShort,
-        Dialog::DistanceShort, Dialog::MoneyAndDistanceShort,
-        Dialog::PreviousShort, Dialog::MoneyAndPreviousShort,
-        Dialog::DistanceAndPreviousShort, Dialog::AllShort,
+        Dialog::Promoted,
+        Dialog::MoneyShort,
+        Dialog::DistanceShort,
+        Dialog::MoneyAndDistanceShort,
+        Dialog::PreviousShort,
+        Dialog::MoneyAndPreviousShort,
+        Dialog::DistanceAndPreviousShort,
+        Dialog::AllShort,
     };
     return kByShortfall[(moneyShort ? 1 : 0) | (distanceShort ? 2 : 0) | (previousShort ? 4 : 0)];
 }
@@ -51,7 +53,8 @@ void C_POP_RANK::markFirstItemOwned() {
 }
 
 bool C_POP_RANK::isOwned(int i) const {
-    return i >= 0 && i < kRows && PopupWidgets::storedFlag(C_STATIC_CLASS::getInstance()->rankData().is_buy[static_cast<std::size_t>(i)]);
+    return i >= 0 && i < kRows &&
+           PopupWidgets::storedFlag(C_STATIC_CLASS::getInstance()->rankData().is_buy[static_cast<std::size_t>(i)]);
 }
 
 void C_POP_RANK::scrollmenu() {
@@ -76,20 +79,24 @@ void C_POP_RANK::addRow(int i) {
     const float w = right->getContentSize().width;
     const float h = right->getContentSize().height;
     PopupWidgets::addLabel(right, text(2), font, 18.0f, {30.0f, h / 2.0f + 50.0f}, {0.0f, 0.5f}, kFigureColour);
-    PopupWidgets::addLabel(right, std::to_string(ranks.percent[n]), display, 18.0f, {w / 2.0f + 110.0f, h / 2.0f + 50.0f},
-                           {1.0f, 0.5f}, kFigureColour);
-    PopupWidgets::addLabel(right, "%", display, 14.0f, {PopupWidgets::unitX(w - 60.0f, w / 2.0f + 110.0f), h / 2.0f + 50.0f}, {0.0f, 0.5f}, kFigureColour);
+    PopupWidgets::addLabel(right, std::to_string(ranks.percent[n]), display, 18.0f,
+                           {w / 2.0f + 110.0f, h / 2.0f + 50.0f}, {1.0f, 0.5f}, kFigureColour);
+    PopupWidgets::addLabel(right, "%", display, 14.0f,
+                           {PopupWidgets::unitX(w - 60.0f, w / 2.0f + 110.0f), h / 2.0f + 50.0f}, {0.0f, 0.5f},
+                           kFigureColour);
     PopupWidgets::addLabel(right, text(3), font, 18.0f, {30.0f, h / 2.0f + 12.0f}, {0.0f, 0.5f});
-    PopupWidgets::addLabel(right, PopupWidgets::groupedReal(ranks.distance[n]), display, 18.0f, {w / 2.0f, h / 2.0f - 18.0f},
-                           {1.0f, 0.5f})
+    PopupWidgets::addLabel(right, PopupWidgets::groupedReal(ranks.distance[n]), display, 18.0f,
+                           {w / 2.0f, h / 2.0f - 18.0f}, {1.0f, 0.5f})
         ->setName("distance_" + std::to_string(i));
-    PopupWidgets::addLabel(right, "km", display, 14.0f, {PopupWidgets::unitX(w - 170.0f, w / 2.0f), h / 2.0f - 18.0f}, {0.0f, 0.5f});
+    PopupWidgets::addLabel(right, "km", display, 14.0f, {PopupWidgets::unitX(w - 170.0f, w / 2.0f), h / 2.0f - 18.0f},
+                           {0.0f, 0.5f});
     row.addPrice(ranks.price[n]);
 
     const engine::Vec2 place{w / 2.0f + 110.0f, h / 2.0f};
     RowWidgets& widgets = m_rows[n];
-    ScrollMenu* buy = addRowButton(right, PopupWidgets::captioned("btn_03.png", text(4), font, 24.0f),
-                                   [this](CustomMenuSprite* sender) { buyItem(sender); }, place);
+    ScrollMenu* buy = addRowButton(
+        right, PopupWidgets::captioned("btn_03.png", text(4), font, 24.0f),
+        [this](CustomMenuSprite* sender) { buyItem(sender); }, place);
     buy->getChildren().front()->setTag(i);
     buy->getChildren().front()->setName("buy_" + std::to_string(i));
     widgets.buy = buy;
@@ -111,7 +118,8 @@ void C_POP_RANK::refresh(float /*dt*/) {
 void C_POP_RANK::showDialog(Dialog dialog) {
     const TextRows rows = rowsOf(dialog);
     showMessage(text(rows.title), text(rows.message));
-    C_SOUND_MGR::playEfsoundIfReady(dialog == Dialog::Promoted ? PopupWidgets::kSoundSuccess : PopupWidgets::kSoundRefused);
+    C_SOUND_MGR::playEfsoundIfReady(dialog == Dialog::Promoted ? PopupWidgets::kSoundSuccess
+                                                               : PopupWidgets::kSoundRefused);
 }
 
 void C_POP_RANK::buyItem(engine::Node* sender) {
@@ -133,7 +141,8 @@ void C_POP_RANK::buyItem(int i) {
     // Drawn on every attempt, refused or not, so the sequence of chances does not depend on refusals.
     const int roll = engine::Random::next() % 100;
 
-    const Dialog shortfall = shortfallDialog(price > dm->getMoney(), ranks.distance[n] > dm->getNowDistance(), !previousOwned);
+    const Dialog shortfall =
+        shortfallDialog(price > dm->getMoney(), ranks.distance[n] > dm->getNowDistance(), !previousOwned);
     if (shortfall != Dialog::Promoted) {
         showDialog(shortfall);
         return;

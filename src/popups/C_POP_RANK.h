@@ -23,7 +23,10 @@ public:
         DistanceAndPreviousShort,
         AllShort,
     };
-    struct TextRows { int title; int message; };
+    struct TextRows {
+        int title;
+        int message;
+    };
 
     static C_POP_RANK* create();
     static engine::Node* scene() { return holderFor(create()); }

@@ -28,9 +28,7 @@ constexpr engine::Color3B kUnitColour{80, 130, 0};
 constexpr engine::Color3B kMoneyColour{255, 177, 74};
 
 // The stock's worth: amount × price can pass the 32-bit range, so it is reckoned in double.
-double worth(int amount, int price) {
-    return static_cast<double>(amount) * static_cast<double>(price);
-}
+double worth(int amount, int price) { return static_cast<double>(amount) * static_cast<double>(price); }
 
 }  // namespace
 
@@ -62,24 +60,25 @@ void C_POP_RESOURCE::addRow(int i) {
     const float h = right->getContentSize().height;
     const std::string suffix = std::to_string(i);
     RowWidgets& widgets = m_rows[n];
-    widgets.amount = PopupWidgets::addLabel(right, "", display, 18.0f, {w / 2.0f + 45.0f, h / 2.0f + 16.0f}, {1.0f, 0.5f},
-                                            kAmountColour);
+    widgets.amount = PopupWidgets::addLabel(right, "", display, 18.0f, {w / 2.0f + 45.0f, h / 2.0f + 16.0f},
+                                            {1.0f, 0.5f}, kAmountColour);
     widgets.amount->setName("amount_" + suffix);
-    PopupWidgets::addLabel(right, "kg", display, 16.0f, {w / 2.0f + 70.0f, h / 2.0f + 16.0f}, {0.5f, 0.5f}, kUnitColour);
+    PopupWidgets::addLabel(right, "kg", display, 16.0f, {w / 2.0f + 70.0f, h / 2.0f + 16.0f}, {0.5f, 0.5f},
+                           kUnitColour);
     PopupWidgets::addLabel(right, resources.name[n], font, 24.0f, {20.0f, h / 2.0f + 18.0f}, {0.0f, 0.5f});
     PopupWidgets::addLabel(right, "$ :", display, 18.0f, {20.0f, h / 2.0f - 20.0f}, {0.0f, 0.5f}, kMoneyColour);
-    widgets.value = PopupWidgets::addLabel(right, "", display, 18.0f, {w / 2.0f + 85.0f, h / 2.0f - 20.0f}, {1.0f, 0.5f},
-                                           kMoneyColour);
+    widgets.value = PopupWidgets::addLabel(right, "", display, 18.0f, {w / 2.0f + 85.0f, h / 2.0f - 20.0f},
+                                           {1.0f, 0.5f}, kMoneyColour);
     widgets.value->setName("value_" + suffix);
 
-    ScrollMenu* sellAll = addRowButton(right, PopupWidgets::captioned("btn_box_02.png", text(2), font, 18.0f),
-                                       [this](CustomMenuSprite* sender) { sellResource(sender); },
-                                       {w / 2.0f + 120.0f, h / 2.0f});
+    ScrollMenu* sellAll =
+        addRowButton(right, PopupWidgets::captioned("btn_box_02.png", text(2), font, 18.0f),
+                     [this](CustomMenuSprite* sender) { sellResource(sender); }, {w / 2.0f + 120.0f, h / 2.0f});
     sellAll->getChildren().front()->setTag(i);
     sellAll->getChildren().front()->setName("sellall_" + suffix);
-    ScrollMenu* change = addRowButton(right, PopupWidgets::captioned("btn_box_01.png", text(3), font, 18.0f),
-                                      [this](CustomMenuSprite* sender) { setChangeRes(sender); },
-                                      {w / 2.0f + 180.0f, h / 2.0f});
+    ScrollMenu* change =
+        addRowButton(right, PopupWidgets::captioned("btn_box_01.png", text(3), font, 18.0f),
+                     [this](CustomMenuSprite* sender) { setChangeRes(sender); }, {w / 2.0f + 180.0f, h / 2.0f});
     change->getChildren().front()->setTag(i);
     change->getChildren().front()->setName("change_" + suffix);
 }

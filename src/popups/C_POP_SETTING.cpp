@@ -26,8 +26,8 @@ constexpr float kListHeight = 808.0f + 2 * 160.0f;
 constexpr float kFirstRowY = 720.0f + 2 * 160.0f;
 constexpr float kRowStep = 160.0f;
 constexpr float kSwitchHalfWidth = 55.0f;  // "btn_03.png" and "btn_04.png" are 110 wide
-constexpr float kLeastLineScale = 0.88f;  // a line needing more shrinking than this wraps instead
-constexpr float kTwoLineHeight = 50.0f;   // two lines of 18 points, drawn at any window scale
+constexpr float kLeastLineScale = 0.88f;   // a line needing more shrinking than this wraps instead
+constexpr float kTwoLineHeight = 50.0f;    // two lines of 18 points, drawn at any window scale
 }  // namespace
 
 const std::array<C_POP_SETTING::Row, C_POP_SETTING::kRowCount>& C_POP_SETTING::rows() {
@@ -120,23 +120,23 @@ void C_POP_SETTING::addSwitchRow(engine::Node* list, int i) {
 void C_POP_SETTING::addLogRow(engine::Node* list) {
     const CatalogueRow panels = CatalogueRow::add(list, kFirstRowY - kRowStep * static_cast<float>(kSwitchCount));
     const engine::Size left = panels.left->getContentSize();
-    PopupWidgets::addLabel(panels.left, "L", PopupWidgets::displayFont(), 70.0f, {left.width / 2.0f, left.height / 2.0f},
-                           {0.5f, 0.5f}, {0, 255, 218});
+    PopupWidgets::addLabel(panels.left, "L", PopupWidgets::displayFont(), 70.0f,
+                           {left.width / 2.0f, left.height / 2.0f}, {0.5f, 0.5f}, {0, 255, 218});
     const engine::Size right = panels.right->getContentSize();
     engine::Label* caption =
         PopupWidgets::addLabel(panels.right, CaptainsLogText::text(CaptainsLogText::kSettingsCaption),
                                PopupWidgets::textFont(), 24.0f, {30.0f, right.height / 2.0f + 50.0f}, {0.0f, 0.5f},
                                {156, 255, 0});
     CatalogueRow::fitToWidth(caption, right.width - 60.0f);
-    engine::Label* line = PopupWidgets::addLabel(panels.right, CaptainsLogText::text(CaptainsLogText::kSettingsLine),
-                                                 PopupWidgets::textFont(), 18.0f, {30.0f, right.height / 2.0f + 12.0f},
-                                                 {0.0f, 0.5f});
+    engine::Label* line =
+        PopupWidgets::addLabel(panels.right, CaptainsLogText::text(CaptainsLogText::kSettingsLine),
+                               PopupWidgets::textFont(), 18.0f, {30.0f, right.height / 2.0f + 12.0f}, {0.0f, 0.5f});
     CatalogueRow::fitToWidth(line, right.width / 2.0f + 110.0f - kSwitchHalfWidth - 30.0f - 8.0f);
-    ScrollMenu* open = addRowButton(
-        panels.right,
-        PopupWidgets::captioned("btn_03.png", CaptainsLogText::text(CaptainsLogText::kOpen), PopupWidgets::textFont(),
-                                22.0f),
-        [this](CustomMenuSprite*) { openLog(); }, {right.width / 2.0f + 110.0f, right.height / 2.0f});
+    ScrollMenu* open =
+        addRowButton(panels.right,
+                     PopupWidgets::captioned("btn_03.png", CaptainsLogText::text(CaptainsLogText::kOpen),
+                                             PopupWidgets::textFont(), 22.0f),
+                     [this](CustomMenuSprite*) { openLog(); }, {right.width / 2.0f + 110.0f, right.height / 2.0f});
     open->getChildren().front()->setName("setting_log");
 }
 

@@ -20,9 +20,9 @@ public:
 
     struct Row {
         const char* letter;
-        const char* key;      // stored bool
-        int captionRow;       // setting#
-        const char* line;     // the English line under the caption
+        const char* key;   // stored bool
+        int captionRow;    // setting#
+        const char* line;  // the English line under the caption
     };
     static const std::array<Row, kRowCount>& rows();
     // The short-numbers switch, after the five.

@@ -34,7 +34,7 @@ constexpr float kPackFirstY = 560.0f;
 constexpr float kPackStep = 160.0f;
 constexpr int kExchangeRows = 19;  // the resources with weight, 0 to 18
 constexpr float kExchangeRowHeight = 100.0f;
-constexpr int kConfirmIndex = 1;   // the warp-pack confirmation: OK and Cancel
+constexpr int kConfirmIndex = 1;  // the warp-pack confirmation: OK and Cancel
 constexpr const char* kWarpSound = "sounds/warf.mp3";
 constexpr engine::Color3B kCaptionColour{156, 255, 0};
 constexpr engine::Color3B kNumberColour{0, 255, 218};
@@ -83,7 +83,9 @@ void C_POP_SHOP::scrollmenu() {
     setTap4();
 
     engine::Sprite* board = getBackground();
-    std::vector<TabBar::Tab> tabs{{WarpTab, text(4), text(8)}, {ExchangeTab, text(5), text(9)}, {FreeTab, text(6), text(10)}};
+    std::vector<TabBar::Tab> tabs{{WarpTab, text(4), text(8)},
+                                  {ExchangeTab, text(5), text(9)},
+                                  {FreeTab, text(6), text(10)}};
     m_pTabs = TabBar::create(board->getContentSize().height, tabs, [this](CustomMenuSprite* sender) { setOn(sender); });
     board->addChild(m_pTabs);
     m_pTabs->setTitleLabel(getTitleLabel());
@@ -107,8 +109,8 @@ void C_POP_SHOP::addHeader() {
     sprite->setScale(0.5f);
     sprite->setPosition(bg.width / 2.0f - 80.0f, bg.height + 80.0f);
     board->addChild(sprite);
-    m_pAntimatter = addLabel(board, "", PopupWidgets::displayFont(), 22.0f, {bg.width / 2.0f - 50.0f, bg.height + 80.0f},
-                             {0.0f, 0.5f});
+    m_pAntimatter = addLabel(board, "", PopupWidgets::displayFont(), 22.0f,
+                             {bg.width / 2.0f - 50.0f, bg.height + 80.0f}, {0.0f, 0.5f});
     m_pAntimatter->setName("antimatter_held");
 }
 
@@ -148,8 +150,7 @@ void C_POP_SHOP::setTap2() {
         addLabel(row.left, std::to_string(i + 1), PopupWidgets::displayFont(), 20.0f,
                  {left.width / 2.0f - 40.0f, left.height - 30.0f}, {0.5f, 0.5f}, kNumberColour);
         const std::string size = std::string("x").append(std::to_string(pack.items));
-        addLabel(row.left, size, PopupWidgets::displayFont(), 20.0f,
-                 {left.width / 2.0f, 26.0f});
+        addLabel(row.left, size, PopupWidgets::displayFont(), 20.0f, {left.width / 2.0f, 26.0f});
 
         const engine::Size right = row.right->getContentSize();
         const int first = 23 + 3 * i;
@@ -161,14 +162,16 @@ void C_POP_SHOP::setTap2() {
         coin->setScale(0.4f);
         coin->setPosition(44.0f, right.height / 2.0f);
         row.right->addChild(coin);
-        addLabel(row.right, text(first + 1), PopupWidgets::textFont(), 18.0f, {64.0f, right.height / 2.0f}, {0.0f, 0.5f});
+        addLabel(row.right, text(first + 1), PopupWidgets::textFont(), 18.0f, {64.0f, right.height / 2.0f},
+                 {0.0f, 0.5f});
         addLabel(row.right, text(first + 2), PopupWidgets::textFont(), 16.0f, {30.0f, right.height / 2.0f - 45.0f},
                  {0.0f, 0.5f});
 
         // Beside the short title, so the price and the description have the panel's full width.
-        ScrollMenu* menu = addRowButton(row.right, PopupWidgets::captioned("btn_03.png", text(35), PopupWidgets::textFont(), 22.0f),
-                                        [this](CustomMenuSprite* sender) { setBuyWarf(sender); },
-                                        {right.width / 2.0f + 110.0f, right.height / 2.0f + 40.0f});
+        ScrollMenu* menu =
+            addRowButton(row.right, PopupWidgets::captioned("btn_03.png", text(35), PopupWidgets::textFont(), 22.0f),
+                         [this](CustomMenuSprite* sender) { setBuyWarf(sender); },
+                         {right.width / 2.0f + 110.0f, right.height / 2.0f + 40.0f});
         menu->getChildren().front()->setTag(i);
         menu->getChildren().front()->setName("shop_buy_" + std::to_string(i));
     }
@@ -236,14 +239,16 @@ void C_POP_SHOP::setTap3() {
         coin->setScale(0.4f);
         coin->setPosition(34.0f, w.height / 2.0f + 18.0f);
         right->addChild(coin);
-        addLabel(right, text(36), PopupWidgets::textFont(), 20.0f, {w.width / 2.0f, w.height / 2.0f + 18.0f}, {1.0f, 0.5f},
-                 {255, 46, 180});
-        addLabel(right, data.name[r] + " : ", PopupWidgets::textFont(), 20.0f, {20.0f, w.height / 2.0f - 20.0f}, {0.0f, 0.5f});
+        addLabel(right, text(36), PopupWidgets::textFont(), 20.0f, {w.width / 2.0f, w.height / 2.0f + 18.0f},
+                 {1.0f, 0.5f}, {255, 46, 180});
+        addLabel(right, data.name[r] + " : ", PopupWidgets::textFont(), 20.0f, {20.0f, w.height / 2.0f - 20.0f},
+                 {0.0f, 0.5f});
         addLabel(right, grouped(data.change[r]) + " kg", PopupWidgets::displayFont(), 18.0f,
                  {w.width / 2.0f + 85.0f, w.height / 2.0f - 20.0f}, {1.0f, 0.5f}, kCaptionColour);
-        ScrollMenu* menu = addRowButton(right, PopupWidgets::captioned("btn_03.png", text(38), PopupWidgets::textFont(), 22.0f),
-                                        [this](CustomMenuSprite* sender) { setChangeRes(sender); },
-                                        {w.width / 2.0f + 150.0f, w.height / 2.0f});
+        ScrollMenu* menu =
+            addRowButton(right, PopupWidgets::captioned("btn_03.png", text(38), PopupWidgets::textFont(), 22.0f),
+                         [this](CustomMenuSprite* sender) { setChangeRes(sender); },
+                         {w.width / 2.0f + 150.0f, w.height / 2.0f});
         menu->getChildren().front()->setTag(i);
         menu->getChildren().front()->setName("shop_trade_" + std::to_string(i));
     }
@@ -287,7 +292,9 @@ void C_POP_SHOP::setChangeResEa(int resource) {
         {text(76) + " -> " + name + " " + text(77), PopupWidgets::textFont(), 28.0f, {0.0f, 120.0f}},
         {text(78) + " : " + grouped(antimatterHeld()) + " kg ", PopupWidgets::displayFont(), 22.0f, {0.0f, 80.0f}},
         {name + " " + text(79) + " :  " + grouped(C_DATA_MANAGER::getInstance()->getResource(resource)) + " kg",
-         PopupWidgets::displayFont(), 22.0f, {0.0f, 55.0f}},
+         PopupWidgets::displayFont(),
+         22.0f,
+         {0.0f, 55.0f}},
     };
     config.placeholder = text(80);
     // Short of the confirm button, which sits 270 points right of the field's start, with a font
@@ -296,8 +303,9 @@ void C_POP_SHOP::setChangeResEa(int resource) {
     config.fieldFontSize = 17.0f;
     config.confirmCaption = text(81);
     config.tag = resource;
-    m_pPanel = AmountPanel::create(config, [this](AmountPanel* panel, int amount) { exchange(panel->getTag(), amount); },
-                                   [this](AmountPanel*) { m_pPanel = nullptr; });
+    m_pPanel = AmountPanel::create(
+        config, [this](AmountPanel* panel, int amount) { exchange(panel->getTag(), amount); },
+        [this](AmountPanel*) { m_pPanel = nullptr; });
     addChild(m_pPanel, AmountPanel::kZOrder);
 }
 
@@ -360,8 +368,8 @@ void C_POP_SHOP::setTap4() {
         const FreeRow& free = rows[i];
         const CatalogueRow row = CatalogueRow::add(page.container, kPackFirstY - kPackStep * static_cast<float>(i));
         const engine::Size left = row.left->getContentSize();
-        addLabel(row.left, free.name, PopupWidgets::displayFont(), 30.0f, {left.width / 2.0f, left.height / 2.0f}, {0.5f, 0.5f},
-                 kNumberColour);
+        addLabel(row.left, free.name, PopupWidgets::displayFont(), 30.0f, {left.width / 2.0f, left.height / 2.0f},
+                 {0.5f, 0.5f}, kNumberColour);
 
         // Texts across the panel's full width, the buttons along its bottom.
         const engine::Size right = row.right->getContentSize();
@@ -374,14 +382,16 @@ void C_POP_SHOP::setTap4() {
         const float buttonsY = right.height / 2.0f - 46.0f;
         const float rightX = right.width / 2.0f + 110.0f;
         const float openX = i == 0 ? rightX - 120.0f : rightX;
-        ScrollMenu* open = addRowButton(row.right, PopupWidgets::captioned("btn_04.png", text(46), PopupWidgets::textFont(), 22.0f),
-                                        [this](CustomMenuSprite* sender) { setFree(sender); }, {openX, buttonsY});
+        ScrollMenu* open =
+            addRowButton(row.right, PopupWidgets::captioned("btn_04.png", text(46), PopupWidgets::textFont(), 22.0f),
+                         [this](CustomMenuSprite* sender) { setFree(sender); }, {openX, buttonsY});
         open->getChildren().front()->setTag(i);
         open->getChildren().front()->setName("shop_free_open_" + std::to_string(i));
         if (i == 0) {
-            ScrollMenu* collect = addRowButton(row.right,
-                                               PopupWidgets::captioned("btn_03.png", text(47), PopupWidgets::textFont(), 22.0f),
-                                               [this](CustomMenuSprite* sender) { getFree(sender); }, {rightX, buttonsY});
+            ScrollMenu* collect =
+                addRowButton(row.right,
+                             PopupWidgets::captioned("btn_03.png", text(47), PopupWidgets::textFont(), 22.0f),
+                             [this](CustomMenuSprite* sender) { getFree(sender); }, {rightX, buttonsY});
             collect->getChildren().front()->setTag(0);
             collect->getChildren().front()->setName("shop_free_collect");
         }

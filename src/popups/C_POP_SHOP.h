@@ -22,11 +22,11 @@ class C_POP_SHOP : public ManagementPopup, public OfferwallEventHandler {
 public:
     struct WarpPack {
         int items;
-        int price;     // antimatter
-        int maxHeld;   // sold only while the warp items held are at most this
+        int price;    // antimatter
+        int maxHeld;  // sold only while the warp items held are at most this
         const char* analytics;
-        int firstText; // shop# of its too-many, not-enough, confirmation texts (title, message each)
-        int doneText;  // shop# of its done title (message follows)
+        int firstText;  // shop# of its too-many, not-enough, confirmation texts (title, message each)
+        int doneText;   // shop# of its done title (message follows)
     };
     static const std::array<WarpPack, 4>& warpPacks();
     // The lowest "selected_rank" the exchange opens at.
@@ -81,10 +81,10 @@ private:
     void listenToOfferwall();
 
     std::array<TabBar::Page, 3> m_pages{};
-    TabBar* m_pTabs = nullptr;             // child of the board
-    engine::Label* m_pAntimatter = nullptr; // child of the board
-    AmountPanel* m_pPanel = nullptr;        // child while open
-    bool m_bListening = false;              // registered with the offerwall kit
+    TabBar* m_pTabs = nullptr;               // child of the board
+    engine::Label* m_pAntimatter = nullptr;  // child of the board
+    AmountPanel* m_pPanel = nullptr;         // child while open
+    bool m_bListening = false;               // registered with the offerwall kit
 };
 
 }  // namespace hullcraft

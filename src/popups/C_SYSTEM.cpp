@@ -26,15 +26,11 @@ constexpr const char* kInviteMessage =
     "친구들에게\n게임을 알려주세요~!\n정보를 공유하면 1시간뒤 반물질 100개를 드려요!\n(1회제공)";
 constexpr const char* kInviteText = "우주로 떠나는 방치형 탭 게임 헐크래프트! 지금 함께 떠나요!";
 
-PrefsStore& prefs() {
-    return *PrefsStore::getInstance();
-}
+PrefsStore& prefs() { return *PrefsStore::getInstance(); }
 
 // "snstime" keeps Unix seconds in a 32-bit int, which wraps in 2038: it is stored as the low 32
 // bits of the time and read as the time since, modulo 2^32, right for any span under 68 years.
-int32_t storedSeconds(int64_t now) {
-    return static_cast<int32_t>(static_cast<uint32_t>(now));
-}
+int32_t storedSeconds(int64_t now) { return static_cast<int32_t>(static_cast<uint32_t>(now)); }
 int64_t secondsSince(int32_t stored, int64_t now) {
     return static_cast<int32_t>(static_cast<uint32_t>(now) - static_cast<uint32_t>(stored));
 }
@@ -52,9 +48,7 @@ C_SYSTEM* C_SYSTEM::getLayer() {
     return layer;
 }
 
-C_SYSTEM::C_SYSTEM() {
-    setName(kNodeName);
-}
+C_SYSTEM::C_SYSTEM() { setName(kNodeName); }
 
 bool C_SYSTEM::init() {
     m_bExitDialogOpen = false;

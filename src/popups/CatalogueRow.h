@@ -31,7 +31,9 @@ struct CatalogueRow {
 
     static float containerHeight(int rows) { return kHeight * static_cast<float>(rows); }
     // The centre line of row i, counted from the top.
-    static float centreY(int rows, int i) { return containerHeight(rows) - kHeight / 2.0f - kHeight * static_cast<float>(i); }
+    static float centreY(int rows, int i) {
+        return containerHeight(rows) - kHeight / 2.0f - kHeight * static_cast<float>(i);
+    }
     // Both panels of catalogue row i, added to `container` (named row_left_i and row_right_i).
     static CatalogueRow add(engine::Node* container, int rows, int i);
     // Both panels added to `container` with their centres at height `y`, about its middle.

@@ -69,9 +69,7 @@ CustomPopup::CustomPopup() {
     m_pHostScene = engine::Director::getInstance()->getRunningScene();
 }
 
-CustomPopup::~CustomPopup() {
-    leaveStack();
-}
+CustomPopup::~CustomPopup() { leaveStack(); }
 
 bool CustomPopup::isFrontDialog() const {
     const auto& dialogs = openDialogs();
@@ -248,8 +246,6 @@ void CustomPopup::onClickNegative(engine::Node* /*sender*/) {
     }
 }
 
-bool CustomPopup::onTouchBegan(engine::Touch* /*touch*/) {
-    return true;
-}
+bool CustomPopup::onTouchBegan(engine::Touch* /*touch*/) { return true; }
 
 }  // namespace hullcraft

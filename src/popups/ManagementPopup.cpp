@@ -161,9 +161,7 @@ void ManagementPopup::onClickNegativeButton(CustomPopup* popup, int index) {
     }
 }
 
-bool ManagementPopup::onTouchBegan(engine::Touch* /*touch*/) {
-    return true;
-}
+bool ManagementPopup::onTouchBegan(engine::Touch* /*touch*/) { return true; }
 
 bool ManagementPopup::onBackKey() {
     doClose(nullptr);

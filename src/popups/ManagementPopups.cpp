@@ -22,9 +22,7 @@ ManagementPopupFactory& factoryOverride() {
 }
 }  // namespace
 
-void setManagementPopupFactory(ManagementPopupFactory factory) {
-    factoryOverride() = std::move(factory);
-}
+void setManagementPopupFactory(ManagementPopupFactory factory) { factoryOverride() = std::move(factory); }
 
 engine::Node* createManagementPopup(ManagementPopupId id) {
     if (const ManagementPopupFactory& factory = factoryOverride()) {

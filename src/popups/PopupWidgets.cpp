@@ -18,17 +18,11 @@ constexpr float kBoardPlateInset = 8.0f;  // inside the box's frame and its roun
 constexpr int kBoardPlateZ = -5;          // under the texts, over anything drawn behind (the guide at -10)
 }  // namespace
 
-bool storedFlag(const std::string& key) {
-    return !key.empty() && PrefsStore::init().getBoolForKey(key.c_str());
-}
+bool storedFlag(const std::string& key) { return !key.empty() && PrefsStore::init().getBoolForKey(key.c_str()); }
 
-const std::string& displayFont() {
-    return C_STATIC_CLASS::fontList[0];
-}
+const std::string& displayFont() { return C_STATIC_CLASS::fontList[0]; }
 
-const std::string& textFont() {
-    return C_STATIC_CLASS::fontList[1];
-}
+const std::string& textFont() { return C_STATIC_CLASS::fontList[1]; }
 
 engine::Label* addLabel(engine::Node* parent, const std::string& text, const std::string& font, float size,
                         const engine::Vec2& position, const engine::Vec2& anchor, const engine::Color3B& color) {
@@ -67,16 +61,10 @@ engine::Sprite* captioned(const std::string& frame, const std::string& caption, 
     return face;
 }
 
-float unitX(float wanted, float figureRight) {
-    return std::max(wanted, figureRight + kUnitGap);
-}
+float unitX(float wanted, float figureRight) { return std::max(wanted, figureRight + kUnitGap); }
 
-std::string grouped(long long value) {
-    return NumberStyle::whole(value);
-}
+std::string grouped(long long value) { return NumberStyle::whole(value); }
 
-std::string groupedReal(double value) {
-    return NumberStyle::whole(value);
-}
+std::string groupedReal(double value) { return NumberStyle::whole(value); }
 
 }  // namespace hullcraft::PopupWidgets

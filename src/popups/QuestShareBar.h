@@ -24,7 +24,7 @@ public:
         int reward;                // antimatter, paid once; 0 for none
         const char* flag;          // stored bool: reward paid; nullptr for none
         const char* analytics;
-        int captionRow;            // quest# while unpaid; the next row once paid; -1 none
+        int captionRow;  // quest# while unpaid; the next row once paid; -1 none
     };
     static const std::array<Share, kButtonCount>& shares();
 

@@ -27,9 +27,7 @@ ScrollMenu::ScrollMenu() : m_nBand(TouchBand::kPopupListButtons) {
     setSwallowTouches(false);
 }
 
-void ScrollMenu::setTouchPriority(int /*priority*/) {
-    engine::Menu::setTouchPriority(m_nBand);
-}
+void ScrollMenu::setTouchPriority(int /*priority*/) { engine::Menu::setTouchPriority(m_nBand); }
 
 void ScrollMenu::setListBand(int priority) {
     m_nBand = priority;

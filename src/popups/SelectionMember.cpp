@@ -5,6 +5,9 @@
 
 namespace hullcraft {
 
+// Laid out as a table, one entry a line, which the formatter would break apart.
+// clang-format off
+
 namespace {
 
 SelectionEntry materialEntry(int i) {
@@ -45,4 +48,5 @@ const SelectionMember& SelectionMember::material() { return kMaterial; }
 const SelectionMember& SelectionMember::planet() { return kPlanet; }
 const SelectionMember& SelectionMember::secret() { return kSecret; }
 
+// clang-format on
 }  // namespace hullcraft

@@ -23,7 +23,10 @@ struct SelectionEntry {
 struct SelectionMember {
     enum class Availability { Bought, Reached, Discovered };
     enum class CostLine { Price, Distance, Hint };
-    struct TextRows { int title; int message; };
+    struct TextRows {
+        int title;
+        int message;
+    };
 
     const char* analyticsName;
     TextColumn<GAME_TEXT::kCapacity> GAME_TEXT::*column;
@@ -33,18 +36,18 @@ struct SelectionMember {
     Availability availability;
     int titleRow;
     int subtitleRow;
-    bool antimatterHeader;   // materials: the antimatter held above the board
-    int performanceRow;      // caption of the factor
-    int unitRow;             // its unit
+    bool antimatterHeader;  // materials: the antimatter held above the board
+    int performanceRow;     // caption of the factor
+    int unitRow;            // its unit
     CostLine costLine;
-    int costRow;             // caption of the cost, distance or hint line
-    int costUnitRow;         // its unit (price), or the hint text, or -1 for "km"
-    int availabilityRow;     // caption of the buy button or the locked marker
+    int costRow;          // caption of the cost, distance or hint line
+    int costUnitRow;      // its unit (price), or the hint text, or -1 for "km"
+    int availabilityRow;  // caption of the buy button or the locked marker
     int inUseRow;
     int selectRow;
     TextRows selectDialog;
-    TextRows boughtDialog;     // materials
-    TextRows shortDialog;      // materials: not enough antimatter
+    TextRows boughtDialog;       // materials
+    TextRows shortDialog;        // materials: not enough antimatter
     bool extractionAfterSelect;  // also recompute extraction (materials, secrets)
 
     static const SelectionMember& material();

@@ -99,9 +99,10 @@ void SelectionPopup::addRow(int i) {
     const float h = right->getContentSize().height;
     PopupWidgets::addLabel(right, text(m_member.performanceRow), font, 18.0f, {30.0f, h / 2.0f + 50.0f}, {0.0f, 0.5f},
                            kFigureColour);
-    PopupWidgets::addLabel(right, twoDecimals(e.speed), display, 18.0f, {w / 2.0f + 50.0f, h / 2.0f + 50.0f}, {1.0f, 0.5f},
-                           kFigureColour);
-    PopupWidgets::addLabel(right, text(m_member.unitRow), display, 14.0f, {PopupWidgets::unitX(w - 110.0f, w / 2.0f + 50.0f), h / 2.0f + 50.0f}, {0.0f, 0.5f},
+    PopupWidgets::addLabel(right, twoDecimals(e.speed), display, 18.0f, {w / 2.0f + 50.0f, h / 2.0f + 50.0f},
+                           {1.0f, 0.5f}, kFigureColour);
+    PopupWidgets::addLabel(right, text(m_member.unitRow), display, 14.0f,
+                           {PopupWidgets::unitX(w - 110.0f, w / 2.0f + 50.0f), h / 2.0f + 50.0f}, {0.0f, 0.5f},
                            kFigureColour);
 
     // The explanation wraps in the space left of the buttons, between the figure and cost lines
@@ -115,7 +116,8 @@ void SelectionPopup::addRow(int i) {
     const float costY = h / 2.0f - 55.0f;
     switch (m_member.costLine) {
         case SelectionMember::CostLine::Price:
-            PopupWidgets::addLabel(right, text(m_member.costRow), font, 18.0f, {30.0f, costY}, {0.0f, 0.5f}, kMoneyColour);
+            PopupWidgets::addLabel(right, text(m_member.costRow), font, 18.0f, {30.0f, costY}, {0.0f, 0.5f},
+                                   kMoneyColour);
             PopupWidgets::addLabel(right, PopupWidgets::grouped(e.price), display, 18.0f, {w / 2.0f + 50.0f, costY},
                                    {1.0f, 0.5f}, kMoneyColour);
             PopupWidgets::addLabel(right, text(m_member.costUnitRow), display, 14.0f, {w / 2.0f + 58.0f, costY},
@@ -123,8 +125,8 @@ void SelectionPopup::addRow(int i) {
             break;
         case SelectionMember::CostLine::Distance: {
             PopupWidgets::addLabel(right, text(m_member.costRow), font, 18.0f, {30.0f, costY}, {0.0f, 0.5f});
-            PopupWidgets::addLabel(right, PopupWidgets::groupedReal(e.distance), display, 18.0f, {w / 2.0f + 50.0f, costY},
-                                   {1.0f, 0.5f});
+            PopupWidgets::addLabel(right, PopupWidgets::groupedReal(e.distance), display, 18.0f,
+                                   {w / 2.0f + 50.0f, costY}, {1.0f, 0.5f});
             PopupWidgets::addLabel(right, "km", display, 14.0f, {w / 2.0f + 58.0f, costY}, {0.0f, 0.5f});
             break;
         }
@@ -139,8 +141,9 @@ void SelectionPopup::addRow(int i) {
     widgets.flagKey = e.flagKey;
     const std::string suffix = std::to_string(i);
     if (m_member.availability == SelectionMember::Availability::Bought) {
-        ScrollMenu* buy = addRowButton(right, PopupWidgets::captioned("btn_03.png", text(m_member.availabilityRow), font, 24.0f),
-                                       [this](CustomMenuSprite* sender) { buyItem(sender); }, place);
+        ScrollMenu* buy = addRowButton(
+            right, PopupWidgets::captioned("btn_03.png", text(m_member.availabilityRow), font, 24.0f),
+            [this](CustomMenuSprite* sender) { buyItem(sender); }, place);
         buy->getChildren().front()->setTag(i);
         buy->getChildren().front()->setName("buy_" + suffix);
         widgets.availability = buy;
@@ -158,8 +161,9 @@ void SelectionPopup::addRow(int i) {
     inUse->setName("inuse_" + suffix);
     right->addChild(inUse);
     widgets.inUse = inUse;
-    ScrollMenu* select = addRowButton(right, PopupWidgets::captioned("btn_04.png", text(m_member.selectRow), font, 24.0f),
-                                      [this](CustomMenuSprite* sender) { selectItem(sender); }, place);
+    ScrollMenu* select = addRowButton(
+        right, PopupWidgets::captioned("btn_04.png", text(m_member.selectRow), font, 24.0f),
+        [this](CustomMenuSprite* sender) { selectItem(sender); }, place);
     select->getChildren().front()->setTag(i);
     select->getChildren().front()->setName("select_" + suffix);
     widgets.select = select;
@@ -167,7 +171,8 @@ void SelectionPopup::addRow(int i) {
 
 void SelectionPopup::refresh(float /*dt*/) {
     if (m_pAntimatter != nullptr) {
-        m_pAntimatter->setString(PopupWidgets::grouped(C_DATA_MANAGER::getInstance()->getResource(kAntimatter)) + " kg");
+        m_pAntimatter->setString(PopupWidgets::grouped(C_DATA_MANAGER::getInstance()->getResource(kAntimatter)) +
+                                 " kg");
     }
     const int selected = PrefsStore::getInstance()->getIntegerForKey(m_member.selectionKey);
     for (int i = 0; i < static_cast<int>(m_rows.size()); ++i) {
@@ -197,7 +202,8 @@ void SelectionPopup::buyItem(engine::Node* sender) {
 }
 
 void SelectionPopup::buyItem(int i) {
-    if (m_member.availability != SelectionMember::Availability::Bought || i < 0 || i >= m_member.rows || isAvailable(i)) {
+    if (m_member.availability != SelectionMember::Availability::Bought || i < 0 || i >= m_member.rows ||
+        isAvailable(i)) {
         return;
     }
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();

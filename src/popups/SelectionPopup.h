@@ -33,8 +33,8 @@ private:
     struct RowWidgets {
         engine::Node* availability = nullptr;  // buy button's menu or locked marker
         engine::Node* inUse = nullptr;
-        engine::Node* select = nullptr;        // the select button's menu
-        std::string flagKey;                   // the stored availability flag, read every frame
+        engine::Node* select = nullptr;  // the select button's menu
+        std::string flagKey;             // the stored availability flag, read every frame
     };
 
     void addHeader();

@@ -5,6 +5,9 @@
 
 namespace hullcraft {
 
+// Laid out as a table, one entry a line, which the formatter would break apart.
+// clang-format off
+
 namespace {
 
 // Reads entry i of any of the five catalogues; `performance` picks the figure the row shows.
@@ -76,4 +79,5 @@ const UpgradeMember& UpgradeMember::booster() { return kBooster; }
 const UpgradeMember& UpgradeMember::extract() { return kExtract; }
 const UpgradeMember& UpgradeMember::warehouse() { return kWarehouse; }
 
+// clang-format on
 }  // namespace hullcraft

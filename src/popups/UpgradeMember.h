@@ -37,21 +37,24 @@ enum class UpgradeDialog {
 };
 
 struct UpgradeMember {
-    enum class Figure { Grouped, TwoDecimals };          // "%d" with separators, or "%.2f"
+    enum class Figure { Grouped, TwoDecimals };  // "%d" with separators, or "%.2f"
     enum class AfterPurchase { Speed, Extraction, Capacity };
-    struct TextRows { int title; int message; };
+    struct TextRows {
+        int title;
+        int message;
+    };
 
     const char* analyticsName;
     TextColumn<GAME_TEXT::kCapacity> GAME_TEXT::*column;  // the popup's game-text column
     const char* selectionKey;
     int rows;
     UpgradeEntry (*entry)(int i);
-    bool picture;           // false: the big grade stands in the left panel
-    int performanceRow;     // the performance caption
+    bool picture;        // false: the big grade stands in the left panel
+    int performanceRow;  // the performance caption
     Figure figure;
-    int unitRow;            // the unit's text row, or -1 for `unit`
+    int unitRow;  // the unit's text row, or -1 for `unit`
     const char* unit;
-    bool wideFigure;        // the warehouse's value sits farther right
+    bool wideFigure;  // the warehouse's value sits farther right
     int requirementRow;
     int buyRow;
     int ownedRow;           // ships: the in-use marker's caption

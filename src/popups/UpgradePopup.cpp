@@ -30,9 +30,7 @@ std::string figureText(const UpgradeMember& member, double value) {
     return PopupWidgets::grouped(static_cast<long long>(value));
 }
 
-bool isResource(int r) {
-    return r >= 0 && r < NAMEINFO::kResourceCount;
-}
+bool isResource(int r) { return r >= 0 && r < NAMEINFO::kResourceCount; }
 
 }  // namespace
 
@@ -45,10 +43,14 @@ UpgradeDialog UpgradePopup::dialogFor(bool previousOwned, bool moneyShort, bool 
     }
     // Bit 0 money, bit 1 resource, bit 2 rank.
     static constexpr UpgradeDialog kByShortfall[8] = {
-        UpgradeDialog::Bought,          UpgradeDialog::MoneyShort,
-        UpgradeDialog::ResourceShort,   UpgradeDialog::MoneyAndResourceShort,
-        UpgradeDialog::RankShort,       UpgradeDialog::MoneyAndRankShort,
-        UpgradeDialog::ResourceAndRankShort, UpgradeDialog::AllShort,
+        UpgradeDialog::Bought,
+        UpgradeDialog::MoneyShort,
+        UpgradeDialog::ResourceShort,
+        UpgradeDialog::MoneyAndResourceShort,
+        UpgradeDialog::RankShort,
+        UpgradeDialog::MoneyAndRankShort,
+        UpgradeDialog::ResourceAndRankShort,
+        UpgradeDialog::AllShort,
     };
     return kByShortfall[(moneyShort ? 1 : 0) | (resourceShort ? 2 : 0) | (rankShort ? 4 : 0)];
 }
@@ -65,9 +67,7 @@ bool UpgradePopup::isOwned(int i) const {
            PopupWidgets::storedFlag(m_rows[static_cast<std::size_t>(i)].ownedKey);
 }
 
-int UpgradePopup::selection() const {
-    return PrefsStore::getInstance()->getIntegerForKey(m_member.selectionKey);
-}
+int UpgradePopup::selection() const { return PrefsStore::getInstance()->getIntegerForKey(m_member.selectionKey); }
 
 void UpgradePopup::scrollmenu() {
     m_rows.assign(static_cast<std::size_t>(m_member.rows), RowWidgets{});
@@ -123,30 +123,34 @@ void UpgradePopup::addRow(int i) {
         icon->setPosition(30.0f, h / 2.0f - 16.0f);
         right->addChild(icon);
     }
-    PopupWidgets::addLabel(right, PopupWidgets::grouped(e.needResEa), display, 18.0f, {w / 2.0f - 10.0f, h / 2.0f - 18.0f},
-                           {1.0f, 0.5f});
-    PopupWidgets::addLabel(right, "kg", display, 14.0f, {PopupWidgets::unitX(w - 180.0f, w / 2.0f - 10.0f), h / 2.0f - 18.0f}, {0.0f, 0.5f});
+    PopupWidgets::addLabel(right, PopupWidgets::grouped(e.needResEa), display, 18.0f,
+                           {w / 2.0f - 10.0f, h / 2.0f - 18.0f}, {1.0f, 0.5f});
+    PopupWidgets::addLabel(right, "kg", display, 14.0f,
+                           {PopupWidgets::unitX(w - 180.0f, w / 2.0f - 10.0f), h / 2.0f - 18.0f}, {0.0f, 0.5f});
     row.addPrice(e.price);
 
     const engine::Vec2 place{w / 2.0f + 110.0f, h / 2.0f};
     RowWidgets& widgets = m_rows[static_cast<std::size_t>(i)];
     widgets.ownedKey = e.isBuy;
-    ScrollMenu* buy = addRowButton(right, PopupWidgets::captioned("btn_03.png", text(m_member.buyRow), font, 24.0f),
-                                   [this](CustomMenuSprite* sender) { buyItem(sender); }, place);
+    ScrollMenu* buy = addRowButton(
+        right, PopupWidgets::captioned("btn_03.png", text(m_member.buyRow), font, 24.0f),
+        [this](CustomMenuSprite* sender) { buyItem(sender); }, place);
     buy->getChildren().front()->setTag(i);
     buy->getChildren().front()->setName("buy_" + std::to_string(i));
     widgets.buy = buy;
 
     const bool selectable = m_member.selectRow >= 0;
-    engine::Sprite* marker = PopupWidgets::captioned(selectable ? "btn_05.png" : "btn_04.png", text(m_member.ownedRow), font, 24.0f);
+    engine::Sprite* marker =
+        PopupWidgets::captioned(selectable ? "btn_05.png" : "btn_04.png", text(m_member.ownedRow), font, 24.0f);
     marker->setPosition(place);
     marker->setName((selectable ? "inuse_" : "owned_") + std::to_string(i));
     right->addChild(marker);
     widgets.owned = marker;
 
     if (selectable) {
-        ScrollMenu* select = addRowButton(right, PopupWidgets::captioned("btn_04.png", text(m_member.selectRow), font, 24.0f),
-                                          [this](CustomMenuSprite* sender) { selectItem(sender); }, place);
+        ScrollMenu* select = addRowButton(
+            right, PopupWidgets::captioned("btn_04.png", text(m_member.selectRow), font, 24.0f),
+            [this](CustomMenuSprite* sender) { selectItem(sender); }, place);
         select->getChildren().front()->setTag(i);
         select->getChildren().front()->setName("select_" + std::to_string(i));
         widgets.select = select;
@@ -172,7 +176,8 @@ void UpgradePopup::refresh(float /*dt*/) {
 void UpgradePopup::showDialog(UpgradeDialog dialog) {
     const UpgradeMember::TextRows rows = m_member.dialogs[static_cast<std::size_t>(dialog)];
     showMessage(text(rows.title), text(rows.message));
-    C_SOUND_MGR::playEfsoundIfReady(dialog == UpgradeDialog::Bought ? PopupWidgets::kSoundSuccess : PopupWidgets::kSoundRefused);
+    C_SOUND_MGR::playEfsoundIfReady(dialog == UpgradeDialog::Bought ? PopupWidgets::kSoundSuccess
+                                                                    : PopupWidgets::kSoundRefused);
 }
 
 void UpgradePopup::buyItem(engine::Node* sender) {

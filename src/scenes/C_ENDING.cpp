@@ -11,9 +11,7 @@
 
 namespace hullcraft {
 
-engine::Scene* C_ENDING::scene() {
-    return sceneHolding(create());
-}
+engine::Scene* C_ENDING::scene() { return sceneHolding(create()); }
 
 C_ENDING* C_ENDING::create() {
     auto* layer = new C_ENDING();

@@ -9,9 +9,7 @@
 
 namespace hullcraft {
 
-engine::Scene* C_INTRO::scene() {
-    return sceneHolding(create());
-}
+engine::Scene* C_INTRO::scene() { return sceneHolding(create()); }
 
 C_INTRO* C_INTRO::create() {
     auto* layer = new C_INTRO();

@@ -45,10 +45,9 @@ constexpr int kAtlasCapacity = 29;
 constexpr const char* kMakerNotice = "(c) 2026 Corvash. All rights reserved.";
 
 const char* const kEffects[] = {
-    "sounds/button1.wav", "sounds/button2.wav", "sounds/button3.wav", "sounds/warf.mp3",
-    "sounds/warf1.mp3",   "sounds/warf2.mp3",   "sounds/warf3.mp3",   "sounds/boom1.wav",
-    "sounds/getitem.wav", "sounds/getmoney.mp3", "sounds/miracle.mp3", "sounds/planet.mp3",
-    "sounds/success.mp3", "sounds/fail.mp3",
+    "sounds/button1.wav", "sounds/button2.wav", "sounds/button3.wav", "sounds/warf.mp3",    "sounds/warf1.mp3",
+    "sounds/warf2.mp3",   "sounds/warf3.mp3",   "sounds/boom1.wav",   "sounds/getitem.wav", "sounds/getmoney.mp3",
+    "sounds/miracle.mp3", "sounds/planet.mp3",  "sounds/success.mp3", "sounds/fail.mp3",
 };
 
 const std::string& mainloadingText(int row) {
@@ -66,9 +65,7 @@ engine::Label* addLine(engine::Node* parent, const std::string& text, const std:
 
 }  // namespace
 
-engine::Scene* C_MAINLOADING::scene() {
-    return sceneHolding(create());
-}
+engine::Scene* C_MAINLOADING::scene() { return sceneHolding(create()); }
 
 C_MAINLOADING* C_MAINLOADING::create() {
     auto* layer = new C_MAINLOADING();
@@ -90,8 +87,9 @@ void C_MAINLOADING::build() {
     m_bSetUp = PrefsStore::init().getBoolForKey(FixedKeys::kFirst);
     m_bDefaultMusic = m_bDefaultEffects = m_bDefaultVibration = true;
 
-    engine::Director::getInstance()->getTextureCache().addImageAsync(
-        kAtlasPicture, [this](engine::Texture* texture) { spritesLoaded(texture); });
+    engine::Director::getInstance()->getTextureCache().addImageAsync(kAtlasPicture, [this](engine::Texture* texture) {
+        spritesLoaded(texture);
+    });
 
     // The content tables, fonts first, then everything the game reads from them.
     const int language = engine::DeviceLanguage::code();
@@ -122,8 +120,8 @@ void C_MAINLOADING::build() {
     m_pLoadingLabel->setColor({156, 255, 0});
     m_pLoadingLabel->setPosition(w / 2, h / 2 + 140);
     addChild(m_pLoadingLabel, kAboveEverything);
-    m_pLoadingLabel->runAction(engine::RepeatForever::create(engine::EaseBackInOut::create(engine::Sequence::create(
-        {engine::MoveBy::create(1.0f, {0, 5}), engine::MoveBy::create(1.0f, {0, -5})}))));
+    m_pLoadingLabel->runAction(engine::RepeatForever::create(engine::EaseBackInOut::create(
+        engine::Sequence::create({engine::MoveBy::create(1.0f, {0, 5}), engine::MoveBy::create(1.0f, {0, -5})}))));
 
     buildProgress();
 
@@ -151,8 +149,8 @@ void C_MAINLOADING::buildProgress() {
     const float w = m_winSize.width;
     const float h = m_winSize.height;
     const std::string& font = C_STATIC_CLASS::fontList[0];
-    addLine(this, distanceLine(mainloadingText(6), PrefsStore::init().getFloatForKey(FixedKeys::kNowDistance)), font, 26,
-            {255, 46, 180}, w / 2, h / 2 + 60);
+    addLine(this, distanceLine(mainloadingText(6), PrefsStore::init().getFloatForKey(FixedKeys::kNowDistance)), font,
+            26, {255, 46, 180}, w / 2, h / 2 + 60);
     const std::string time = mainloadingText(7) + " : " +
                              C_STATIC_CLASS::intToTimeFormat1(PrefsStore::init().getIntegerForKey(FixedKeys::kNowTime));
     addLine(this, time, font, 20, {255, 255, 255}, w / 2, h / 2 + 20);
@@ -212,9 +210,7 @@ void C_MAINLOADING::saveData2() {
     C_DATA_MANAGER::getInstance()->AdbrixFirstTimeExperienceLog("FirstloadingComplete");
 }
 
-void C_MAINLOADING::loadData() {
-    m_bSetUp = PrefsStore::init().getBoolForKey(FixedKeys::kFirst);
-}
+void C_MAINLOADING::loadData() { m_bSetUp = PrefsStore::init().getBoolForKey(FixedKeys::kFirst); }
 
 void C_MAINLOADING::tick(float) {
     if (!m_bAtlasLoaded || !m_bStartPending || !m_bSetUp) {
@@ -225,7 +221,8 @@ void C_MAINLOADING::tick(float) {
     style.text = "START";
     style.font = C_STATIC_CLASS::fontList[1];
     style.fontSize = 24;
-    m_pStartMenu = SceneButton::create(style, [this] { gotoGame(); }, {m_winSize.width / 2, m_winSize.height / 2 + 140});
+    m_pStartMenu =
+        SceneButton::create(style, [this] { gotoGame(); }, {m_winSize.width / 2, m_winSize.height / 2 + 140});
     m_pStartMenu->setVisible(false);
     addChild(m_pStartMenu);
     m_pBackground->startScrolling(kBackgroundSecondsPerScreen);
@@ -266,8 +263,8 @@ void C_MAINLOADING::introText() {
                       2.0f, 16, 0, 255, 218);
 }
 
-void C_MAINLOADING::autoDeleteTextbox(const std::string& text, int x, int y, float duration, float size, int r,
-                                      int g, int b) {
+void C_MAINLOADING::autoDeleteTextbox(const std::string& text, int x, int y, float duration, float size, int r, int g,
+                                      int b) {
     engine::Sprite* bubble = engine::Sprite::createWithSpriteFrameName("textbox_s.png");
     bubble->setPosition(static_cast<float>(x), static_cast<float>(y));
     bubble->setScale(0.0f);

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "scenes/SceneLayer.h"
 #include "popups/CustomPopupDelegate.h"
+#include "scenes/SceneLayer.h"
 
 namespace engine {
 class Armature;
@@ -41,8 +41,7 @@ public:
     void tick(float dt);
     void gotoGame();
     void introText();
-    void autoDeleteTextbox(const std::string& text, int x, int y, float duration, float size, int r, int g,
-                           int b);
+    void autoDeleteTextbox(const std::string& text, int x, int y, float duration, float size, int r, int g, int b);
     void gameCloseCallBack();
 
     // The title's distance line for a stored distance: "Distance : 1,234,568 km".
@@ -72,16 +71,16 @@ private:
     void buildProgress();
     void buildFooter();
 
-    ScrollingBackground* m_pBackground = nullptr;  // child: background A and B
-    engine::Armature* m_pGuide = nullptr;          // child
-    int m_nGuideBusy = 0;                          // 1 while the guide reacts to a tap
+    ScrollingBackground* m_pBackground = nullptr;      // child: background A and B
+    engine::Armature* m_pGuide = nullptr;              // child
+    int m_nGuideBusy = 0;                              // 1 while the guide reacts to a tap
     engine::SpriteBatchNode* m_pAtlasBatch = nullptr;  // child, keeps the UI atlas loaded
     bool m_bStartPending = true;
     bool m_bAtlasLoaded = false;
     bool m_bDefaultMusic = true;
     bool m_bDefaultEffects = true;
     bool m_bDefaultVibration = true;
-    bool m_bSetUp = false;  // the stored "first": the first-run values are written
+    bool m_bSetUp = false;                     // the stored "first": the first-run values are written
     engine::Label* m_pLoadingLabel = nullptr;  // child
     std::string m_strLoadingText;
     engine::Menu* m_pStartMenu = nullptr;  // child, created when loading is complete

@@ -6,15 +6,11 @@
 namespace hullcraft {
 namespace {
 
-int storedSection() {
-    return PrefsStore::init().getIntegerForKey(FixedKeys::kNowSection);
-}
+int storedSection() { return PrefsStore::init().getIntegerForKey(FixedKeys::kNowSection); }
 
 }  // namespace
 
-engine::Scene* C_PLANET::scene() {
-    return sceneHolding(create());
-}
+engine::Scene* C_PLANET::scene() { return sceneHolding(create()); }
 
 C_PLANET* C_PLANET::create() {
     auto* layer = new C_PLANET();
@@ -28,8 +24,6 @@ C_PLANET* C_PLANET::create() {
     return layer;
 }
 
-int C_PLANET::sectionForLeaving() const {
-    return storedSection();
-}
+int C_PLANET::sectionForLeaving() const { return storedSection(); }
 
 }  // namespace hullcraft

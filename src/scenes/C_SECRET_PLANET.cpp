@@ -5,9 +5,7 @@
 
 namespace hullcraft {
 
-engine::Scene* C_SECRET_PLANET::scene() {
-    return sceneHolding(create());
-}
+engine::Scene* C_SECRET_PLANET::scene() { return sceneHolding(create()); }
 
 C_SECRET_PLANET* C_SECRET_PLANET::create() {
     auto* layer = new C_SECRET_PLANET();

@@ -29,9 +29,7 @@ C_TUTORIAL* C_TUTORIAL::create() {
     return layer;
 }
 
-C_TUTORIAL::C_TUTORIAL() : engine::LayerColor({0, 0, 0, 0}) {
-    setName(kNodeName);
-}
+C_TUTORIAL::C_TUTORIAL() : engine::LayerColor({0, 0, 0, 0}) { setName(kNodeName); }
 
 bool C_TUTORIAL::init() {
     C_STATIC_CLASS::init();
@@ -115,9 +113,7 @@ void C_TUTORIAL::setTutorial(int page) {
     }
 }
 
-void C_TUTORIAL::nextTutorial() {
-    setTutorial(m_nPage + 1);
-}
+void C_TUTORIAL::nextTutorial() { setTutorial(m_nPage + 1); }
 
 void C_TUTORIAL::doClose() {
     if (m_bClosed) {
@@ -137,9 +133,7 @@ void C_TUTORIAL::doClose() {
     C_DATA_MANAGER::getInstance()->AdbrixFirstTimeExperienceLog("Tutorial_Complete");
 }
 
-bool C_TUTORIAL::onTouchBegan(engine::Touch* /*touch*/) {
-    return !m_bClosed;
-}
+bool C_TUTORIAL::onTouchBegan(engine::Touch* /*touch*/) { return !m_bClosed; }
 
 void C_TUTORIAL::onTouchEnded(engine::Touch* /*touch*/) {
     if (m_bClosed) {

@@ -36,9 +36,7 @@ engine::Sprite* warpBackground(const engine::Size& win, bool mirrored) {
 
 }  // namespace
 
-engine::Scene* C_WARF::scene() {
-    return sceneHolding(create());
-}
+engine::Scene* C_WARF::scene() { return sceneHolding(create()); }
 
 C_WARF* C_WARF::create() {
     auto* layer = new C_WARF();
@@ -47,9 +45,7 @@ C_WARF* C_WARF::create() {
     return layer;
 }
 
-std::string C_WARF::distanceText(double kilometres) {
-    return PopupWidgets::groupedReal(kilometres) + " km";
-}
+std::string C_WARF::distanceText(double kilometres) { return PopupWidgets::groupedReal(kilometres) + " km"; }
 
 void C_WARF::build() {
     // Touches are taken and ignored: the warp cannot be skipped.
@@ -75,16 +71,19 @@ void C_WARF::build() {
 
     runAction(ShakeAction::actionWithDuration(kSeconds, 5.0f));
     scheduleOnce([this](float) { endWarf(); }, kSeconds, "endWarf");
-    scheduleOnce([this](float) {
-        warfSound1();
-        scheduleOnce([this](float) { warfSound2(); }, 1.5f, "warfSound2");
-    }, 1.0f, "warfSound1");
+    scheduleOnce(
+        [this](float) {
+            warfSound1();
+            scheduleOnce([this](float) { warfSound2(); }, 1.5f, "warfSound2");
+        },
+        1.0f, "warfSound1");
 
     m_pDistanceLabel = engine::Label::create(distanceText(m_dShownDistance), C_STATIC_CLASS::fontList[0], 48);
     m_pDistanceLabel->setPosition(w / 2, h / 2);
     m_pDistanceLabel->setScale(0.0f);
     m_pDistanceLabel->setOpacity(0);
-    m_pDistanceLabel->runAction(engine::Spawn::create({engine::ScaleTo::create(4.5f, 1.0f), engine::FadeIn::create(1.5f)}));
+    m_pDistanceLabel->runAction(
+        engine::Spawn::create({engine::ScaleTo::create(4.5f, 1.0f), engine::FadeIn::create(1.5f)}));
     addChild(m_pDistanceLabel);
 
     schedule([this](float dt) { warfDistance(dt); }, 1.0f / 60.0f, "warfDistance");
@@ -94,9 +93,9 @@ void C_WARF::build() {
     title->setPosition(w / 2, h / 2 + 90);
     title->setScale(0.0f);
     title->setOpacity(0);
-    title->runAction(engine::Sequence::create({engine::DelayTime::create(4.0f),
-                                               engine::Spawn::create({engine::ScaleTo::create(0.3f, 1.0f),
-                                                                      engine::FadeIn::create(0.3f)})}));
+    title->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(4.0f),
+         engine::Spawn::create({engine::ScaleTo::create(0.3f, 1.0f), engine::FadeIn::create(0.3f)})}));
     addChild(title);
     scheduleUpdate();
 }
@@ -125,9 +124,7 @@ void C_WARF::warfDistance(float) {
     unschedule("warfDistance");
 }
 
-void C_WARF::update(float) {
-    m_pDistanceLabel->setString(distanceText(m_dShownDistance));
-}
+void C_WARF::update(float) { m_pDistanceLabel->setString(distanceText(m_dShownDistance)); }
 
 void C_WARF::warfSound1() {
     C_SOUND_MGR::getInstance()->vibrate(100);

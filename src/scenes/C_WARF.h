@@ -41,9 +41,9 @@ protected:
     void build();
 
 private:
-    double m_dWarfDistance = 0.0;   // km added by this warp
-    double m_dCountStep = 0.0;      // km the counter adds per tick
-    double m_dShownDistance = 0.0;  // km the counter shows
+    double m_dWarfDistance = 0.0;               // km added by this warp
+    double m_dCountStep = 0.0;                  // km the counter adds per tick
+    double m_dShownDistance = 0.0;              // km the counter shows
     engine::Label* m_pDistanceLabel = nullptr;  // child
     bool m_bEnded = false;
 };

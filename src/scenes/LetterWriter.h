@@ -33,7 +33,7 @@ public:
     const std::string& getShownText() const { return m_shownText; }
 
 private:
-    engine::Node* m_owner = nullptr;  // not owned: the scene layer whose timer runs the steps
+    engine::Node* m_owner = nullptr;   // not owned: the scene layer whose timer runs the steps
     engine::Label* m_label = nullptr;  // not owned: a child of the owner
     std::string m_fullText;
     std::string m_shownText;

@@ -36,9 +36,7 @@ const std::string& findText(int row) {
     return C_STATIC_CLASS::getInstance()->gameText().find[static_cast<std::size_t>(row)];
 }
 
-const SECTION_DATA& sections() {
-    return C_STATIC_CLASS::getInstance()->sectionData();
-}
+const SECTION_DATA& sections() { return C_STATIC_CLASS::getInstance()->sectionData(); }
 
 engine::Label* titleLine(const std::string& left, const std::string& right, float size, float x, float y) {
     engine::Label* label = engine::Label::create(left + " " + right, C_STATIC_CLASS::fontList[1], size);
@@ -207,30 +205,20 @@ void PlanetArrival::openSecret(int secret, int titleRow, int messageRow) {
     showDialog(findText(titleRow), findText(messageRow), "sounds/success.mp3");
 }
 
-void PlanetArrival::openSecret01() {
-    openSecret(kLittleStarSecret, 3, 4);
-}
+void PlanetArrival::openSecret01() { openSecret(kLittleStarSecret, 3, 4); }
 
-void PlanetArrival::openSecret02() {
-    openSecret(kDarkStarSecret, 5, 6);
-}
+void PlanetArrival::openSecret02() { openSecret(kDarkStarSecret, 5, 6); }
 
-void PlanetArrival::openSecret07() {
-    openSecret(kMoonSecret, 7, 8);
-}
+void PlanetArrival::openSecret07() { openSecret(kMoonSecret, 7, 8); }
 
 void PlanetArrival::showDialog(const std::string& title, const std::string& message, const char* sound) {
     CustomPopup::showMessage(title, message, 0, 0, this);
     C_SOUND_MGR::playEfsoundIfReady(sound);
 }
 
-void PlanetArrival::onClickPositiveButton(CustomPopup* popup, int) {
-    popup->dismiss();
-}
+void PlanetArrival::onClickPositiveButton(CustomPopup* popup, int) { popup->dismiss(); }
 
-void PlanetArrival::onClickNegativeButton(CustomPopup* popup, int) {
-    popup->dismiss();
-}
+void PlanetArrival::onClickNegativeButton(CustomPopup* popup, int) { popup->dismiss(); }
 
 void PlanetArrival::popInsertText() {
     C_SOUND_MGR::playEfsoundIfReady("sounds/success.mp3");
@@ -331,9 +319,7 @@ void PlanetArrival::googleAchievement(int section) {
     }
 }
 
-bool PlanetArrival::hasHunt() const {
-    return m_nSection == 2 || m_nSection == 3 || m_nSection == 4 || m_nSection == 8;
-}
+bool PlanetArrival::hasHunt() const { return m_nSection == 2 || m_nSection == 3 || m_nSection == 4 || m_nSection == 8; }
 
 void PlanetArrival::sparkAt(const engine::Vec2& world) {
     engine::ParticleSystem* spark = engine::ParticleSystem::create("effect/cross.plist");

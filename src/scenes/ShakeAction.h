@@ -23,8 +23,8 @@ protected:
 private:
     float m_initial_x = 0.0f;  // the target's position when the shake began
     float m_initial_y = 0.0f;
-    float m_strength_x;        // points
-    float m_strength_y;        // points
+    float m_strength_x;  // points
+    float m_strength_y;  // points
 };
 
 }  // namespace hullcraft

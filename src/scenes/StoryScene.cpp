@@ -83,9 +83,7 @@ float StoryScene::textPlateHeight() const {
     return m_pTextPlate != nullptr ? m_pTextPlate->getContentSize().height : 0.0f;
 }
 
-void StoryScene::writeLetter(float) {
-    m_writer.writeLetter();
-}
+void StoryScene::writeLetter(float) { m_writer.writeLetter(); }
 
 std::size_t StoryScene::getNthChar_UTF8(const std::string& text, int n) {
     return C_STATIC_CLASS::getNthChar_UTF8(text, n);

@@ -41,7 +41,8 @@ double WarpJump::rollBaseDistance() {
 
 double WarpJump::jumpDistance(double base, int section, int ship, int engine, float multiplier) {
     const double s = std::max(section, 0);
-    const double grades = (static_cast<double>(std::max(ship, 0)) + 1.0) * (static_cast<double>(std::max(engine, 0)) + 1.0);
+    const double grades =
+        (static_cast<double>(std::max(ship, 0)) + 1.0) * (static_cast<double>(std::max(engine, 0)) + 1.0);
     return base * std::sqrt(s) * std::sqrt(grades) * static_cast<double>(multiplier);
 }
 

@@ -25,13 +25,9 @@ C_DATA_MANAGER* s_pInstance = nullptr;
 
 constexpr float kDistanceTick = 0.1f;  // seconds per distance step
 
-bool isResource(int r) {
-    return r >= 0 && r < NAMEINFO::kResourceCount;
-}
+bool isResource(int r) { return r >= 0 && r < NAMEINFO::kResourceCount; }
 
-bool isStone(int s) {
-    return s >= 0 && s < NAMEINFO::kStoneCount;
-}
+bool isStone(int s) { return s >= 0 && s < NAMEINFO::kStoneCount; }
 
 // Callers pass record numbers they own; one that is not a resource or stone is dropped with a
 // warning rather than reaching past the arrays.
@@ -59,9 +55,7 @@ double clampMoney(double money) {
     return std::clamp(money, 0.0, C_DATA_MANAGER::kMoneyMax);
 }
 
-double finiteAmount(double amount) {
-    return std::isnan(amount) ? 0.0 : amount;
-}
+double finiteAmount(double amount) { return std::isnan(amount) ? 0.0 : amount; }
 
 void addPositive(int32_t& counter, int n) {
     if (n > 0) {
@@ -79,9 +73,7 @@ void C_DATA_MANAGER::init() {
     }
 }
 
-C_DATA_MANAGER* C_DATA_MANAGER::getInstance() {
-    return s_pInstance;
-}
+C_DATA_MANAGER* C_DATA_MANAGER::getInstance() { return s_pInstance; }
 
 void C_DATA_MANAGER::release() {
     delete s_pInstance;
@@ -163,12 +155,12 @@ void C_DATA_MANAGER::initStone() {
 void C_DATA_MANAGER::initGirlCount() { m_nGirlCount = PrefsStore::init().getIntegerForKey(FixedKeys::kGirlCount); }
 void C_DATA_MANAGER::initUFOCount() { m_nUFOCount = PrefsStore::init().getIntegerForKey(FixedKeys::kUfoCount); }
 void C_DATA_MANAGER::initFireCount() { m_nFireCount = PrefsStore::init().getIntegerForKey(FixedKeys::kFireCount); }
-void C_DATA_MANAGER::initBlackHoleCount() { m_nBlackHoleCount = PrefsStore::init().getIntegerForKey(FixedKeys::kBlackHoleCount); }
+void C_DATA_MANAGER::initBlackHoleCount() {
+    m_nBlackHoleCount = PrefsStore::init().getIntegerForKey(FixedKeys::kBlackHoleCount);
+}
 void C_DATA_MANAGER::initWarfCount() { m_nWarfCount = PrefsStore::init().getIntegerForKey(FixedKeys::kWarfCount); }
 
-void C_DATA_MANAGER::initWarfEa() {
-    m_nWarfEa = std::max(PrefsStore::init().getIntegerForKey(FixedKeys::kWarfEa), 0);
-}
+void C_DATA_MANAGER::initWarfEa() { m_nWarfEa = std::max(PrefsStore::init().getIntegerForKey(FixedKeys::kWarfEa), 0); }
 
 // ---- Derived rates ----
 
@@ -187,9 +179,7 @@ void C_DATA_MANAGER::initResSpeed() {
     }
 }
 
-void C_DATA_MANAGER::initWarfDis() {
-    m_fWarfDis = SpeedRules::warpMultiplier();
-}
+void C_DATA_MANAGER::initWarfDis() { m_fWarfDis = SpeedRules::warpMultiplier(); }
 
 // ---- Saving ----
 
@@ -247,7 +237,9 @@ void C_DATA_MANAGER::saveStone() {
 void C_DATA_MANAGER::saveGirlCount() { PrefsStore::init().setIntegerForKey(FixedKeys::kGirlCount, m_nGirlCount); }
 void C_DATA_MANAGER::saveUFOCount() { PrefsStore::init().setIntegerForKey(FixedKeys::kUfoCount, m_nUFOCount); }
 void C_DATA_MANAGER::saveFireCount() { PrefsStore::init().setIntegerForKey(FixedKeys::kFireCount, m_nFireCount); }
-void C_DATA_MANAGER::saveBlackHoleCount() { PrefsStore::init().setIntegerForKey(FixedKeys::kBlackHoleCount, m_nBlackHoleCount); }
+void C_DATA_MANAGER::saveBlackHoleCount() {
+    PrefsStore::init().setIntegerForKey(FixedKeys::kBlackHoleCount, m_nBlackHoleCount);
+}
 void C_DATA_MANAGER::saveWarfCount() { PrefsStore::init().setIntegerForKey(FixedKeys::kWarfCount, m_nWarfCount); }
 void C_DATA_MANAGER::saveWarfEa() { PrefsStore::init().setIntegerForKey(FixedKeys::kWarfEa, m_nWarfEa); }
 
@@ -265,13 +257,9 @@ const char* C_DATA_MANAGER::resourceKey(int r) const {
 
 // ---- Reading ----
 
-int C_DATA_MANAGER::getResource(int r) const {
-    return checkResource(r) ? m_nResource[r] : 0;
-}
+int C_DATA_MANAGER::getResource(int r) const { return checkResource(r) ? m_nResource[r] : 0; }
 
-int C_DATA_MANAGER::getStone(int s) const {
-    return checkStone(s) ? m_nStone[s] : 0;
-}
+int C_DATA_MANAGER::getStone(int s) const { return checkStone(s) ? m_nStone[s] : 0; }
 
 // ---- Changing values ----
 
@@ -350,8 +338,8 @@ int C_DATA_MANAGER::getResSum() {
 }
 
 int C_DATA_MANAGER::getDarkSum() const {
-    const int64_t sum = static_cast<int64_t>(m_nResource[NAMEINFO::RES_DARK_0]) +
-                        m_nResource[NAMEINFO::RES_DARK_1] + m_nResource[NAMEINFO::RES_DARK_2];
+    const int64_t sum = static_cast<int64_t>(m_nResource[NAMEINFO::RES_DARK_0]) + m_nResource[NAMEINFO::RES_DARK_1] +
+                        m_nResource[NAMEINFO::RES_DARK_2];
     return SaturatingCount::clamp(sum);
 }
 
@@ -387,9 +375,7 @@ void C_DATA_MANAGER::minWarfEa(int n) {
     }
 }
 
-void C_DATA_MANAGER::setUUID(const char* text) {
-    m_strUUID = text != nullptr ? text : "";
-}
+void C_DATA_MANAGER::setUUID(const char* text) { m_strUUID = text != nullptr ? text : ""; }
 
 // ---- Time-driven rules ----
 
@@ -397,8 +383,8 @@ void C_DATA_MANAGER::updateResource(float dt) {
     if (!std::isfinite(dt)) {
         return;
     }
-    const auto warehouse =
-        static_cast<std::size_t>(SpeedRules::selection(FixedKeys::kSelectedWarehouse, hullcraft::WAREHOUSE_DATA::kCapacity));
+    const auto warehouse = static_cast<std::size_t>(
+        SpeedRules::selection(FixedKeys::kSelectedWarehouse, hullcraft::WAREHOUSE_DATA::kCapacity));
     const int capacity = C_STATIC_CLASS::getInstance()->warehouseData().weight[warehouse];
     if (m_nResSum >= capacity) {
         m_bWarehouseFull = true;
@@ -441,36 +427,20 @@ void C_DATA_MANAGER::updateNowTime(float) {
     }
 }
 
-void C_DATA_MANAGER::AdbrixFirstTimeExperienceLog(const std::string& name) {
-    PlayerHost::get().igawAdbrixFTE(name);
-}
+void C_DATA_MANAGER::AdbrixFirstTimeExperienceLog(const std::string& name) { PlayerHost::get().igawAdbrixFTE(name); }
 
-void C_DATA_MANAGER::AdbrixRetentionLog(const std::string& name) {
-    PlayerHost::get().igawAdbrixRT(name);
-}
+void C_DATA_MANAGER::AdbrixRetentionLog(const std::string& name) { PlayerHost::get().igawAdbrixRT(name); }
 
-void C_DATA_MANAGER::setPush(int flag) {
-    PlayerHost::get().setPush(flag);
-}
+void C_DATA_MANAGER::setPush(int flag) { PlayerHost::get().setPush(flag); }
 
-void C_DATA_MANAGER::setClientPush() {
-    PlayerHost::get().setClientPush();
-}
+void C_DATA_MANAGER::setClientPush() { PlayerHost::get().setClientPush(); }
 
-void C_DATA_MANAGER::setStartSession() {
-    PlayerHost::get().igawStartSession();
-}
+void C_DATA_MANAGER::setStartSession() { PlayerHost::get().igawStartSession(); }
 
-void C_DATA_MANAGER::setEndSession() {
-    PlayerHost::get().igawEndSession();
-}
+void C_DATA_MANAGER::setEndSession() { PlayerHost::get().igawEndSession(); }
 
-void C_DATA_MANAGER::setScreenKeepOn(int value) {
-    PlayerHost::get().setScreenKeepOn(value);
-}
+void C_DATA_MANAGER::setScreenKeepOn(int value) { PlayerHost::get().setScreenKeepOn(value); }
 
-void C_DATA_MANAGER::share(const std::string& text) {
-    PlayerHost::get().share(text);
-}
+void C_DATA_MANAGER::share(const std::string& text) { PlayerHost::get().share(text); }
 
 }  // namespace hullcraft

@@ -96,13 +96,13 @@ public:
     int getDarkSum() const;
     void addStone(int s, int n);
     void minStone(int s, int n);  // floors at 0
-    void addGirlCount(int n);  // these four and addWarfEa add only a positive n
+    void addGirlCount(int n);     // these four and addWarfEa add only a positive n
     void addUFOCount(int n);
     void addFireCount(int n);
     void addBlackHoleCount(int n);
     void addWarfEa(int n);
     void addWarfCount(int n);  // saved at once
-    void minWarfEa(int n);  // only when enough items are left
+    void minWarfEa(int n);     // only when enough items are left
     void setPopup(bool flag) { m_bPopup = flag; }
     void setUUID(const char* text);
     void setUUID(const std::string& text) { m_strUUID = text; }
@@ -112,9 +112,9 @@ public:
     void AdbrixRetentionLog(const std::string& name);            // "igawAdbrixRT"
     void setPush(int flag);                                      // 1 on, 0 off
     void setClientPush();
-    void setStartSession();                                      // "igawStartSession"
-    void setEndSession();                                        // "igawEndSession"
-    void setScreenKeepOn(int value);                             // 0 keeps the screen awake
+    void setStartSession();           // "igawStartSession"
+    void setEndSession();             // "igawEndSession"
+    void setScreenKeepOn(int value);  // 0 keeps the screen awake
     void share(const std::string& text);
 
     // ---- Loading state and host rewards that come before it. ----
@@ -128,9 +128,9 @@ public:
     int getKeptReward() const { return m_nKeptAntimatter; }
 
     // ---- Time-driven rules, called by the game scene. ----
-    void updateResource(float dt);  // every frame: extraction while the warehouse has room
+    void updateResource(float dt);     // every frame: extraction while the warehouse has room
     void updateNowDistance(float dt);  // every frame: at most one distance step per call
-    void updateNowTime(float dt);  // once a second: play time and destination; dt unused
+    void updateNowTime(float dt);      // once a second: play time and destination; dt unused
 
 private:
     C_DATA_MANAGER();
@@ -142,31 +142,31 @@ private:
     // money stored together; a negative amount or price is refused.
     void sell(int r, int n);
 
-    bool m_bPopup = false;           // a popup or dialog of the game scene is open
-    bool m_bLoaded = false;          // initDataAll has run
-    int m_nKeptAntimatter = 0;       // host rewards waiting for the first load
-    bool m_bWarehouseFull = false;   // set by updateResource
+    bool m_bPopup = false;                                // a popup or dialog of the game scene is open
+    bool m_bLoaded = false;                               // initDataAll has run
+    int m_nKeptAntimatter = 0;                            // host rewards waiting for the first load
+    bool m_bWarehouseFull = false;                        // set by updateResource
     float m_fResTimer[NAMEINFO::kResourceCount] = {};     // seconds to resource i's next roll
     float m_fResInterval[NAMEINFO::kResourceCount] = {};  // seconds between rolls of resource i
-    float m_fDistanceTick = 0.1f;    // seconds to the next distance step
-    float m_fSpeed = 0.0f;           // travel speed, km per second
-    float m_fResSpeed = 0.0f;        // extraction multiplier
-    float m_fDropSpeed = 0.0f;       // drop multiplier: square root of the extraction multiplier
-    double m_dMoney = 0.0;           // credits, 0 to kMoneyMax
-    int32_t m_nResource[NAMEINFO::kResourceCount] = {};  // by E_RESOURCE
-    int32_t m_nResSum = 0;           // weight sum as last computed by getResSum
-    int32_t m_nNowTime = 0;          // seconds travelled
-    double m_dNowDistance = 0.0;     // km travelled
-    std::string m_strNowPosition;    // destination name
-    int32_t m_nStone[NAMEINFO::kStoneCount] = {};  // by E_STONE
+    float m_fDistanceTick = 0.1f;                         // seconds to the next distance step
+    float m_fSpeed = 0.0f;                                // travel speed, km per second
+    float m_fResSpeed = 0.0f;                             // extraction multiplier
+    float m_fDropSpeed = 0.0f;                            // drop multiplier: square root of the extraction multiplier
+    double m_dMoney = 0.0;                                // credits, 0 to kMoneyMax
+    int32_t m_nResource[NAMEINFO::kResourceCount] = {};   // by E_RESOURCE
+    int32_t m_nResSum = 0;                                // weight sum as last computed by getResSum
+    int32_t m_nNowTime = 0;                               // seconds travelled
+    double m_dNowDistance = 0.0;                          // km travelled
+    std::string m_strNowPosition;                         // destination name
+    int32_t m_nStone[NAMEINFO::kStoneCount] = {};         // by E_STONE
     int32_t m_nGirlCount = 0;
     int32_t m_nUFOCount = 0;
     int32_t m_nFireCount = 0;
     int32_t m_nBlackHoleCount = 0;
-    int32_t m_nWarfCount = 0;        // warps made
-    int32_t m_nWarfEa = 0;           // warp items owned
-    float m_fWarfDis = 0.0f;         // warp multiplier
-    std::string m_strUUID;           // device id from the host
+    int32_t m_nWarfCount = 0;  // warps made
+    int32_t m_nWarfEa = 0;     // warp items owned
+    float m_fWarfDis = 0.0f;   // warp multiplier
+    std::string m_strUUID;     // device id from the host
     CaptainsLog m_log;
 };
 

@@ -40,28 +40,16 @@ std::string resourceKey(const char* prefix, int r) {
     std::snprintf(key, sizeof key, "%s%02d", prefix, r);
     return key;
 }
-std::string extractedKey(int r) {
-    return resourceKey("log_extracted_", r);
-}
-std::string soldKey(int r) {
-    return resourceKey("log_sold_", r);
-}
+std::string extractedKey(int r) { return resourceKey("log_extracted_", r); }
+std::string soldKey(int r) { return resourceKey("log_sold_", r); }
 
-bool isResource(int r) {
-    return r >= 0 && r < NAMEINFO::kResourceCount;
-}
+bool isResource(int r) { return r >= 0 && r < NAMEINFO::kResourceCount; }
 
 // Totals only grow; a damaged or hand-edited value cannot make them negative.
-double amount(double v) {
-    return std::isfinite(v) && v > 0.0 ? v : 0.0;
-}
-int32_t count(int32_t v) {
-    return v > 0 ? v : 0;
-}
+double amount(double v) { return std::isfinite(v) && v > 0.0 ? v : 0.0; }
+int32_t count(int32_t v) { return v > 0 ? v : 0; }
 
-PrefsStore& prefs() {
-    return PrefsStore::init();
-}
+PrefsStore& prefs() { return PrefsStore::init(); }
 
 }  // namespace
 
@@ -158,20 +146,14 @@ void CaptainsLog::writeAll() const {
     store.setStringForKey(kAchievements, achievementsText());
 }
 
-void CaptainsLog::noteEarned(double v) {
-    m_dEarned += amount(v);
-}
-void CaptainsLog::noteSpent(double v) {
-    m_dSpent += amount(v);
-}
+void CaptainsLog::noteEarned(double v) { m_dEarned += amount(v); }
+void CaptainsLog::noteSpent(double v) { m_dSpent += amount(v); }
 
 void CaptainsLog::noteDestroyed(Family family) {
     if (family >= 0 && family < kFamilyCount) m_nDestroyed[family] = SaturatingCount::add(m_nDestroyed[family], 1);
 }
 
-void CaptainsLog::noteTap() {
-    m_nTaps = SaturatingCount::add(m_nTaps, 1);
-}
+void CaptainsLog::noteTap() { m_nTaps = SaturatingCount::add(m_nTaps, 1); }
 
 void CaptainsLog::noteSpeed(float kmPerSecond) {
     if (std::isfinite(kmPerSecond) && kmPerSecond > m_dBestSpeed) m_dBestSpeed = kmPerSecond;
@@ -185,9 +167,7 @@ void CaptainsLog::noteSold(int r, int n) {
     if (isResource(r) && n > 0) m_nSold[r] = SaturatingCount::add(m_nSold[r], n);
 }
 
-void CaptainsLog::notePlay(int32_t playSeconds, double km) {
-    m_journey.notePlay(playSeconds, km);
-}
+void CaptainsLog::notePlay(int32_t playSeconds, double km) { m_journey.notePlay(playSeconds, km); }
 
 void CaptainsLog::noteWarp(double km) {
     m_dWarpKm += amount(km);
@@ -247,12 +227,8 @@ int32_t CaptainsLog::destroyed(Family family) const {
     return family >= 0 && family < kFamilyCount ? m_nDestroyed[family] : 0;
 }
 
-int32_t CaptainsLog::extracted(int r) const {
-    return isResource(r) ? m_nExtracted[r] : 0;
-}
-int32_t CaptainsLog::sold(int r) const {
-    return isResource(r) ? m_nSold[r] : 0;
-}
+int32_t CaptainsLog::extracted(int r) const { return isResource(r) ? m_nExtracted[r] : 0; }
+int32_t CaptainsLog::sold(int r) const { return isResource(r) ? m_nSold[r] : 0; }
 
 const CaptainsLog::Earned& CaptainsLog::achievement(int index) const {
     static const Earned none;

@@ -59,10 +59,10 @@ constexpr int kStoneCount = 16;
 // The saved key of each stone counter, in E_STONE order ("stone_glod" is the key as saved games
 // have always had it).
 inline constexpr const char* kStoneKeys[kStoneCount] = {
-    "stone_basic",         "stone_large",          "stone_middle",       "stone_small",
-    "stone_glod",          "stone_emerald",        "stone_sapphire",     "stone_ruby",
-    "stone_fire",          "stone_ufo",            "stone_blackhole",    "stone_jewelry_green",
-    "stone_jewelry_yellow", "stone_jewelry_blue",  "stone_jewelry_red",  "stone_jewelry_purple",
+    "stone_basic",          "stone_large",        "stone_middle",      "stone_small",
+    "stone_glod",           "stone_emerald",      "stone_sapphire",    "stone_ruby",
+    "stone_fire",           "stone_ufo",          "stone_blackhole",   "stone_jewelry_green",
+    "stone_jewelry_yellow", "stone_jewelry_blue", "stone_jewelry_red", "stone_jewelry_purple",
 };
 
 }  // namespace NAMEINFO

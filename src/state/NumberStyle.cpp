@@ -19,15 +19,11 @@ std::string printed(const char* format, double value) {
     return buffer;
 }
 
-std::string grouped(const std::string& text) {
-    return C_STATIC_CLASS::insert_separator(text, ',', 3);
-}
+std::string grouped(const std::string& text) { return C_STATIC_CLASS::insert_separator(text, ',', 3); }
 
 // `scaled` rounded to three significant digits (it lies in [1, 1000)), and how many of them
 // follow the point.
-int decimalsFor(double scaled) {
-    return scaled < 10.0 ? 2 : scaled < 100.0 ? 1 : 0;
-}
+int decimalsFor(double scaled) { return scaled < 10.0 ? 2 : scaled < 100.0 ? 1 : 0; }
 
 double roundedTo(double scaled, int decimals) {
     const double step = std::pow(10.0, decimals);
@@ -71,9 +67,7 @@ std::string shortWhole(double value) {
            kLetters[letter];
 }
 
-std::string whole(double value) {
-    return isShort() ? shortWhole(value) : grouped(printed("%.0f", value));
-}
+std::string whole(double value) { return isShort() ? shortWhole(value) : grouped(printed("%.0f", value)); }
 
 std::string whole(long long value) {
     return isShort() ? shortWhole(static_cast<double>(value)) : grouped(std::to_string(value));

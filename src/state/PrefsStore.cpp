@@ -35,9 +35,7 @@ PrefsStore& PrefsStore::init() {
     return *s_pInstance;
 }
 
-PrefsStore* PrefsStore::getInstance() {
-    return s_pInstance;
-}
+PrefsStore* PrefsStore::getInstance() { return s_pInstance; }
 
 void PrefsStore::release() {
     ++s_revision;
@@ -45,9 +43,7 @@ void PrefsStore::release() {
     s_pInstance = nullptr;
 }
 
-void PrefsStore::setStorePath(const std::string& path) {
-    configuredPath() = path;
-}
+void PrefsStore::setStorePath(const std::string& path) { configuredPath() = path; }
 
 std::string PrefsStore::getStorePath() {
     if (!configuredPath().empty()) {
@@ -90,21 +86,13 @@ void PrefsStore::noteSaved(int32_t playSeconds) {
     }
 }
 
-bool PrefsStore::getBoolForKey(const char* key) const {
-    return usable(key) && m_store.getBool(key);
-}
+bool PrefsStore::getBoolForKey(const char* key) const { return usable(key) && m_store.getBool(key); }
 
-int32_t PrefsStore::getIntegerForKey(const char* key) const {
-    return usable(key) ? m_store.getInt(key) : 0;
-}
+int32_t PrefsStore::getIntegerForKey(const char* key) const { return usable(key) ? m_store.getInt(key) : 0; }
 
-float PrefsStore::getFloatForKey(const char* key) const {
-    return usable(key) ? m_store.getFloat(key) : 0.0f;
-}
+float PrefsStore::getFloatForKey(const char* key) const { return usable(key) ? m_store.getFloat(key) : 0.0f; }
 
-double PrefsStore::getDoubleForKey(const char* key) const {
-    return usable(key) ? m_store.getDouble(key) : 0.0;
-}
+double PrefsStore::getDoubleForKey(const char* key) const { return usable(key) ? m_store.getDouble(key) : 0.0; }
 
 std::string PrefsStore::getStringForKey(const char* key) const {
     return usable(key) ? m_store.getString(key) : std::string();
@@ -135,8 +123,6 @@ void PrefsStore::setStringForKey(const char* key, const std::string& value) {
     if (usable(key)) m_store.setString(key, value);
 }
 
-void PrefsStore::checkpoint() {
-    m_store.checkpoint();
-}
+void PrefsStore::checkpoint() { m_store.checkpoint(); }
 
 }  // namespace hullcraft

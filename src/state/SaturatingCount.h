@@ -15,13 +15,9 @@ inline int32_t clamp(int64_t value) {
     return static_cast<int32_t>(value < lo ? lo : (value > hi ? hi : value));
 }
 
-inline int32_t add(int32_t count, int32_t n) {
-    return clamp(static_cast<int64_t>(count) + n);
-}
+inline int32_t add(int32_t count, int32_t n) { return clamp(static_cast<int64_t>(count) + n); }
 
-inline int32_t sub(int32_t count, int32_t n) {
-    return clamp(static_cast<int64_t>(count) - n);
-}
+inline int32_t sub(int32_t count, int32_t n) { return clamp(static_cast<int64_t>(count) - n); }
 
 }  // namespace SaturatingCount
 

@@ -36,8 +36,9 @@ constexpr std::uintmax_t kMaxFileBytes = 4 * 1024 * 1024;
 constexpr size_t kMaxProblemsShown = 5;
 // Written at the first start of every game and never removed: a file without them is no saved
 // game, and taking it would leave the player with nothing.
-constexpr const char* kKeysEverySaveHas[] = {FixedKeys::kFirst, FixedKeys::kBgSound,      FixedKeys::kEffectSound, FixedKeys::kVibrate,
-                                             FixedKeys::kPush,  FixedKeys::kNowDistance, FixedKeys::kMoney};
+constexpr const char* kKeysEverySaveHas[] = {FixedKeys::kFirst,   FixedKeys::kBgSound, FixedKeys::kEffectSound,
+                                             FixedKeys::kVibrate, FixedKeys::kPush,    FixedKeys::kNowDistance,
+                                             FixedKeys::kMoney};
 
 Json toJson(const engine::StoreValue& value) {
     switch (value.index()) {

@@ -5,8 +5,8 @@
 
 #include "content/C_STATIC_CLASS.h"
 #include "state/C_DATA_MANAGER.h"
-#include "state/FixedKeys.h"
 #include "state/CaptainsLog.h"
+#include "state/FixedKeys.h"
 #include "state/NAMEINFO.h"
 
 namespace hullcraft {
@@ -18,21 +18,13 @@ using Type = engine::KeyValueStore::Type;
 constexpr double kIntMin = std::numeric_limits<int32_t>::min();
 constexpr double kIntMax = std::numeric_limits<int32_t>::max();
 
-SavedKey anyInt(const char* name) {
-    return {name, Type::Int, kIntMin, kIntMax};
-}
+SavedKey anyInt(const char* name) { return {name, Type::Int, kIntMin, kIntMax}; }
 // Counts, play seconds, grades and weights: the game only ever adds to them from 0.
-SavedKey count(const std::string& name) {
-    return {name, Type::Int, 0, kIntMax};
-}
-SavedKey flag(const std::string& name) {
-    return {name, Type::Bool, 0, 1};
-}
+SavedKey count(const std::string& name) { return {name, Type::Int, 0, kIntMax}; }
+SavedKey flag(const std::string& name) { return {name, Type::Bool, 0, 1}; }
 // A selection is a record number of its catalogue; the speed rules read anything outside as the
 // nearest record.
-SavedKey record(const char* name, int capacity) {
-    return {name, Type::Int, 0, static_cast<double>(capacity - 1)};
-}
+SavedKey record(const char* name, int capacity) { return {name, Type::Int, 0, static_cast<double>(capacity - 1)}; }
 
 template <size_t N>
 void addFlags(std::vector<SavedKey>& keys, const std::array<std::string, N>& column, int count) {

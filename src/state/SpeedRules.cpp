@@ -16,9 +16,7 @@ using hullcraft::C_STATIC_CLASS;
 namespace {
 
 // A flag whose key is a content text; a record without a key text is never set.
-bool isSet(const std::string& key) {
-    return !key.empty() && PrefsStore::init().getBoolForKey(key.c_str());
-}
+bool isSet(const std::string& key) { return !key.empty() && PrefsStore::init().getBoolForKey(key.c_str()); }
 
 // A secret's factor counts only for its own type and only once it has been discovered.
 float secretFactor(BoostKind kind) {
@@ -52,9 +50,12 @@ int selection(const char* key, int capacity) {
 float travelSpeed() {
     const C_STATIC_CLASS& c = *C_STATIC_CLASS::getInstance();
     const auto ship = static_cast<std::size_t>(selection(FixedKeys::kSelectedShip, hullcraft::SHIP_DATA::kCapacity));
-    const auto engine = static_cast<std::size_t>(selection(FixedKeys::kSelectedEngine, hullcraft::ENGINE_DATA::kCapacity));
-    const auto booster = static_cast<std::size_t>(selection(FixedKeys::kSelectedBoost, hullcraft::BOOSTER_DATA::kCapacity));
-    const auto planet = static_cast<std::size_t>(selection(FixedKeys::kSelectedPlanet, hullcraft::PLANET_DATA::kCapacity));
+    const auto engine =
+        static_cast<std::size_t>(selection(FixedKeys::kSelectedEngine, hullcraft::ENGINE_DATA::kCapacity));
+    const auto booster =
+        static_cast<std::size_t>(selection(FixedKeys::kSelectedBoost, hullcraft::BOOSTER_DATA::kCapacity));
+    const auto planet =
+        static_cast<std::size_t>(selection(FixedKeys::kSelectedPlanet, hullcraft::PLANET_DATA::kCapacity));
 
     // Added as floats: two large km/h figures cannot overflow an int on the way.
     const float base =
@@ -73,7 +74,8 @@ float travelSpeed() {
 
 float extractionMultiplier() {
     const C_STATIC_CLASS& c = *C_STATIC_CLASS::getInstance();
-    const auto extractor = static_cast<std::size_t>(selection(FixedKeys::kSelectedExtract, hullcraft::EXTRACT_DATA::kCapacity));
+    const auto extractor =
+        static_cast<std::size_t>(selection(FixedKeys::kSelectedExtract, hullcraft::EXTRACT_DATA::kCapacity));
     const float secret = secretFactor(BoostKind::Extraction);
     const float material = materialFactor(BoostKind::Extraction);
     engine::Log::debug("extract speed : secret = %.2f, material = %.2f", secret, material);

@@ -106,9 +106,7 @@ uint64_t StateHash::compute() {
     return h.result();
 }
 
-std::string StateHash::text() {
-    return toText(compute());
-}
+std::string StateHash::text() { return toText(compute()); }
 
 std::string StateHash::toText(uint64_t hash) {
     char buffer[17];

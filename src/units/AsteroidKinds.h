@@ -6,6 +6,9 @@
 
 namespace hullcraft {
 
+// Laid out as a table, one entry a line, which the formatter would break apart.
+// clang-format off
+
 class C_STONE_01 final : public OrdinaryUnit { public: C_STONE_01(); };
 class C_STONE_02 final : public OrdinaryUnit { public: C_STONE_02(); };
 class C_STONE_03 final : public OrdinaryUnit { public: C_STONE_03(); };
@@ -20,4 +23,5 @@ class C_STONE_BLUE final : public OrdinaryUnit { public: C_STONE_BLUE(); };
 class C_STONE_RED final : public OrdinaryUnit { public: C_STONE_RED(); };
 class C_STONE_PURPLE final : public OrdinaryUnit { public: C_STONE_PURPLE(); };
 
+// clang-format on
 }  // namespace hullcraft

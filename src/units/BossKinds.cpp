@@ -8,6 +8,9 @@
 
 namespace hullcraft {
 
+// Laid out as a table, one entry a line, which the formatter would break apart.
+// clang-format off
+
 namespace {
 
 constexpr std::array<RareAmount, 4> rare4(int k16, int k17, int k18, int k19) {
@@ -136,4 +139,5 @@ C_SADOU_06::C_SADOU_06() : BossUnit(kSadou06) {}
 C_UFO1::C_UFO1() : BossUnit(kUfo1) {}
 C_UFO2::C_UFO2() : BossUnit(kUfo2) {}
 
+// clang-format on
 }  // namespace hullcraft

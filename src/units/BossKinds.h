@@ -9,6 +9,9 @@
 
 namespace hullcraft {
 
+// Laid out as a table, one entry a line, which the formatter would break apart.
+// clang-format off
+
 struct BossKind {
     enum class Fragments { Sadou, UFO };  // which create operation of the manager makes them
 
@@ -62,4 +65,5 @@ class C_SADOU_06 final : public BossUnit { public: C_SADOU_06(); };
 class C_UFO1 final : public BossUnit { public: C_UFO1(); };
 class C_UFO2 final : public BossUnit { public: C_UFO2(); };
 
+// clang-format on
 }  // namespace hullcraft

@@ -21,9 +21,9 @@
 #include "state/C_DATA_MANAGER.h"
 #include "state/FixedKeys.h"
 #include "state/NAMEINFO.h"
+#include "state/NumberStyle.h"
 #include "state/PrefsStore.h"
 #include "units/UnitEffects.h"
-#include "state/NumberStyle.h"
 
 namespace hullcraft {
 
@@ -56,9 +56,7 @@ C_SOUND_MGR& sound() {
 
 C_UNIT::~C_UNIT() = default;
 
-void C_UNIT::setUnit() {
-    m_winSize = engine::Director::getInstance()->getWinSize();
-}
+void C_UNIT::setUnit() { m_winSize = engine::Director::getInstance()->getWinSize(); }
 
 std::string C_UNIT::rewardText(const std::string& resourceName, int amount) {
     return resourceName + " : +" + NumberStyle::whole(static_cast<long long>(amount));

@@ -25,7 +25,7 @@ namespace hullcraft {
 class C_UNIT : public engine::Node {
 public:
     static constexpr int kLowestZ = std::numeric_limits<int>::min();  // behind everything in the layer
-    static constexpr int kLastSection = 22;  // beyond the last space section
+    static constexpr int kLastSection = 22;                           // beyond the last space section
 
     // Builds the pictures, draws the random parameters and rewards, places the main sprite at its
     // start and starts its drift. The base only captures the window size.
@@ -61,11 +61,11 @@ protected:
 
     // How a kind dies (the shared death sequence takes the rest from the unit's members).
     struct DeathLook {
-        const char* sound;        // played at once
+        const char* sound;  // played at once
         int vibrationMs;
-        const char* particle;     // the burst at the main sprite's place
-        float particleAddend;     // its scale is m_fScale plus this
-        bool particleBehind;      // lowest z-order (behind the reward icon), else z-order 0
+        const char* particle;  // the burst at the main sprite's place
+        float particleAddend;  // its scale is m_fScale plus this
+        bool particleBehind;   // lowest z-order (behind the reward icon), else z-order 0
     };
 
     // The hit rule: takes `damage`; returns true while hit points remain, false once the unit has
@@ -98,16 +98,16 @@ protected:
 
     bool m_bDie = false;
     engine::RefPtr<engine::Sprite> m_pSprite;  // child of this node; its box is the touch area
-    float m_fScale = 0.0f;                // main sprite scale, base of the effect scales
-    float m_fMoveTime = 0.0f;             // seconds to drift to the exit point
-    float m_fRotateTime = 0.0f;           // seconds of one spin (kinds that spin)
-    int m_nStartX = 0;                    // start position, window points
+    float m_fScale = 0.0f;                     // main sprite scale, base of the effect scales
+    float m_fMoveTime = 0.0f;                  // seconds to drift to the exit point
+    float m_fRotateTime = 0.0f;                // seconds of one spin (kinds that spin)
+    int m_nStartX = 0;                         // start position, window points
     int m_nStartY = 0;
-    double m_dMoney = 0.0;                // money credited on destruction
-    int m_nResEa = 0;                     // resource items credited on destruction
-    int m_nResType = 0;                   // NAMEINFO::E_RESOURCE, 0 to 19
-    engine::Size m_winSize;               // window size, captured in setUnit
-    int m_nHp = 0;                        // hit points left
+    double m_dMoney = 0.0;                        // money credited on destruction
+    int m_nResEa = 0;                             // resource items credited on destruction
+    int m_nResType = 0;                           // NAMEINFO::E_RESOURCE, 0 to 19
+    engine::Size m_winSize;                       // window size, captured in setUnit
+    int m_nHp = 0;                                // hit points left
     engine::RefPtr<engine::Sprite> m_pResSprite;  // reward icon, child of this node from death to its animation's end
     // The pieces of the reward animation, kept from the moment of death.
     engine::RefPtr<engine::Action> m_pActScale;

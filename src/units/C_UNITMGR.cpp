@@ -15,9 +15,7 @@ void C_UNITMGR::init() {
     }
 }
 
-C_UNITMGR* C_UNITMGR::getInstance() {
-    return m_pUnitMgr;
-}
+C_UNITMGR* C_UNITMGR::getInstance() { return m_pUnitMgr; }
 
 void C_UNITMGR::release() {
     delete m_pUnitMgr;
@@ -34,9 +32,7 @@ C_UNITMGR::~C_UNITMGR() {
     m_pUnitLayer.reset();
 }
 
-void C_UNITMGR::setUnitLayer(engine::Node* layer) {
-    m_pUnitLayer = layer;
-}
+void C_UNITMGR::setUnitLayer(engine::Node* layer) { m_pUnitLayer = layer; }
 
 C_UNIT* C_UNITMGR::adopt(C_UNIT* unit) {
     if (unit == nullptr) {
@@ -47,29 +43,17 @@ C_UNIT* C_UNITMGR::adopt(C_UNIT* unit) {
     return unit;
 }
 
-C_UNIT* C_UNITMGR::createStone(int n) {
-    return adopt(UnitFactory::stone(n));
-}
+C_UNIT* C_UNITMGR::createStone(int n) { return adopt(UnitFactory::stone(n)); }
 
-C_UNIT* C_UNITMGR::createUFO(int n) {
-    return adopt(UnitFactory::ufo(n));
-}
+C_UNIT* C_UNITMGR::createUFO(int n) { return adopt(UnitFactory::ufo(n)); }
 
-C_UNIT* C_UNITMGR::createSubUFO(int n) {
-    return adopt(UnitFactory::subUfo(n));
-}
+C_UNIT* C_UNITMGR::createSubUFO(int n) { return adopt(UnitFactory::subUfo(n)); }
 
-C_UNIT* C_UNITMGR::createSadou(int n) {
-    return adopt(UnitFactory::sadou(n));
-}
+C_UNIT* C_UNITMGR::createSadou(int n) { return adopt(UnitFactory::sadou(n)); }
 
-C_UNIT* C_UNITMGR::createSubSadou(int n) {
-    return adopt(UnitFactory::subSadou(n));
-}
+C_UNIT* C_UNITMGR::createSubSadou(int n) { return adopt(UnitFactory::subSadou(n)); }
 
-C_UNIT* C_UNITMGR::createTship(int n) {
-    return adopt(UnitFactory::tship(n));
-}
+C_UNIT* C_UNITMGR::createTship(int n) { return adopt(UnitFactory::tship(n)); }
 
 C_UNIT* C_UNITMGR::checkTouchUnit(engine::Vec2 p) const {
     for (auto it = m_listUnit.rbegin(); it != m_listUnit.rend(); ++it) {

@@ -7,6 +7,9 @@
 
 namespace hullcraft {
 
+// Laid out as a table, one entry a line, which the formatter would break apart.
+// clang-format off
+
 class C_CLOUD final : public OrdinaryUnit { public: C_CLOUD(); };
 class C_UFO final : public OrdinaryUnit { public: C_UFO(); };
 class C_BLACKHOLE final : public OrdinaryUnit { public: C_BLACKHOLE(); };
@@ -23,4 +26,5 @@ private:
     engine::Armature* m_pArmature = nullptr;  // child of the main sprite
 };
 
+// clang-format on
 }  // namespace hullcraft

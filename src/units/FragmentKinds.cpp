@@ -29,15 +29,9 @@ constexpr FragmentKind kSubUfo1{"ufo_l_sub.png", 20000, 1, 16, 20, Exit::Down};
 constexpr FragmentKind kSubUfo2{"ufo_m_sub.png", 10000, 1, 17, 20, Exit::Down};
 
 // The exit points lie beyond the removal limits (y -400, x -200 and 900).
-engine::Vec2 exitDown(int width) {
-    return {static_cast<float>(UnitRandom::mod(width)), -500.0f};
-}
-engine::Vec2 exitRight(int height) {
-    return {1000.0f, static_cast<float>(UnitRandom::mod(height))};
-}
-engine::Vec2 exitLeft(int height) {
-    return {-300.0f, static_cast<float>(UnitRandom::mod(height))};
-}
+engine::Vec2 exitDown(int width) { return {static_cast<float>(UnitRandom::mod(width)), -500.0f}; }
+engine::Vec2 exitRight(int height) { return {1000.0f, static_cast<float>(UnitRandom::mod(height))}; }
+engine::Vec2 exitLeft(int height) { return {-300.0f, static_cast<float>(UnitRandom::mod(height))}; }
 
 }  // namespace
 
@@ -69,17 +63,13 @@ void FragmentUnit::setUnit() {
     const float wait = static_cast<float>(UnitRandom::mod(k.waitMod) + 1) * 0.1f;
     const float turn = static_cast<float>(UnitRandom::mod(720));
     switch (k.exit) {
-    case Exit::Down:
-        m_target = exitDown(width);
-        break;
-    case Exit::LeftOrRight:
-        m_target = UnitRandom::mod(2) == 0 ? exitRight(height) : exitLeft(height);
-        break;
-    case Exit::Any: {
-        const int way = UnitRandom::mod(3);
-        m_target = way == 0 ? exitDown(width) : way == 1 ? exitRight(height) : exitLeft(height);
-        break;
-    }
+        case Exit::Down: m_target = exitDown(width); break;
+        case Exit::LeftOrRight: m_target = UnitRandom::mod(2) == 0 ? exitRight(height) : exitLeft(height); break;
+        case Exit::Any: {
+            const int way = UnitRandom::mod(3);
+            m_target = way == 0 ? exitDown(width) : way == 1 ? exitRight(height) : exitLeft(height);
+            break;
+        }
     }
     // The flight starts from wherever the fragment is when the wait ends.
     m_pSprite->runAction(engine::Sequence::create(
@@ -90,13 +80,9 @@ void FragmentUnit::setUnit() {
     buildRewardDisplay();
 }
 
-void FragmentUnit::attack(int damage, engine::Vec2 touch) {
-    takeHit(damage);
-}
+void FragmentUnit::attack(int damage, engine::Vec2 touch) { takeHit(damage); }
 
-void FragmentUnit::setDie() {
-    playDeath({"sounds/warf3.mp3", 50, "effect/cross.plist", 0.2f, true});
-}
+void FragmentUnit::setDie() { playDeath({"sounds/warf3.mp3", 50, "effect/cross.plist", 0.2f, true}); }
 
 C_SUB_SADOU_01::C_SUB_SADOU_01() : FragmentUnit(kSub1) {}
 C_SUB_SADOU_02::C_SUB_SADOU_02() : FragmentUnit(kSub2) {}

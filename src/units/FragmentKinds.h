@@ -6,6 +6,9 @@
 
 namespace hullcraft {
 
+// Laid out as a table, one entry a line, which the formatter would break apart.
+// clang-format off
+
 struct FragmentKind {
     enum class Exit { Down, LeftOrRight, Any };  // Any: down, right or left, one in three each
 
@@ -44,4 +47,5 @@ class C_SUB_SADOU_06 final : public FragmentUnit { public: C_SUB_SADOU_06(); };
 class C_SUB_UFO1 final : public FragmentUnit { public: C_SUB_UFO1(); };
 class C_SUB_UFO2 final : public FragmentUnit { public: C_SUB_UFO2(); };
 
+// clang-format on
 }  // namespace hullcraft

@@ -54,8 +54,8 @@ void OrdinaryUnit::setUnit() {
     m_pSprite->setScale(m_fScale);
     addChild(m_pSprite.get());
 
-    const float exitX =
-        k.path == OrdinaryKind::Path::Diagonal ? static_cast<float>(UnitRandom::mod(width)) : static_cast<float>(m_nStartX);
+    const float exitX = k.path == OrdinaryKind::Path::Diagonal ? static_cast<float>(UnitRandom::mod(width))
+                                                               : static_cast<float>(m_nStartX);
     m_pSprite->runAction(engine::MoveTo::create(m_fMoveTime, {exitX, -500.0f}));
     if (k.spinDegreesMod > 0) {
         m_pSprite->runAction(
@@ -70,17 +70,12 @@ void OrdinaryUnit::attack(int damage, engine::Vec2 touch) {
         return;
     }
     switch (m_kind.hit) {
-    case OrdinaryKind::Hit::None:
-        break;
-    case OrdinaryKind::Hit::AtTouch:
-        playHitEffect(touch, m_fScale + 0.2f);
-        break;
-    case OrdinaryKind::Hit::AtSprite:
-        playHitEffect(m_pSprite->getPosition(), m_fScale + 0.2f);
-        break;
-    case OrdinaryKind::Hit::AtTouchShrinking:
-        playHitEffect(touch, m_fScale + 0.2f - static_cast<float>(UnitRandom::mod(30)) * 0.01f);
-        break;
+        case OrdinaryKind::Hit::None: break;
+        case OrdinaryKind::Hit::AtTouch: playHitEffect(touch, m_fScale + 0.2f); break;
+        case OrdinaryKind::Hit::AtSprite: playHitEffect(m_pSprite->getPosition(), m_fScale + 0.2f); break;
+        case OrdinaryKind::Hit::AtTouchShrinking:
+            playHitEffect(touch, m_fScale + 0.2f - static_cast<float>(UnitRandom::mod(30)) * 0.01f);
+            break;
     }
 }
 
@@ -105,17 +100,10 @@ void OrdinaryUnit::setDie() {
         data->addStone(k.stone, 1);
     }
     switch (k.counter) {
-    case OrdinaryKind::Counter::None:
-        break;
-    case OrdinaryKind::Counter::Fire:
-        data->addFireCount(1);
-        break;
-    case OrdinaryKind::Counter::UFO:
-        data->addUFOCount(1);
-        break;
-    case OrdinaryKind::Counter::BlackHole:
-        data->addBlackHoleCount(1);
-        break;
+        case OrdinaryKind::Counter::None: break;
+        case OrdinaryKind::Counter::Fire: data->addFireCount(1); break;
+        case OrdinaryKind::Counter::UFO: data->addUFOCount(1); break;
+        case OrdinaryKind::Counter::BlackHole: data->addBlackHoleCount(1); break;
     }
 }
 

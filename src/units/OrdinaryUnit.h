@@ -23,17 +23,17 @@ struct OrdinaryKind {
     DrawnTenths scale;
     DrawnTenths moveSeconds;
     Path path = Path::Diagonal;
-    int spinDegreesMod = 0;       // turns clockwise by r mod this; 0: no spin
+    int spinDegreesMod = 0;  // turns clockwise by r mod this; 0: no spin
     DrawnTenths spinSeconds;
-    bool cloudOpacity = false;    // opacity 100 + (r mod 100)
-    bool upsideDown = false;      // drawn turned 180 degrees
+    bool cloudOpacity = false;  // opacity 100 + (r mod 100)
+    bool upsideDown = false;    // drawn turned 180 degrees
 
     // -- rewards: money = factor × (s + sectionAdd) × (r mod moneyMod + 1) × m
     int moneyFactor = 1;
     int moneyMod = 1;
     int sectionAdd = 1;
-    bool flatReward = false;      // no section and no drop multiplier in money and amount
-    int amountMod = 1;            // amount = (s + sectionAdd) × (r mod amountMod + 1) × m
+    bool flatReward = false;  // no section and no drop multiplier in money and amount
+    int amountMod = 1;        // amount = (s + sectionAdd) × (r mod amountMod + 1) × m
     DrawnInt resource;
     std::array<RareAmount, 4> rare{};
 
@@ -43,10 +43,10 @@ struct OrdinaryKind {
     int vibrationMs = 100;
     const char* deathParticle = "effect/plenet_boom.plist";
     float particleAddend = 0.5f;
-    bool particleBehind = true;   // lowest z-order in the unit node, else 0
-    int stone = -1;               // NAMEINFO::E_STONE counter credited, -1: none
+    bool particleBehind = true;  // lowest z-order in the unit node, else 0
+    int stone = -1;              // NAMEINFO::E_STONE counter credited, -1: none
     Counter counter = Counter::None;
-    bool planet = false;          // a planet in the captain's log
+    bool planet = false;  // a planet in the captain's log
 };
 
 class OrdinaryUnit : public C_UNIT {

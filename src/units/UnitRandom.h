@@ -29,9 +29,7 @@ public:
     // r mod k, 0 to k - 1; k must be positive.
     static int mod(int k) { return engine::Random::next() % k; }
     static int drawn(DrawnInt d) { return d.mod > 0 ? d.base + mod(d.mod) : d.base; }
-    static float tenths(DrawnTenths d) {
-        return d.mod > 0 ? d.base + static_cast<float>(mod(d.mod)) * 0.1f : d.base;
-    }
+    static float tenths(DrawnTenths d) { return d.mod > 0 ? d.base + static_cast<float>(mod(d.mod)) * 0.1f : d.base; }
 };
 
 }  // namespace hullcraft

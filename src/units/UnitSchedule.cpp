@@ -54,45 +54,56 @@ constexpr std::array<Spawner, UnitSchedule::kSpawnerCount> kSpawners{{
 // Seconds between runs per section 0 to 21, in the order of kSpawners; 0: the spawner does not run.
 constexpr float kPeriods[UnitSchedule::kSpawnerCount][UnitSchedule::kSectionCount] = {
     {1, 1, 1, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // setCloud
-    {0, 8, 8, 5, 2.5f, 3, 3, 3, 2.5f, 2, 1.5f, 1.3f, 1.3f, 0.8f, 0.8f, 0.8f, 0.8f, 0.8f, 0.7f, 0.7f, 0.7f, 0.7f},  // setStone_Basic
-    {0, 0, 7, 5, 3.5f, 4, 3.1f, 3.1f, 2.3f, 2.1f, 1.2f, 1.1f, 1.1f, 1, 1, 1, 1, 1, 0.9f, 0.9f, 0.9f, 0.9f},  // setStone_L
-    {0, 8, 6, 5, 4, 3.8f, 3.2f, 3.2f, 2.4f, 2.2f, 1.3f, 1.2f, 1.2f, 1.1f, 1.1f, 1.1f, 1.1f, 1.1f, 1, 1, 1, 1},  // setStone_M
-    {0, 5, 5, 5, 3.7f, 3.6f, 3.3f, 3.3f, 2.5f, 2.3f, 1.4f, 1.3f, 1.3f, 1.2f, 1.2f, 1.2f, 1.2f, 1.2f, 1.1f, 1.1f, 1.1f, 1.1f},  // setStone_S
+    {0,    8,    8,    5,    2.5f, 3,    3,    3,    2.5f, 2,    1.5f,
+     1.3f, 1.3f, 0.8f, 0.8f, 0.8f, 0.8f, 0.8f, 0.7f, 0.7f, 0.7f, 0.7f},  // setStone_Basic
+    {0,    0,    7, 5, 3.5f, 4, 3.1f, 3.1f, 2.3f, 2.1f, 1.2f,
+     1.1f, 1.1f, 1, 1, 1,    1, 1,    0.9f, 0.9f, 0.9f, 0.9f},  // setStone_L
+    {0,    8,    6,    5,    4,    3.8f, 3.2f, 3.2f, 2.4f, 2.2f, 1.3f,
+     1.2f, 1.2f, 1.1f, 1.1f, 1.1f, 1.1f, 1.1f, 1,    1,    1,    1},  // setStone_M
+    {0,    5,    5,    5,    3.7f, 3.6f, 3.3f, 3.3f, 2.5f, 2.3f, 1.4f,
+     1.3f, 1.3f, 1.2f, 1.2f, 1.2f, 1.2f, 1.2f, 1.1f, 1.1f, 1.1f, 1.1f},                              // setStone_S
     {0, 0, 0, 10, 5, 5, 4.1f, 4.1f, 3.2f, 3.1f, 2.2f, 2, 2, 2, 2, 2, 2, 2, 1.8f, 1.8f, 1.8f, 1.8f},  // setStone_Gd
-    {0, 0, 0, 0, 5, 5.1f, 4.2f, 4.2f, 3.3f, 3.2f, 2.3f, 2.1f, 2.1f, 2.1f, 2.1f, 2.1f, 2.1f, 2.1f, 1.9f, 1.9f, 1.9f, 1.9f},  // setStone_Em
-    {0, 0, 0, 0, 5, 5.2f, 4.3f, 4.3f, 3.4f, 3.3f, 2.4f, 2.2f, 2.2f, 2.2f, 2.2f, 2.2f, 2.2f, 2.2f, 2, 2, 2, 2},  // setStone_Sp
-    {0, 0, 0, 0, 0, 5.3f, 4.4f, 4.4f, 3.5f, 3.4f, 2.5f, 2.3f, 2.3f, 2.3f, 2.3f, 2.3f, 2.3f, 2.3f, 2.1f, 2.1f, 2.1f, 2.1f},  // setStone_Rb
-    {0, 0, 0, 15, 15, 13, 9, 8.2f, 6, 5.1f, 4.2f, 5.2f, 5.2f, 4, 4, 4, 3.9f, 3.8f, 3.6f, 3.6f, 3.6f, 3.6f},  // setStoneFire
+    {0,    0,    0,    0,    5,    5.1f, 4.2f, 4.2f, 3.3f, 3.2f, 2.3f,
+     2.1f, 2.1f, 2.1f, 2.1f, 2.1f, 2.1f, 2.1f, 1.9f, 1.9f, 1.9f, 1.9f},  // setStone_Em
+    {0,    0,    0,    0,    5,    5.2f, 4.3f, 4.3f, 3.4f, 3.3f, 2.4f,
+     2.2f, 2.2f, 2.2f, 2.2f, 2.2f, 2.2f, 2.2f, 2,    2,    2,    2},  // setStone_Sp
+    {0,    0,    0,    0,    0,    5.3f, 4.4f, 4.4f, 3.5f, 3.4f, 2.5f,
+     2.3f, 2.3f, 2.3f, 2.3f, 2.3f, 2.3f, 2.3f, 2.1f, 2.1f, 2.1f, 2.1f},  // setStone_Rb
+    {0,    0,    0, 15, 15, 13,   9,    8.2f, 6,    5.1f, 4.2f,
+     5.2f, 5.2f, 4, 4,  4,  3.9f, 3.8f, 3.6f, 3.6f, 3.6f, 3.6f},  // setStoneFire
     {0, 20, 15, 12, 10, 9, 8, 8, 7, 6, 5.5f, 5, 5, 4.2f, 4.2f, 4.2f, 3.6f, 3.5f, 3.5f, 3.5f, 3.5f, 3.5f},  // setUFO
-    {0, 0, 0, 0, 0, 0, 8.2f, 8.1f, 6.1f, 5.2f, 4.1f, 5.3f, 5.3f, 4.1f, 4.1f, 4.1f, 4.1f, 4.1f, 4.1f, 4.1f, 4.1f, 4.1f},  // setBlackHole
+    {0,    0,    0,    0,    0,    0,    8.2f, 8.1f, 6.1f, 5.2f, 4.1f,
+     5.3f, 5.3f, 4.1f, 4.1f, 4.1f, 4.1f, 4.1f, 4.1f, 4.1f, 4.1f, 4.1f},                        // setBlackHole
     {0, 0, 0, 0, 0, 10, 9.2f, 8.2f, 6.2f, 5.3f, 4.2f, 3.5f, 3.5f, 3, 3, 3, 3, 3, 3, 3, 3, 3},  // setStoneGreen
-    {0, 0, 0, 0, 0, 10.5f, 9.4f, 8.3f, 6.3f, 5.4f, 4.3f, 3.6f, 3.6f, 3.1f, 3.1f, 3.1f, 3.1f, 3.1f, 3.1f, 3.1f, 3.1f, 3.1f},  // setStoneYellow
-    {0, 0, 0, 0, 0, 0, 9.6f, 8.4f, 6.4f, 5.1f, 4.4f, 3.7f, 3.7f, 3.2f, 3.2f, 3.2f, 3.2f, 3.2f, 3.2f, 3.2f, 3.2f, 3.2f},  // setStoneBlue
-    {0, 0, 0, 0, 0, 0, 9.8f, 8.5f, 6.5f, 5.2f, 4.5f, 3.8f, 3.8f, 3.3f, 3.3f, 3.3f, 3.3f, 3.3f, 3.3f, 3.3f, 3.3f, 3.3f},  // setStoneRed
-    {0, 0, 0, 0, 0, 0, 10, 8, 6.6f, 5.3f, 4.6f, 3.9f, 3.9f, 3.4f, 3.4f, 3.4f, 3.4f, 3.4f, 3.4f, 3.4f, 3.4f, 3.4f},  // setStonePurple
-    {0, 0, 0, 0, 0, 0, 0, 0, 30, 25, 25, 25, 25, 25, 25, 20, 20, 20, 20, 20, 20, 20},  // setUnitP1
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 30, 30, 30, 30, 30, 30, 25, 25, 25, 25, 25, 25, 25},  // setUnitP2
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 35, 35, 35, 35, 35, 30, 30, 30, 30, 30, 30, 30},  // setUnitP3
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 40, 45, 45, 45, 35, 35, 35, 35, 35, 35, 35},  // setUnitP4
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 50, 50, 50, 40, 40, 40, 40, 40, 40, 40},  // setUnitP5
+    {0,    0,    0,    0,    0,    10.5f, 9.4f, 8.3f, 6.3f, 5.4f, 4.3f,
+     3.6f, 3.6f, 3.1f, 3.1f, 3.1f, 3.1f,  3.1f, 3.1f, 3.1f, 3.1f, 3.1f},  // setStoneYellow
+    {0,    0,    0,    0,    0,    0,    9.6f, 8.4f, 6.4f, 5.1f, 4.4f,
+     3.7f, 3.7f, 3.2f, 3.2f, 3.2f, 3.2f, 3.2f, 3.2f, 3.2f, 3.2f, 3.2f},  // setStoneBlue
+    {0,    0,    0,    0,    0,    0,    9.8f, 8.5f, 6.5f, 5.2f, 4.5f,
+     3.8f, 3.8f, 3.3f, 3.3f, 3.3f, 3.3f, 3.3f, 3.3f, 3.3f, 3.3f, 3.3f},  // setStoneRed
+    {0,    0,    0,    0,    0,    0,    10,   8,    6.6f, 5.3f, 4.6f,
+     3.9f, 3.9f, 3.4f, 3.4f, 3.4f, 3.4f, 3.4f, 3.4f, 3.4f, 3.4f, 3.4f},                    // setStonePurple
+    {0, 0, 0, 0, 0, 0, 0, 0, 30, 25, 25, 25, 25, 25, 25, 20, 20, 20, 20, 20, 20, 20},      // setUnitP1
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 30, 30, 30, 30, 30, 30, 25, 25, 25, 25, 25, 25, 25},       // setUnitP2
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 35, 35, 35, 35, 35, 30, 30, 30, 30, 30, 30, 30},        // setUnitP3
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 40, 45, 45, 45, 35, 35, 35, 35, 35, 35, 35},         // setUnitP4
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 50, 50, 50, 40, 40, 40, 40, 40, 40, 40},          // setUnitP5
     {0, 0, 0, 0, 60, 50, 40, 30, 20, 20, 20, 20, 20, 20, 20, 20, 20, 18, 18, 15, 10, 10},  // setTship01
-    {0, 0, 0, 0, 0, 0, 0, 60, 40, 40, 40, 40, 40, 32, 32, 32, 32, 27, 27, 25, 20, 20},  // setTship02
-    {0, 0, 0, 0, 0, 0, 0, 0, 60, 60, 60, 60, 60, 47, 47, 47, 47, 42, 42, 35, 30, 30},  // setTship03
+    {0, 0, 0, 0, 0, 0, 0, 60, 40, 40, 40, 40, 40, 32, 32, 32, 32, 27, 27, 25, 20, 20},     // setTship02
+    {0, 0, 0, 0, 0, 0, 0, 0, 60, 60, 60, 60, 60, 47, 47, 47, 47, 42, 42, 35, 30, 30},      // setTship03
     {0, 0, 0, 0, 81, 61, 41, 41, 41, 41, 41, 41, 41, 41, 41, 31, 31, 31, 21, 21, 31, 21},  // setUFO1
-    {0, 0, 0, 0, 0, 0, 57, 57, 57, 57, 47, 47, 47, 47, 47, 37, 37, 37, 27, 27, 22, 27},  // setUFO2
-    {0, 0, 0, 0, 0, 83, 73, 73, 73, 63, 53, 53, 53, 53, 53, 43, 43, 43, 33, 33, 33, 33},  // setSadou01
-    {0, 0, 0, 0, 0, 0, 0, 84, 84, 74, 64, 64, 64, 64, 64, 54, 54, 54, 44, 44, 44, 44},  // setSadou02
-    {0, 0, 0, 0, 0, 0, 0, 0, 95, 85, 75, 75, 75, 75, 75, 65, 65, 65, 55, 55, 55, 55},  // setSadou03
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 96, 86, 86, 86, 86, 86, 76, 76, 76, 66, 66, 66, 66},  // setSadou04
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 97, 97, 97, 97, 97, 87, 87, 87, 77, 77, 77, 77},  // setSadou05
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 108, 108, 108, 98, 98, 98, 88, 88, 88, 88},  // setSadou06
+    {0, 0, 0, 0, 0, 0, 57, 57, 57, 57, 47, 47, 47, 47, 47, 37, 37, 37, 27, 27, 22, 27},    // setUFO2
+    {0, 0, 0, 0, 0, 83, 73, 73, 73, 63, 53, 53, 53, 53, 53, 43, 43, 43, 33, 33, 33, 33},   // setSadou01
+    {0, 0, 0, 0, 0, 0, 0, 84, 84, 74, 64, 64, 64, 64, 64, 54, 54, 54, 44, 44, 44, 44},     // setSadou02
+    {0, 0, 0, 0, 0, 0, 0, 0, 95, 85, 75, 75, 75, 75, 75, 65, 65, 65, 55, 55, 55, 55},      // setSadou03
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 96, 86, 86, 86, 86, 86, 76, 76, 76, 66, 66, 66, 66},       // setSadou04
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 97, 97, 97, 97, 97, 87, 87, 87, 77, 77, 77, 77},        // setSadou05
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 108, 108, 108, 98, 98, 98, 88, 88, 88, 88},       // setSadou06
 };
 
 }  // namespace
 
-const std::array<Spawner, UnitSchedule::kSpawnerCount>& UnitSchedule::spawners() {
-    return kSpawners;
-}
+const std::array<Spawner, UnitSchedule::kSpawnerCount>& UnitSchedule::spawners() { return kSpawners; }
 
 float UnitSchedule::period(int spawner, int section) {
     if (spawner < 0 || spawner >= kSpawnerCount || section < 0 || section >= kSectionCount) {
@@ -145,18 +156,10 @@ C_UNIT* UnitSchedule::runSpawner(int spawner, const TitleDisplay& showTitle) {
     }
     C_UNIT* unit = nullptr;
     switch (s.create) {
-    case Create::Stone:
-        unit = manager->createStone(s.number);
-        break;
-    case Create::Tship:
-        unit = manager->createTship(s.number);
-        break;
-    case Create::UFO:
-        unit = manager->createUFO(s.number);
-        break;
-    case Create::Sadou:
-        unit = manager->createSadou(s.number);
-        break;
+        case Create::Stone: unit = manager->createStone(s.number); break;
+        case Create::Tship: unit = manager->createTship(s.number); break;
+        case Create::UFO: unit = manager->createUFO(s.number); break;
+        case Create::Sadou: unit = manager->createSadou(s.number); break;
     }
     if (unit == nullptr) {
         return nullptr;

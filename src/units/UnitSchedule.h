@@ -39,10 +39,10 @@ public:
     struct Spawner {
         const char* name;  // the timer key, as the game scene's spawner method is named
         Create create;
-        int number;        // the create operation's argument
-        int chance;        // creates when r mod 10 < chance (in 10)
-        int zOrder;        // in the unit layer
-        int titleRow;      // row of the arrival title in the game column, -1: none
+        int number;    // the create operation's argument
+        int chance;    // creates when r mod 10 < chance (in 10)
+        int zOrder;    // in the unit layer
+        int titleRow;  // row of the arrival title in the game column, -1: none
     };
 
     // Row of the game column of the game texts, shown when a boss arrives.

@@ -19,9 +19,7 @@ std::uint64_t Rng::next() {
     return z ^ (z >> 31);
 }
 
-double Rng::unit() {
-    return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0);
-}
+double Rng::unit() { return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0); }
 
 int Rng::below(int n) {
     if (n <= 0) return 0;

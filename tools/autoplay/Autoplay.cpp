@@ -2,9 +2,9 @@
 
 #include <ctime>
 
+#include "SteadyPlayer.h"
 #include "engine/services/DeviceLanguage.h"
 #include "session/HeadlessSession.h"
-#include "SteadyPlayer.h"
 #include "state/StateHash.h"
 
 namespace autoplay {
@@ -13,14 +13,11 @@ namespace {
 constexpr double kMinute = 60.0;
 constexpr double kProgressEvery = 600.0;  // game seconds between progress reports
 
-double cpuNow() {
-    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
-}
+double cpuNow() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 }  // namespace
 
-Autoplay::Autoplay(const AutoplayOptions& options, const std::string& defaultAssets,
-                   const std::string& defaultDataRoot)
+Autoplay::Autoplay(const AutoplayOptions& options, const std::string& defaultAssets, const std::string& defaultDataRoot)
     : m_options(options) {
     session::SessionSetup setup;
     setup.seed = options.seed;

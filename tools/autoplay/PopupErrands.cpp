@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "session/HeadlessSession.h"
 #include "ScreenControls.h"
 #include "content/C_STATIC_CLASS.h"
 #include "engine/core/Node.h"
 #include "engine/nodes/Label.h"
+#include "session/HeadlessSession.h"
 
 namespace autoplay {
 namespace {

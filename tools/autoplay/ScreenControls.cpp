@@ -3,17 +3,15 @@
 #include <algorithm>
 
 #include "Hand.h"
-#include "session/HeadlessSession.h"
 #include "engine/core/Node.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ScrollView.h"
 #include "popups/ManagementPopup.h"
+#include "session/HeadlessSession.h"
 
 namespace autoplay {
 
-double ScreenControls::now() const {
-    return m_game.gameSeconds();
-}
+double ScreenControls::now() const { return m_game.gameSeconds(); }
 
 bool ScreenControls::press(const engine::Node* node) const {
     if (node == nullptr || !session::HeadlessSession::isShown(node)) {
@@ -40,9 +38,7 @@ bool ScreenControls::press(const engine::Node* node) const {
     return false;
 }
 
-bool ScreenControls::pressNamed(const std::string& name) const {
-    return press(m_game.find(name));
-}
+bool ScreenControls::pressNamed(const std::string& name) const { return press(m_game.find(name)); }
 
 engine::Node* ScreenControls::shownNamed(const std::string& name) const {
     engine::Node* node = m_game.find(name);

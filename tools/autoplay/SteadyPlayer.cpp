@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "session/HeadlessSession.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/nodes/Label.h"
@@ -20,6 +19,7 @@
 #include "scenes/C_TUTORIAL.h"
 #include "scenes/C_WARF.h"
 #include "scenes/PlanetArrival.h"
+#include "session/HeadlessSession.h"
 #include "state/C_DATA_MANAGER.h"
 #include "units/C_UNIT.h"
 
@@ -50,9 +50,7 @@ void SteadyPlayer::beforeFrame() {
     m_hand.beforeFrame();
 }
 
-void SteadyPlayer::pause(double seconds) {
-    m_nextThink = m_game.gameSeconds() + seconds;
-}
+void SteadyPlayer::pause(double seconds) { m_nextThink = m_game.gameSeconds() + seconds; }
 
 void SteadyPlayer::think() {
     pause(0.1);
@@ -83,7 +81,8 @@ void SteadyPlayer::think() {
     if (auto* ending = m_game.shown<hullcraft::C_ENDING>()) {
         m_doing = "ending";
         engine::Menu* done = ending->getButtonMenu();
-        if (done != nullptr && session::HeadlessSession::isShown(done) && !done->getChildren().empty() && !m_endingPressed) {
+        if (done != nullptr && session::HeadlessSession::isShown(done) && !done->getChildren().empty() &&
+            !m_endingPressed) {
             m_screen.press(done->getChildren().front());
             m_endingPressed = true;
             pause(1.0);

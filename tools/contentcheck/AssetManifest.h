@@ -14,9 +14,9 @@ class AssetManifest {
 public:
     // The three files of one skeletal animation, as the data names them.
     struct ArmatureFiles {
-        std::string png;     // "<folder>/<name>0.png", the atlas picture
-        std::string plist;   // "<folder>/<name>0.plist", its atlas description
-        std::string export_; // "<folder>/<name>.ExportJson", the animation description
+        std::string png;      // "<folder>/<name>0.png", the atlas picture
+        std::string plist;    // "<folder>/<name>0.plist", its atlas description
+        std::string export_;  // "<folder>/<name>.ExportJson", the animation description
     };
 
     // Reads the manifest text; nullopt with `error` set when it is not well-formed or has no

@@ -25,9 +25,7 @@ using Problems = std::vector<CheckProblem>;
 
 const char* const kManifestFile = "data/assets.xml";
 
-std::string quoted(const std::string& text) {
-    return "\"" + text + "\"";
-}
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 // The loaders look files up through the engine's search paths and report through the log; the
 // checker points the one at the data root and silences the other, and puts both back afterwards.
@@ -53,7 +51,8 @@ private:
 std::optional<AssetManifest> readManifest(Problems& out) {
     std::optional<std::string> bytes = engine::FileUtils::getInstance().getData(kManifestFile);
     if (!bytes) {
-        out.push_back(CheckProblem::make(kManifestFile, -1, {}, "file missing; the assets the data names are not checked"));
+        out.push_back(
+            CheckProblem::make(kManifestFile, -1, {}, "file missing; the assets the data names are not checked"));
         return std::nullopt;
     }
     std::string error;
@@ -78,8 +77,8 @@ void checkCounts(const ContentSnapshot& snap, Problems& out) {
         }
         const std::string found = std::to_string(t.count) + " records";
         if (t.count < rule.least) {
-            const std::string want = rule.least == rule.most ? std::to_string(rule.least)
-                                                             : "at least " + std::to_string(rule.least);
+            const std::string want =
+                rule.least == rule.most ? std::to_string(rule.least) : "at least " + std::to_string(rule.least);
             out.push_back(CheckProblem::make(t.file, -1, {}, found + ", " + t.name + " needs " + want));
         } else if (t.count > rule.most) {
             out.push_back(CheckProblem::make(t.file, -1, {},
@@ -137,10 +136,11 @@ void checkGameText(const ContentSnapshot& snap, Problems& out) {
                     continue;
                 }
                 const std::string entry = std::string(column.column) + "#" + std::to_string(row);
-                out.push_back(CheckProblem::make(
-                    t.file, row, column.column,
-                    "game text " + entry + (text == nullptr ? " is missing (the file has " + std::to_string(t.count) + " rows)"
-                                                            : " is empty")));
+                out.push_back(CheckProblem::make(t.file, row, column.column,
+                                                 "game text " + entry +
+                                                     (text == nullptr ? " is missing (the file has " +
+                                                                            std::to_string(t.count) + " rows)"
+                                                                      : " is empty")));
             }
         }
     }
@@ -216,8 +216,8 @@ void checkGoogleIndex(const ContentSnapshot& snap, Problems& out) {
     for (int r = 0; r < t.count; ++r) {
         const std::string* index = t.text(r, "index");
         if (index != nullptr && *index != std::to_string(r + 1)) {
-            out.push_back(CheckProblem::make(t.file, r, "index",
-                                             "index " + *index + ", expected " + std::to_string(r + 1)));
+            out.push_back(
+                CheckProblem::make(t.file, r, "index", "index " + *index + ", expected " + std::to_string(r + 1)));
         }
     }
 }

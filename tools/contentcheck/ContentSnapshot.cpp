@@ -23,8 +23,14 @@ ContentSnapshot ContentSnapshot::take(const hullcraft::C_STATIC_CLASS& content, 
     snap.issues = content.report().issues();
     for (int id = 0; id < static_cast<int>(TableId::Count); ++id) {
         const ContentTable& source = content.table(static_cast<TableId>(id));
-        Table t{static_cast<TableId>(id), source.tableName(), source.fileFor(language.code),
-                source.count(), source.capacity(), true, {}, {}};
+        Table t{static_cast<TableId>(id),
+                source.tableName(),
+                source.fileFor(language.code),
+                source.count(),
+                source.capacity(),
+                true,
+                {},
+                {}};
         t.readable = std::none_of(snap.issues.begin(), snap.issues.end(), [&t](const ContentIssue& i) {
             return i.file == t.file &&
                    (i.problem == ContentProblem::FileMissing || i.problem == ContentProblem::ParseError);

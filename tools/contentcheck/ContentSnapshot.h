@@ -21,7 +21,7 @@ struct ContentSnapshot {
         int capacity = 0;
         bool readable = true;  // false when the file was missing or not well-formed
         std::map<std::string, std::vector<std::string>, std::less<>> values;  // field -> one text per record
-        std::vector<std::string> numberFields;  // fields the loader reads as numbers
+        std::vector<std::string> numberFields;                                // fields the loader reads as numbers
 
         // nullptr for an unknown field or a record at or past count.
         const std::string* text(int record, std::string_view field) const;

@@ -6,11 +6,11 @@
 
 #include "ContactSheet.h"
 #include "GalleryTour.h"
-#include "session/HeadlessSession.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Director.h"
 #include "engine/services/DeviceLanguage.h"
 #include "engine/services/Log.h"
+#include "session/HeadlessSession.h"
 
 namespace gallery {
 namespace {
@@ -61,9 +61,7 @@ bool Gallery::languagesNamed(const std::string& name, std::vector<Language>& out
     return !out.empty();
 }
 
-std::vector<engine::Size> Gallery::designFrames() {
-    return {{640.0f, 1136.0f}, {636.0f, 1060.0f}, {768.0f, 1024.0f}};
-}
+std::vector<engine::Size> Gallery::designFrames() { return {{640.0f, 1136.0f}, {636.0f, 1060.0f}, {768.0f, 1024.0f}}; }
 
 int Gallery::render(const GalleryOptions& options, std::vector<std::string>* missed) {
     std::error_code ec;

@@ -2,14 +2,12 @@
 
 #include <cstdio>
 
-#include "SavePresets.h"
 #include <algorithm>
+#include "SavePresets.h"
 
 #include "app/NativeEntry.h"
 #include "app/SceneFlow.h"
 #include "autoplay/Hand.h"
-#include "engine/services/DeviceLanguage.h"
-#include "session/HeadlessSession.h"
 #include "autoplay/ScreenControls.h"
 #include "content/C_STATIC_CLASS.h"
 #include "engine/core/Director.h"
@@ -17,10 +15,11 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/ScrollView.h"
+#include "engine/services/DeviceLanguage.h"
 #include "game/C_GAME.h"
 #include "game/SectionBands.h"
-#include "popups/CustomMenuSprite.h"
 #include "popups/C_POP_LOG.h"
+#include "popups/CustomMenuSprite.h"
 #include "popups/CustomPopup.h"
 #include "popups/ManagementPopup.h"
 #include "scenes/C_ENDING.h"
@@ -28,9 +27,10 @@
 #include "scenes/C_MAINLOADING.h"
 #include "scenes/C_SECRET_PLANET.h"
 #include "scenes/C_TUTORIAL.h"
+#include "session/HeadlessSession.h"
 #include "state/C_DATA_MANAGER.h"
-#include "state/FixedKeys.h"
 #include "state/CaptainsLogText.h"
+#include "state/FixedKeys.h"
 #include "state/PrefsStore.h"
 
 namespace gallery {
@@ -164,9 +164,7 @@ void GalleryTour::run(std::vector<std::string>* missed) {
     journey(static_cast<int>(SavePreset::Late));
 }
 
-void GalleryTour::visit(const std::string& screen) {
-    m_stop(screen, *m_game);
-}
+void GalleryTour::visit(const std::string& screen) { m_stop(screen, *m_game); }
 
 void GalleryTour::miss(const std::string& screen) {
     if (m_missed != nullptr) {
@@ -287,7 +285,8 @@ void GalleryTour::journey(int presetCode) {
         }
         // Selling an amount: the panel over the resource list.
         if (std::string(opener.screen) == "resource") {
-            if (s.tapNamed("change_0") && s.waitFor([&s] { return s.screen.shownNamed("amount_field") != nullptr; }, 2.0f)) {
+            if (s.tapNamed("change_0") &&
+                s.waitFor([&s] { return s.screen.shownNamed("amount_field") != nullptr; }, 2.0f)) {
                 s.wait(0.4f);
                 visit(screen + "_amount");
                 s.tapNamed("amount_close");
@@ -384,7 +383,8 @@ void GalleryTour::lateScreens(TourSession& s) {
     }
     const int next = hullcraft::PrefsStore::init().getIntegerForKey(hullcraft::FixedKeys::kNowSection) + 1;
     if (hullcraft::C_DATA_MANAGER* data = hullcraft::C_DATA_MANAGER::getInstance()) {
-        hullcraft::PrefsStore::init().setDoubleForKey(hullcraft::FixedKeys::kNowDistance, hullcraft::SectionBands::startKm(next) + 1.0);
+        hullcraft::PrefsStore::init().setDoubleForKey(hullcraft::FixedKeys::kNowDistance,
+                                                      hullcraft::SectionBands::startKm(next) + 1.0);
         data->initNowDistance();
     }
     if (s.waitFor([&s] { return s.dialog() != nullptr; }, 8.0f)) {
@@ -406,7 +406,8 @@ void GalleryTour::logPages(const std::string& suffix, bool whole) {
     }
     hullcraft::nativeShortcut('l');
     const auto step = [&game](float seconds) {
-        for (float t = 0.0f; t < seconds; t += kFrame) game.step(kFrame);
+        for (float t = 0.0f; t < seconds; t += kFrame)
+            game.step(kFrame);
     };
     step(0.6f);
     auto* view = dynamic_cast<engine::ScrollView*>(game.find("popup_scroll"));
@@ -432,10 +433,14 @@ void GalleryTour::logPages(const std::string& suffix, bool whole) {
             return false;
         };
         namespace T = hullcraft::CaptainsLogText;
-        if (scrollToText(T::text(T::kJourney))) visit(screen + "_journey");
-        else miss(screen + "_journey");
-        if (scrollToText(T::text(T::kAchievements))) visit(screen + "_achievements");
-        else miss(screen + "_achievements");
+        if (scrollToText(T::text(T::kJourney)))
+            visit(screen + "_journey");
+        else
+            miss(screen + "_journey");
+        if (scrollToText(T::text(T::kAchievements)))
+            visit(screen + "_achievements");
+        else
+            miss(screen + "_achievements");
     }
     log->doClose(nullptr);
     step(0.3f);

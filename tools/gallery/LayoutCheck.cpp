@@ -56,9 +56,7 @@ std::string shortened(const std::string& text) {
     return out;
 }
 
-nlohmann::json rectJson(const engine::Rect& r) {
-    return {r.getMinX(), r.getMinY(), r.size.width, r.size.height};
-}
+nlohmann::json rectJson(const engine::Rect& r) { return {r.getMinX(), r.getMinY(), r.size.width, r.size.height}; }
 
 }  // namespace
 

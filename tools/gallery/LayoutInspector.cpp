@@ -36,9 +36,7 @@ struct Placed {
     bool cutTall;  // ... or at the bottom
 };
 
-float nodeScale(const engine::AffineTransform& t) {
-    return std::max(std::hypot(t.a, t.b), std::hypot(t.c, t.d));
-}
+float nodeScale(const engine::AffineTransform& t) { return std::max(std::hypot(t.a, t.b), std::hypot(t.c, t.d)); }
 
 bool contains(const Rect& outer, const Rect& inner, float slack) {
     return inner.getMinX() >= outer.getMinX() - slack && inner.getMaxX() <= outer.getMaxX() + slack &&

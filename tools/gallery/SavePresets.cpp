@@ -6,8 +6,8 @@
 #include "content/C_STATIC_CLASS.h"
 #include "game/SectionBands.h"
 #include "state/C_DATA_MANAGER.h"
-#include "state/FixedKeys.h"
 #include "state/CaptainsLog.h"
+#include "state/FixedKeys.h"
 #include "state/JourneySeries.h"
 #include "state/NAMEINFO.h"
 #include "state/PrefsStore.h"
@@ -148,7 +148,8 @@ void SavePresets::apply(SavePreset preset) {
         buyRows(store, content->planetData().is_pre, content->planetData().count, j.section);
         buyRows(store, content->secretData().is_open, content->secretData().count, j.secrets);
     }
-    for (const char* key : {hullcraft::FixedKeys::kSelectedShip, hullcraft::FixedKeys::kSelectedEngine, hullcraft::FixedKeys::kSelectedBoost, hullcraft::FixedKeys::kSelectedExtract,
+    for (const char* key : {hullcraft::FixedKeys::kSelectedShip, hullcraft::FixedKeys::kSelectedEngine,
+                            hullcraft::FixedKeys::kSelectedBoost, hullcraft::FixedKeys::kSelectedExtract,
                             hullcraft::FixedKeys::kSelectedWarehouse, hullcraft::FixedKeys::kSelectedRank}) {
         store.setIntegerForKey(key, j.owned - 1);
     }

@@ -259,8 +259,6 @@ engine::Vec2 HeadlessSession::centre(const engine::Node* node) {
     return {box.getMidX(), box.getMidY()};
 }
 
-engine::Size HeadlessSession::winSize() const {
-    return engine::Director::getInstance()->getWinSize();
-}
+engine::Size HeadlessSession::winSize() const { return engine::Director::getInstance()->getWinSize(); }
 
 }  // namespace session

@@ -32,12 +32,12 @@ namespace session {
 
 struct SessionSetup {
     uint32_t seed = 20261224;
-    int64_t clock = 1'800'000'000;  // wall-clock seconds at the first frame
-    bool clockFollowsFrames = true;  // false: the wall clock stands still at `clock`
-    std::string storePath;           // empty: a fresh store in a temporary folder, removed at the end
-    std::string assetsDir;           // searched first: the generated asset tree
-    std::string dataRoot;            // searched next: the folder holding data/
-    std::optional<int> language;     // a DeviceLanguage code; unset: the device's own
+    int64_t clock = 1'800'000'000;        // wall-clock seconds at the first frame
+    bool clockFollowsFrames = true;       // false: the wall clock stands still at `clock`
+    std::string storePath;                // empty: a fresh store in a temporary folder, removed at the end
+    std::string assetsDir;                // searched first: the generated asset tree
+    std::string dataRoot;                 // searched next: the folder holding data/
+    std::optional<int> language;          // a DeviceLanguage code; unset: the device's own
     engine::Size frame{640.0f, 1136.0f};  // device pixels; the game picks its design screen from them
     // The frame is the design screen itself (a scene is run directly, without the game's start-up).
     bool designIsFrame = false;
@@ -123,11 +123,11 @@ private:
     double m_seconds = 0.0;
     uint64_t m_frames = 0;
     mutable bool m_indexed = false;
-    mutable std::vector<engine::Node*> m_nodes;                       // the running scene in walk order
+    mutable std::vector<engine::Node*> m_nodes;  // the running scene in walk order
     // The first node of each name; the keys are the nodes' own names, good while the index is.
     mutable std::unordered_map<std::string_view, engine::Node*> m_byName;
     mutable std::vector<std::pair<std::string_view, engine::Node*>> m_named;  // in walk order
-    mutable std::vector<engine::Node*> m_pending;  // the walk's nodes still to be listed
+    mutable std::vector<engine::Node*> m_pending;                             // the walk's nodes still to be listed
 };
 
 }  // namespace session

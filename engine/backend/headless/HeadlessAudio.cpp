@@ -2,9 +2,7 @@
 
 namespace engine {
 
-void HeadlessAudio::preloadMusic(const std::string& path) {
-    record({AudioCall::Kind::PreloadMusic, path});
-}
+void HeadlessAudio::preloadMusic(const std::string& path) { record({AudioCall::Kind::PreloadMusic, path}); }
 
 void HeadlessAudio::playMusic(const std::string& path, bool loop) {
     record({AudioCall::Kind::PlayMusic, path, loop});
@@ -28,18 +26,14 @@ void HeadlessAudio::resumeMusic() {
     m_musicPaused = false;
 }
 
-void HeadlessAudio::preloadEffect(const std::string& path) {
-    record({AudioCall::Kind::PreloadEffect, path});
-}
+void HeadlessAudio::preloadEffect(const std::string& path) { record({AudioCall::Kind::PreloadEffect, path}); }
 
 unsigned HeadlessAudio::playEffect(const std::string& path, bool loop) {
     record({AudioCall::Kind::PlayEffect, path, loop});
     return m_nextEffectId++;
 }
 
-void HeadlessAudio::stopAllEffects() {
-    record({AudioCall::Kind::StopEffects, {}});
-}
+void HeadlessAudio::stopAllEffects() { record({AudioCall::Kind::StopEffects, {}}); }
 
 std::vector<std::string> HeadlessAudio::effectsPlayed() const {
     std::vector<std::string> effects;
@@ -56,9 +50,7 @@ void HeadlessAudio::record(AudioCall call) {
     m_calls.push(std::move(call));
 }
 
-uint64_t HeadlessAudio::count(AudioCall::Kind kind) const {
-    return m_counts[static_cast<size_t>(kind)];
-}
+uint64_t HeadlessAudio::count(AudioCall::Kind kind) const { return m_counts[static_cast<size_t>(kind)]; }
 
 void HeadlessAudio::clear() {
     m_calls.clear();

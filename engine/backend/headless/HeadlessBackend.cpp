@@ -15,9 +15,7 @@ TextureHandle HeadlessBackend::createTexture(const std::string& path, const std:
     return {id, size->width, size->height};
 }
 
-void HeadlessBackend::destroyTexture(uint32_t id) {
-    m_textures.erase(id);
-}
+void HeadlessBackend::destroyTexture(uint32_t id) { m_textures.erase(id); }
 
 Size HeadlessBackend::measureText(const std::string& text, const TextStyle& style) {
     return TextMetrics::estimate(text, style);

@@ -15,7 +15,7 @@
 namespace engine {
 namespace {
 
-constexpr int kProbeSize = 16;          // points; glyph coverage does not depend on the size
+constexpr int kProbeSize = 16;  // points; glyph coverage does not depend on the size
 constexpr size_t kCandidatesPerList = 16;
 
 // Characters no font needs to draw: controls, zero-width marks, variation selectors.
@@ -64,7 +64,8 @@ const char* FontResolver::languageTag(int language) {
 const char* FontResolver::preferredFamily(int language) {
     switch (language) {
         case DeviceLanguage::Korean: return "NanumGothic";
-        case DeviceLanguage::Japanese: return "IPAPGothic";  // proportional: Latin words and figures in Japanese lines are not spaced like a typewriter
+        case DeviceLanguage::Japanese:
+            return "IPAPGothic";  // proportional: Latin words and figures in Japanese lines are not spaced like a typewriter
         default: return "DejaVu Sans";
     }
 }

@@ -51,7 +51,7 @@ private:
 
     static constexpr const char* kPatternSuffix = ".fcpattern";
 
-    std::unordered_map<std::string, TTF_Font*> m_probes;      // path → font opened for glyph queries (null: unusable)
+    std::unordered_map<std::string, TTF_Font*> m_probes;  // path → font opened for glyph queries (null: unusable)
     std::unordered_map<std::string, std::string> m_assetPaths;  // game name → full path ("" when missing)
     std::map<std::pair<int, bool>, std::vector<std::string>> m_candidates;
 };

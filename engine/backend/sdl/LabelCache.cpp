@@ -213,9 +213,7 @@ void LabelCache::evict() {
     }
 }
 
-Size LabelCache::measure(const std::string& text, const TextStyle& style) {
-    return measureDrawn(text, style, 1.0f);
-}
+Size LabelCache::measure(const std::string& text, const TextStyle& style) { return measureDrawn(text, style, 1.0f); }
 
 Size LabelCache::measureDrawn(const std::string& text, const TextStyle& style, float scale) {
     if (text.empty() || style.fontSize <= 0.0f || !(scale > 0.0f)) {

@@ -258,9 +258,7 @@ long drawRow(const Sampler& s, uint32_t* out, int first, int last, int64_t tx, i
 
 #else
 
-inline uint32_t channel(uint32_t c, int shift) {
-    return (c >> shift) & 0xFF;
-}
+inline uint32_t channel(uint32_t c, int shift) { return (c >> shift) & 0xFF; }
 
 inline uint32_t sampleNarrow(const Sampler& s, int64_t tx, int64_t ty) {
     const int ix = static_cast<int>(tx >> 16);

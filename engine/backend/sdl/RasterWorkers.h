@@ -35,8 +35,8 @@ private:
     std::condition_variable m_done;
     const std::function<void(int)>* m_work = nullptr;
     int m_bands = 0;
-    int m_next = 0;         // next band to take
-    int m_unfinished = 0;   // bands taken or waiting, not yet finished
+    int m_next = 0;        // next band to take
+    int m_unfinished = 0;  // bands taken or waiting, not yet finished
     unsigned m_generation = 0;
     bool m_stopping = false;
 };

@@ -12,9 +12,7 @@ namespace {
 constexpr int kChannels = 32;
 }  // namespace
 
-SdlAudio::~SdlAudio() {
-    close();
-}
+SdlAudio::~SdlAudio() { close(); }
 
 bool SdlAudio::open() {
     if (m_open) {

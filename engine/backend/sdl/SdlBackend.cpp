@@ -22,9 +22,7 @@ SdlBackend::SdlBackend(SdlBackendOptions options)
       m_audio(std::make_unique<SdlAudio>()),
       m_system(std::make_unique<SdlSystem>(!m_options.offscreen)) {}
 
-SdlBackend::~SdlBackend() {
-    shutdown();
-}
+SdlBackend::~SdlBackend() { shutdown(); }
 
 bool SdlBackend::start() {
     if (isStarted()) {
@@ -79,9 +77,7 @@ bool SdlBackend::start() {
     return true;
 }
 
-bool SdlBackend::isStarted() const {
-    return m_renderer != nullptr;
-}
+bool SdlBackend::isStarted() const { return m_renderer != nullptr; }
 
 void SdlBackend::shutdown() {
     m_system->setParentWindow(nullptr);
@@ -97,9 +93,7 @@ void SdlBackend::shutdown() {
     }
 }
 
-Size SdlBackend::frameSize() const {
-    return m_window->drawableSize();
-}
+Size SdlBackend::frameSize() const { return m_window->drawableSize(); }
 
 TextureHandle SdlBackend::createTexture(const std::string& path, const std::string& bytes) {
     if (!m_textures) {
@@ -159,13 +153,9 @@ void SdlBackend::present(const DrawList& drawList, const Viewport& viewport) {
     SDL_RenderPresent(m_window->renderer());
 }
 
-AudioEngine* SdlBackend::audioEngine() {
-    return m_audio.get();
-}
+AudioEngine* SdlBackend::audioEngine() { return m_audio.get(); }
 
-SystemServices* SdlBackend::systemServices() {
-    return m_system.get();
-}
+SystemServices* SdlBackend::systemServices() { return m_system.get(); }
 
 void SdlBackend::setTextInputActive(bool active) {
     m_textInput = active;
@@ -197,8 +187,6 @@ const RenderStats& SdlBackend::lastFrameStats() const {
     return m_renderer ? m_renderer->lastFrame() : none;
 }
 
-bool SdlBackend::saveScreenshot(const std::string& pngPath) const {
-    return m_window->savePng(pngPath);
-}
+bool SdlBackend::saveScreenshot(const std::string& pngPath) const { return m_window->savePng(pngPath); }
 
 }  // namespace engine

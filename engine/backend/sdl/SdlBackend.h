@@ -25,14 +25,14 @@ class SdlWindow;
 class TextureTable;
 
 struct SdlBackendOptions {
-    bool offscreen = false;             // draw into a picture with the software renderer, no display needed
-    Size windowSize;                    // window coordinates (pixels offscreen); zero: fitted to the screen
-    bool windowPositioned = false;      // open the window at windowPosition (when that is on a screen)
-    Vec2 windowPosition;                // window coordinates of the top-left corner
-    Size designSize{640.0f, 1136.0f};   // what the first window is fitted around (offscreen: its size)
+    bool offscreen = false;            // draw into a picture with the software renderer, no display needed
+    Size windowSize;                   // window coordinates (pixels offscreen); zero: fitted to the screen
+    bool windowPositioned = false;     // open the window at windowPosition (when that is on a screen)
+    Vec2 windowPosition;               // window coordinates of the top-left corner
+    Size designSize{640.0f, 1136.0f};  // what the first window is fitted around (offscreen: its size)
     std::string title = "Hullcraft";
-    bool audio = true;                  // open an audio device (offscreen: SDL's silent driver unless one is named)
-    int rasterThreads = -1;             // offscreen: helper threads for drawing quads; negative: as the machine allows
+    bool audio = true;       // open an audio device (offscreen: SDL's silent driver unless one is named)
+    int rasterThreads = -1;  // offscreen: helper threads for drawing quads; negative: as the machine allows
 };
 
 class SdlBackend final : public Backend {

@@ -131,12 +131,8 @@ void SdlRunLoop::handleEvent(const SDL_Event& event) {
         return;  // the recording's fingers and keys play, not the player's
     }
     switch (event.type) {
-        case SDL_QUIT:
-            quit();
-            break;
-        case SDL_WINDOWEVENT:
-            handleWindow(event);
-            break;
+        case SDL_QUIT: quit(); break;
+        case SDL_WINDOWEVENT: handleWindow(event); break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT && !m_fingerDown && !m_background) {
                 syncFrameSize();
@@ -155,12 +151,8 @@ void SdlRunLoop::handleEvent(const SDL_Event& event) {
                 touches.touchEnded(kMouseFinger, designPoint(event.button.x, event.button.y));
             }
             break;
-        case SDL_KEYDOWN:
-            handleKey(event);
-            break;
-        case SDL_TEXTEDITING:
-            m_composing = event.edit.text[0] != '\0';
-            break;
+        case SDL_KEYDOWN: handleKey(event); break;
+        case SDL_TEXTEDITING: m_composing = event.edit.text[0] != '\0'; break;
         case SDL_TEXTEDITING_EXT:
             m_composing = event.editExt.text != nullptr && event.editExt.text[0] != '\0';
             SDL_free(event.editExt.text);
@@ -179,8 +171,7 @@ void SdlRunLoop::handleEvent(const SDL_Event& event) {
             }
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -227,22 +218,13 @@ void SdlRunLoop::handleKey(const SDL_Event& event) {
 void SdlRunLoop::handleWindow(const SDL_Event& event) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:
-            enterBackground();
-            break;
+        case SDL_WINDOWEVENT_HIDDEN: enterBackground(); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-            enterForeground();
-            break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            syncFrameSize();
-            break;
-        case SDL_WINDOWEVENT_CLOSE:
-            quit();
-            break;
-        default:
-            break;
+        case SDL_WINDOWEVENT_MAXIMIZED: enterForeground(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: syncFrameSize(); break;
+        case SDL_WINDOWEVENT_CLOSE: quit(); break;
+        default: break;
     }
 }
 

@@ -17,13 +17,13 @@ class SdlBackend;
 
 // The host's entry points as the loop calls them; an unset one does the engine's own part only.
 struct SdlHostHooks {
-    std::function<void()> backKey;          // engine: the key dispatcher's back key
-    std::function<void()> enterBackground;  // engine: frame loop stopped, music paused
-    std::function<void()> enterForeground;  // engine: frame loop and music back
-    std::function<void()> terminate;        // the window closes or the game ends; the game saves here
+    std::function<void()> backKey;                  // engine: the key dispatcher's back key
+    std::function<void()> enterBackground;          // engine: frame loop stopped, music paused
+    std::function<void()> enterForeground;          // engine: frame loop and music back
+    std::function<void()> terminate;                // the window closes or the game ends; the game saves here
     std::function<void(int, int)> surfaceRestored;  // the drawing device was reset; drawable pixels
-    std::function<void()> firstFrameDrawn;  // once, after the first frame has been drawn
-    std::function<void(char)> letterKey;    // a to z pressed while no field has the keyboard
+    std::function<void()> firstFrameDrawn;          // once, after the first frame has been drawn
+    std::function<void(char)> letterKey;            // a to z pressed while no field has the keyboard
 };
 
 class SdlRunLoop {

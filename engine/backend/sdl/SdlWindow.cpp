@@ -13,9 +13,7 @@ namespace {
 constexpr float kScreenShare = 0.85f;  // of the usable screen height the first window takes
 }  // namespace
 
-SdlWindow::~SdlWindow() {
-    close();
-}
+SdlWindow::~SdlWindow() { close(); }
 
 Size SdlWindow::defaultWindowSize(const Size& designSize, float usableScreenHeight) {
     if (usableScreenHeight <= 0.0f || designSize.height <= 0.0f) {
@@ -55,8 +53,7 @@ bool SdlWindow::openWindow(const std::string& title, const Size& size, const Siz
     Size windowSize = size;
     if (windowSize.width <= 0.0f || windowSize.height <= 0.0f) {
         SDL_Rect usable{};
-        const float screenHeight =
-            SDL_GetDisplayUsableBounds(0, &usable) == 0 ? static_cast<float>(usable.h) : 0.0f;
+        const float screenHeight = SDL_GetDisplayUsableBounds(0, &usable) == 0 ? static_cast<float>(usable.h) : 0.0f;
         windowSize = defaultWindowSize(designSize, screenHeight);
     }
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
@@ -87,8 +84,8 @@ bool SdlWindow::openWindow(const std::string& title, const Size& size, const Siz
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(m_renderer, &info);
     const Size pixels = drawableSize();
-    Log::info("window %.0fx%.0f (%.0fx%.0f pixels), renderer %s%s", windowSize.width, windowSize.height,
-              pixels.width, pixels.height, info.name, (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 ? ", vsync" : "");
+    Log::info("window %.0fx%.0f (%.0fx%.0f pixels), renderer %s%s", windowSize.width, windowSize.height, pixels.width,
+              pixels.height, info.name, (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 ? ", vsync" : "");
     return true;
 }
 

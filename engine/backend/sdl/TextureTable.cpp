@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kCheckerCells = 4;  // per side
 constexpr int kCheckerCellPixels = 8;
-constexpr int kWhiteSide = 64;    // not one pixel: a stretched picture keeps source pixels under a narrow clip
+constexpr int kWhiteSide = 64;  // not one pixel: a stretched picture keeps source pixels under a narrow clip
 
 SDL_Surface* argbSurface(int width, int height) {
     return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -30,7 +30,7 @@ std::vector<uint32_t> premultipliedCopy(const SDL_Surface* argb) {
 bool isOpaque(const SDL_Surface* argb) {
     for (int y = 0; y < argb->h; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
-                                                             static_cast<ptrdiff_t>(y) * argb->pitch);
+                                                            static_cast<ptrdiff_t>(y) * argb->pitch);
         for (int x = 0; x < argb->w; ++x) {
             if ((row[x] >> 24) != 0xFF) {
                 return false;
@@ -81,7 +81,7 @@ SDL_Texture* TextureTable::upload(SDL_Surface* argb, bool linear, std::vector<ui
 }
 
 std::unique_ptr<TextureTable::Decoded> TextureTable::decode(const std::string& path, const std::string& bytes,
-                                                           bool keepPixels) {
+                                                            bool keepPixels) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* decoded = stream != nullptr ? IMG_Load_RW(stream, 1) : nullptr;
     if (decoded == nullptr) {

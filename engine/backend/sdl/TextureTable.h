@@ -24,7 +24,7 @@ class TextureTable {
 public:
     struct Entry {
         SDL_Texture* texture = nullptr;
-        int width = 0;   // pixels
+        int width = 0;  // pixels
         int height = 0;
         bool opaque = false;  // every pixel fully covers: drawn without blending when untinted
     };

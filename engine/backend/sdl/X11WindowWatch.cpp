@@ -52,9 +52,7 @@ unsigned long x11Window(SDL_Window* window, Display*& display) {
 
 }  // namespace
 
-X11WindowWatch::~X11WindowWatch() {
-    stop();
-}
+X11WindowWatch::~X11WindowWatch() { stop(); }
 
 void X11WindowWatch::watch(SDL_Window* window) {
 #ifdef HULLCRAFT_WATCH_X11

@@ -11,9 +11,7 @@ namespace {
 
 constexpr double kRate = WavWriter::kSampleRate;
 
-size_t toSample(double seconds) {
-    return static_cast<size_t>(std::max(0.0, std::round(seconds * kRate)));
-}
+size_t toSample(double seconds) { return static_cast<size_t>(std::max(0.0, std::round(seconds * kRate))); }
 
 // Noise through a one-pole low-pass whose cutoff follows `cutoff(t)` (t = 0..1 over the burst).
 template <typename Cutoff>
@@ -42,9 +40,7 @@ double SoundSynth::oscillator(Wave wave, double phase) {
     return 0;
 }
 
-double SoundSynth::midiToHz(double note) {
-    return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
-}
+double SoundSynth::midiToHz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
 
 void SoundSynth::tone(std::vector<float>& out, double at, double length, double f0, double f1, Wave wave, double volume,
                       double attack, double decay) {

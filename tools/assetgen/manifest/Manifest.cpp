@@ -25,9 +25,7 @@ int Attributes::getInt(const std::string& key, int fallback) const {
 namespace {
 
 // A text with its length in front, so no two different lists of texts describe alike.
-std::string field(const std::string& text) {
-    return std::to_string(text.size()) + ":" + text + ";";
-}
+std::string field(const std::string& text) { return std::to_string(text.size()) + ":" + text + ";"; }
 
 }  // namespace
 

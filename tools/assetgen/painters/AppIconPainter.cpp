@@ -7,9 +7,7 @@
 
 namespace assetgen {
 
-bool AppIconPainter::handles(const std::string& style) {
-    return style == "app_icon";
-}
+bool AppIconPainter::handles(const std::string& style) { return style == "app_icon"; }
 
 void AppIconPainter::paint(const Canvas& canvas, const SpriteSpec& sprite) {
     cairo_t* cr = canvas.cr();

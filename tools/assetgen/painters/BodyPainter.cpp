@@ -58,9 +58,7 @@ void cracks(const Canvas& c, const Disc& d, Rng& rng, int count, const Color& gl
     cairo_new_path(cr);
 }
 
-Disc disc(double x, double y, double w, double h, double margin = 0.82) {
-    return K::fit(x, y, w, h, margin);
-}
+Disc disc(double x, double y, double w, double h, double margin = 0.82) { return K::fit(x, y, w, h, margin); }
 
 void earth(const Canvas& c, double x, double y, double w, double h, Rng& rng) {
     Disc d = disc(x, y, w, h);
@@ -432,9 +430,7 @@ const Body* find(const std::string& subject) {
 
 }  // namespace
 
-bool BodyPainter::knows(const std::string& subject) {
-    return find(subject) != nullptr;
-}
+bool BodyPainter::knows(const std::string& subject) { return find(subject) != nullptr; }
 
 std::vector<std::string> BodyPainter::subjects() {
     std::vector<std::string> out;

@@ -33,9 +33,7 @@ std::string Canvas::encodePng() const {
     return bytes;
 }
 
-void Canvas::setColor(const Color& c) const {
-    cairo_set_source_rgba(m_cr, c.r, c.g, c.b, c.a);
-}
+void Canvas::setColor(const Color& c) const { cairo_set_source_rgba(m_cr, c.r, c.g, c.b, c.a); }
 
 void Canvas::roundedRect(double x, double y, double w, double h, double radius) const {
     double r = std::max(0.0, std::min(radius, std::min(w, h) / 2.0));

@@ -299,9 +299,7 @@ const Material* find(const std::string& subject) {
 
 }  // namespace
 
-bool MaterialPainter::knows(const std::string& subject) {
-    return find(subject) != nullptr;
-}
+bool MaterialPainter::knows(const std::string& subject) { return find(subject) != nullptr; }
 
 std::vector<std::string> MaterialPainter::subjects() {
     std::vector<std::string> out;

@@ -262,9 +262,7 @@ const Place* find(const std::string& subject) {
 
 }  // namespace
 
-bool PlacePainter::knows(const std::string& subject) {
-    return find(subject) != nullptr;
-}
+bool PlacePainter::knows(const std::string& subject) { return find(subject) != nullptr; }
 
 std::vector<std::string> PlacePainter::subjects() {
     std::vector<std::string> out;

@@ -64,9 +64,7 @@ void RigPartPainter::cargoCrate(const Canvas& c, double x, double y, double s, c
     cairo_stroke(cr);
 }
 
-void RigPartPainter::flameGlow(const Canvas& c) {
-    c.radialGlow(90, 90, 90, Color::rgb(255, 120, 30, 0.55));
-}
+void RigPartPainter::flameGlow(const Canvas& c) { c.radialGlow(90, 90, 90, Color::rgb(255, 120, 30, 0.55)); }
 
 void RigPartPainter::flameRing(const Canvas& c, double radius, int tips, const Color& col) {
     cairo_t* cr = c.cr();

@@ -198,9 +198,7 @@ void ufoHunter(const Canvas& c, double w, double h, Rng&) {
     cairo_new_path(cr);
 }
 
-void eventHorizon(const Canvas& c, double w, double h, Rng&) {
-    UnitPainter::blackHole(c, 0, 0, w, h);
-}
+void eventHorizon(const Canvas& c, double w, double h, Rng&) { UnitPainter::blackHole(c, 0, 0, w, h); }
 
 using SecretFn = void (*)(const Canvas&, double, double, Rng&);
 struct Secret {
@@ -222,9 +220,7 @@ const Secret* find(const std::string& subject) {
 
 }  // namespace
 
-bool SecretPainter::knows(const std::string& subject) {
-    return find(subject) != nullptr;
-}
+bool SecretPainter::knows(const std::string& subject) { return find(subject) != nullptr; }
 
 std::vector<std::string> SecretPainter::subjects() {
     std::vector<std::string> out;

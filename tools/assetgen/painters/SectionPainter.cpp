@@ -259,18 +259,12 @@ void world(const Canvas& c, double w, double h, const char* subject, const std::
 void haloOfNyx(const Canvas& c, double w, double h, Rng&, const std::string& seed) {
     world(c, w, h, "halo_moon", seed);
 }
-void stormglass(const Canvas& c, double w, double h, Rng&, const std::string& seed) {
-    world(c, w, h, "storm", seed);
-}
-void sirenReach(const Canvas& c, double w, double h, Rng&, const std::string& seed) {
-    world(c, w, h, "siren", seed);
-}
+void stormglass(const Canvas& c, double w, double h, Rng&, const std::string& seed) { world(c, w, h, "storm", seed); }
+void sirenReach(const Canvas& c, double w, double h, Rng&, const std::string& seed) { world(c, w, h, "siren", seed); }
 void violetExpanse(const Canvas& c, double w, double h, Rng&, const std::string& seed) {
     world(c, w, h, "violet", seed);
 }
-void redFrontier(const Canvas& c, double w, double h, Rng&, const std::string& seed) {
-    world(c, w, h, "mars", seed);
-}
+void redFrontier(const Canvas& c, double w, double h, Rng&, const std::string& seed) { world(c, w, h, "mars", seed); }
 
 void orionsWake(const Canvas& c, double w, double h, Rng& rng, const std::string&) {
     // Close enough to touch: the great nebula under Orion's belt with its young stars bright inside

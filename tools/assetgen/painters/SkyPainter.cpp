@@ -109,21 +109,13 @@ void stratosphere(const Sky& s) {
     streaks(s, 16, 0.2, 0.5, M_PI * 0.02, Color::rgb(200, 225, 255, 0.18));
 }
 
-void meteorVeil(const Sky& s) {
-    streaks(s, 18, 0.08, 0.22, M_PI * 0.3, Color::rgb(255, 210, 140, 0.75));
-}
+void meteorVeil(const Sky& s) { streaks(s, 18, 0.08, 0.22, M_PI * 0.3, Color::rgb(255, 210, 140, 0.75)); }
 
-void karmanLine(const Sky& s) {
-    curtains(s, 8, Color::rgb(60, 255, 170), Color::rgb(170, 90, 255), 0.1);
-}
+void karmanLine(const Sky& s) { curtains(s, 8, Color::rgb(60, 255, 170), Color::rgb(170, 90, 255), 0.1); }
 
-void lowOrbit(const Sky& s) {
-    sparkles(s, 10, 2, 4, Color::rgb(255, 200, 120, 0.8));
-}
+void lowOrbit(const Sky& s) { sparkles(s, 10, 2, 4, Color::rgb(255, 200, 120, 0.8)); }
 
-void silentRim(const Sky& s) {
-    sparkles(s, 14, 3, 7, Color::rgb(220, 235, 255, 0.9));
-}
+void silentRim(const Sky& s) { sparkles(s, 14, 3, 7, Color::rgb(220, 235, 255, 0.9)); }
 
 void vanAllen(const Sky& s) {
     cairo_t* cr = s.c.cr();

@@ -39,9 +39,7 @@ void StarfieldPainter::paint(const Canvas& canvas, const SpriteSpec& sprite) {
     if (sprite.style == "starfield") SkyPainter::paint(canvas, sprite.attrs.get("subject"), sprite.name);
 }
 
-std::vector<std::string> StarfieldPainter::subjects() {
-    return SkyPainter::subjects();
-}
+std::vector<std::string> StarfieldPainter::subjects() { return SkyPainter::subjects(); }
 
 void StarfieldPainter::starfield(const Canvas& canvas, const std::string& seed, int band) {
     cairo_t* cr = canvas.cr();

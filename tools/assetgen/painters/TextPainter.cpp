@@ -24,9 +24,7 @@ bool isJapanese(unsigned cp) {
     return (cp >= 0x3040 && cp <= 0x30FF) || (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0xFF00 && cp <= 0xFFEF);
 }
 // Letters a line may break after; Korean keeps its words whole, Japanese breaks between letters.
-bool isWide(unsigned cp) {
-    return isJapanese(cp) || (cp >= 0x3000 && cp <= 0x303F);
-}
+bool isWide(unsigned cp) { return isJapanese(cp) || (cp >= 0x3000 && cp <= 0x303F); }
 
 void selectFont(cairo_t* cr, const std::string& text, const TextStyle& style, double size) {
     std::string family = TextPainter::familyFor(text, style.lang);

@@ -15,12 +15,8 @@ double rounded(double v, double scale) {
     return r == 0.0 ? 0.0 : r;  // no "-0"
 }
 
-double round2(double v) {
-    return rounded(v, 100.0);
-}
-double round4(double v) {
-    return rounded(v, 10000.0);
-}
+double round2(double v) { return rounded(v, 100.0); }
+double round4(double v) { return rounded(v, 10000.0); }
 
 // Parents before their children, otherwise in the rig's order, so a loader can resolve each
 // parent as it reads.

@@ -2,9 +2,7 @@
 
 namespace assetgen {
 
-std::string FontPattern::fileFor(const std::string& path) {
-    return path + ".fcpattern";
-}
+std::string FontPattern::fileFor(const std::string& path) { return path + ".fcpattern"; }
 
 std::string FontPattern::text(const std::string& family, const std::string& weight) {
     // Fontconfig's name syntax: a family, then properties; '-', ':' and ',' in names are escaped.

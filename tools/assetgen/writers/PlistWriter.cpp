@@ -11,9 +11,7 @@ PlistWriter::PlistWriter() {
         "<plist version=\"1.0\">\n";
 }
 
-void PlistWriter::indent() {
-    m_text.append(static_cast<size_t>(m_depth) * 2, ' ');
-}
+void PlistWriter::indent() { m_text.append(static_cast<size_t>(m_depth) * 2, ' '); }
 
 void PlistWriter::beginDict() {
     indent();
