@@ -29,7 +29,7 @@ constexpr float kHiddenFrom = 0.9f;    // more than this: the whole text is unde
 
 struct Placed {
     Rect node;     // the text's picture in node points
-    Rect world;    // ... and in design points
+    Rect world;    // ... and in layout points
     float scale;   // window pixels per node point
     Size drawn;    // the picture's size in node points
     bool cutWide;  // runs out of its box sideways

@@ -17,7 +17,7 @@ namespace gallery {
 struct LayoutFinding {
     std::string kind;  // "box", "screen", "frame", "covered", "on-button", "small"
     std::string text;
-    engine::Rect label;  // design points, where the text is drawn
+    engine::Rect label;  // layout points, where the text is drawn
     engine::Rect other;  // its box, the screen, the frame or the cover
     std::string detail;
 };
@@ -35,7 +35,7 @@ public:
 
     LayoutInspector(Measure measure, Opacity opacity) : m_measure(std::move(measure)), m_opacity(std::move(opacity)) {}
 
-    // `scale`: window points per design point.
+    // `scale`: window points per layout point.
     std::vector<LayoutFinding> inspect(const engine::DrawList& frame, const engine::Size& screen, float scale) const;
 
 private:
