@@ -11,7 +11,8 @@ for tool in Xvfb xdotool; do
 done
 rm -rf "$work"
 mkdir -p "$work/home"
-export HOME="$work/home" XDG_DATA_HOME="$work/home/data" SDL_AUDIODRIVER=dummy
+mkdir -p -m 700 "$work/runtime"
+export HOME="$work/home" XDG_DATA_HOME="$work/home/data" XDG_RUNTIME_DIR="$work/runtime" SDL_AUDIODRIVER=dummy
 unset WAYLAND_DISPLAY
 
 # A server of its own on the first free display number.
@@ -30,7 +31,8 @@ export DISPLAY=":$(head -n1 "$work/display")"
 start() {
   "$game" --verbose "$@" >"$work/game.log" 2>&1 &
   pid=$!
-  for _ in $(seq 200); do
+  # A sanitizer build opening a GL window beside the rest of the test run can take many seconds.
+  for _ in $(seq 600); do
     window=$(xdotool search --onlyvisible --pid "$pid" --name Hullcraft 2>/dev/null | head -n1)
     [ -n "$window" ] && return 0
     kill -0 "$pid" 2>/dev/null || break
