@@ -18,22 +18,95 @@ bool SdlAudio::open() {
     if (m_open) {
         return true;
     }
+    if (m_opener != nullptr) {
+        return waitUntilSettled();
+    }
+    std::string why;
+    const bool opened = openDevice(why);
+    adopt(opened, why);
+    return opened;
+}
+
+void SdlAudio::openInBackground() {
+    if (m_open || m_opener != nullptr) {
+        return;
+    }
+    m_openerDone.store(false);
+    m_opener = SDL_CreateThread(
+        [](void* self) -> int {
+            auto* audio = static_cast<SdlAudio*>(self);
+            audio->m_openerResult = openDevice(audio->m_openerWhy);
+            audio->m_openerDone.store(true, std::memory_order_release);
+            return 0;
+        },
+        "audio-open", this);
+    if (m_opener == nullptr) {
+        open();
+    }
+}
+
+void SdlAudio::joinOpener() {
+    SDL_WaitThread(m_opener, nullptr);
+    m_opener = nullptr;
+}
+
+bool SdlAudio::settle() {
+    if (m_opener != nullptr && m_openerDone.load(std::memory_order_acquire)) {
+        joinOpener();
+        adopt(m_openerResult, m_openerWhy);
+    }
+    return m_open;
+}
+
+bool SdlAudio::waitUntilSettled() {
+    if (m_opener != nullptr) {
+        joinOpener();
+        adopt(m_openerResult, m_openerWhy);
+    }
+    return m_open;
+}
+
+bool SdlAudio::openDevice(std::string& why) {
     AlsaQuiet::silence();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        noDevice(SDL_GetError());
+        why = SDL_GetError();
         return false;
     }
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-        noDevice(Mix_GetError());
+        why = Mix_GetError();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     Mix_AllocateChannels(kChannels);
+    return true;
+}
+
+void SdlAudio::adopt(bool opened, const std::string& why) {
+    std::vector<std::string> music = std::move(m_laterMusic);
+    std::vector<std::string> effects = std::move(m_laterEffects);
+    m_laterMusic.clear();
+    m_laterEffects.clear();
+    if (!opened) {
+        noDevice(why.c_str());
+        return;
+    }
     m_open = true;
     Log::info("audio on %s", SDL_GetCurrentAudioDriver() != nullptr ? SDL_GetCurrentAudioDriver() : "?");
-    return true;
+    for (const std::string& path : music) {
+        this->music(path);
+    }
+    for (const std::string& path : effects) {
+        effect(path);
+    }
+    if (!m_current.empty()) {
+        const bool paused = m_paused;
+        playMusic(std::string(m_current), m_currentLoops);
+        if (paused) {
+            pauseMusic();
+        }
+    }
 }
 
 void SdlAudio::noDevice(const char* why) {
@@ -42,6 +115,14 @@ void SdlAudio::noDevice(const char* why) {
 }
 
 void SdlAudio::close() {
+    if (m_opener != nullptr) {
+        joinOpener();
+        if (m_openerResult) {
+            m_open = true;  // opened, so it is closed below
+        }
+    }
+    m_laterMusic.clear();
+    m_laterEffects.clear();
     if (!m_open) {
         return;
     }
@@ -122,11 +203,14 @@ Mix_Chunk* SdlAudio::effect(const std::string& path) {
 void SdlAudio::preloadMusic(const std::string& path) {
     if (m_open) {
         music(path);
+    } else if (m_opener != nullptr) {
+        m_laterMusic.push_back(path);
     }
 }
 
 void SdlAudio::playMusic(const std::string& path, bool loop) {
     m_current = path;
+    m_currentLoops = loop;
     m_paused = false;
     if (!m_open) {
         return;
@@ -189,6 +273,8 @@ bool SdlAudio::isMusicPlaying() const {
 void SdlAudio::preloadEffect(const std::string& path) {
     if (m_open) {
         effect(path);
+    } else if (m_opener != nullptr) {
+        m_laterEffects.push_back(path);
     }
 }
 

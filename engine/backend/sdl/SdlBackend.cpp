@@ -72,7 +72,11 @@ bool SdlBackend::start() {
             // Offscreen runs decode and mix every sound but make no noise, unless a driver is named.
             SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_DEFAULT);
         }
-        m_audio->open();
+        if (m_options.offscreen) {
+            m_audio->open();
+        } else {
+            m_audio->openInBackground();
+        }
     }
     return true;
 }
@@ -149,6 +153,7 @@ void SdlBackend::present(const DrawList& drawList, const Viewport& viewport) {
     if (!m_renderer) {
         return;
     }
+    m_audio->settle();
     m_renderer->draw(drawList, viewport);
     SDL_RenderPresent(m_window->renderer());
 }

@@ -61,6 +61,28 @@ TEST_F(SdlAudioTest, MusicNamedMp3HoldingWavPlaysPausesResumesAndStops) {
     EXPECT_TRUE(m_warnings.lines.empty());
 }
 
+// The window's game opens the device in the background; what was asked meanwhile takes effect then.
+TEST_F(SdlAudioTest, WhatIsAskedWhileTheDeviceOpensInTheBackgroundTakesEffectOnceItIs) {
+    m_audio.openInBackground();
+    m_audio.preloadEffect("sounds/success.mp3");
+    m_audio.playMusic("sounds/mainbgsound.mp3", true);
+    m_audio.pauseMusic();
+    EXPECT_FALSE(m_audio.isMusicPlaying());
+    ASSERT_TRUE(m_audio.waitUntilSettled());
+    EXPECT_EQ(m_audio.loadedEffectCount(), 1u) << "the preload asked for meanwhile";
+    EXPECT_FALSE(m_audio.isMusicPlaying()) << "still paused, as asked";
+    m_audio.resumeMusic();
+    EXPECT_TRUE(m_audio.isMusicPlaying()) << "the music asked for meanwhile";
+    EXPECT_TRUE(m_audio.settle());
+}
+
+TEST_F(SdlAudioTest, ClosingWhileTheDeviceOpensWaitsForItAndLeavesNothingOpen) {
+    m_audio.openInBackground();
+    m_audio.playMusic("sounds/mainbgsound.mp3", true);
+    m_audio.close();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+}
+
 TEST_F(SdlAudioTest, EffectsByContentWhateverTheirExtension) {
     ASSERT_TRUE(m_audio.open());
     m_audio.preloadEffect("sounds/success.mp3");
