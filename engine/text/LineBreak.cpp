@@ -44,6 +44,16 @@ bool mayBreakAt(const std::vector<Glyph>& glyphs, size_t k) {
     return isSpace(after) || isSpace(before) || LineBreak::isIdeographic(before) || LineBreak::isIdeographic(after);
 }
 
+// Kanji, which run together into one word ("暗黒星"): a line should not end inside such a run.
+bool isKanji(char32_t cp) {
+    return (cp >= 0x3400 && cp <= 0x4DBF) || (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+           cp == U'々';
+}
+
+bool insideKanjiRun(const std::vector<Glyph>& glyphs, size_t k) {
+    return k > 0 && k < glyphs.size() && isKanji(glyphs[k - 1].codePoint) && isKanji(glyphs[k].codePoint);
+}
+
 // The last place at or before `end` (and after `start` + 1) where the line from `start` may end, a
 // closing mark taking the character in front of it along; `fallback` when there is none.
 size_t lastBreak(const std::vector<Glyph>& glyphs, size_t start, size_t end, size_t fallback) {
@@ -58,6 +68,24 @@ size_t lastBreak(const std::vector<Glyph>& glyphs, size_t start, size_t end, siz
         --cut;
     }
     return cut;
+}
+
+// A cut inside a run of kanji moves back to where the run begins, when the line keeps at least
+// two thirds of the box; a run too long for that is cut where it is.
+size_t keepKanjiTogether(const std::vector<Glyph>& glyphs, size_t start, size_t cut, int width,
+                         const LineBreak::Measure& measure) {
+    if (!insideKanjiRun(glyphs, cut)) {
+        return cut;
+    }
+    size_t runStart = cut;
+    while (runStart > start + 1 && insideKanjiRun(glyphs, runStart)) {
+        --runStart;
+    }
+    const size_t earlier = lastBreak(glyphs, start, runStart, runStart);
+    if (earlier <= start || insideKanjiRun(glyphs, earlier) || measure(join(glyphs, start, earlier)) * 3 < width * 2) {
+        return cut;
+    }
+    return earlier;
 }
 
 // Characters from `from` on that are not spaces or closing marks: "ら。" has one.
@@ -81,7 +109,7 @@ void wrapParagraph(const std::vector<Glyph>& glyphs, int width, const LineBreak:
         }
         if (end < glyphs.size()) {
             // No place to break: the run is cut where it is full.
-            end = lastBreak(glyphs, start, end, end);
+            end = keepKanjiTogether(glyphs, start, lastBreak(glyphs, start, end, end), width, measure);
             // A last line of one character ("ら。") reads as a stray: it takes one more along,
             // when the line it leaves keeps two and the last line still fits.
             if (end < glyphs.size() && bodyCharacters(glyphs, end) < 2 &&

@@ -46,6 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"LastLineStaysWhenNothingIsLeftAbove", "金色だ。", 2, "金色\nだ。"},
         Case{"LastLineStaysInANarrowBox", "金色の空に金色の風にら。", 2,
              "金色\nの空\nに金\n色の\n風に\nら。"},
+        // "暗黒星" is one word: the line ends before it rather than inside it.
+        Case{"KanjiCompoundStaysTogether", "カーマンラインで、暗黒星が", 10, "カーマンラインで、\n暗黒星が"},
+        Case{"KanjiCompoundTooLongIsCut", "あ暗黒星雲団が", 4, "あ暗黒星\n雲団が"},
         Case{"SmallKanaNeverStartsALine", "アイテムゲット", 5, "アイテム\nゲット"},
         Case{"KeepsItsOwnLineBreaks", "船長……\nやったね。", 20, "船長……\nやったね。"},
         Case{"SpacesBreakAndAreDropped", "ワープ 10回", 4, "ワープ\n10回"},
