@@ -437,6 +437,7 @@ TEST_F(StoreSafetyTest, ASecondRunningCopyOfTheSaveIsRefusedAndWritesNothing) {
     KeyValueStore first;
     ASSERT_TRUE(first.open(m_path));
     first.setDouble("money", 1000.0);
+    ASSERT_TRUE(first.flush());  // no thread of the store is inside SQLite as the child forks
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -901,32 +902,38 @@ TEST_F(StoreSafetyTest, RedoLogOfAnotherSaveIsSetAsideAndNeverReplayed) {
 // by a copy that only reads (an export of a save in use).
 TEST_F(StoreSafetyTest, ASaveInUseIsReadWithTheSetsStillInItsLog) {
     fill(0, 3);
-    KeyValueStore first;
-    ASSERT_TRUE(first.open(m_path));
-    ASSERT_TRUE(first.flush());
-    {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        alarm(20);
+        KeyValueStore first;
+        if (!first.open(m_path) || !first.flush()) _exit(2);
         const FileHolder holder(m_path);
-        ASSERT_TRUE(holder.held());
+        if (!holder.held()) _exit(3);
         first.setDouble("money", 77.0);
         first.setString(key(1), "changed");
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            alarm(20);
-            KeyValueStore second;
-            if (second.open(m_path) || !second.health().inUseElsewhere) _exit(3);
-            _exit(second.getDouble("money") == 77.0 && second.getString(key(1)) == "changed" &&
-                          second.getString(key(2)) == value(2)
-                      ? 0
-                      : 4);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "3: not read-only, 4: the log's values not read";
+        const char done = 1;
+        if (write(ready[1], &done, 1) != 1) _exit(4);
+        pause();
+        _exit(0);
     }
-    EXPECT_TRUE(first.flush());
-    first.close();
+    close(ready[1]);
+    char done = 0;
+    const bool held = read(ready[0], &done, 1) == 1;
+    close(ready[0]);
+    KeyValueStore second;
+    const bool opened = second.open(m_path);
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(held) << "the running copy did not get going, status " << status;
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(second.health().inUseElsewhere);
+    EXPECT_EQ(second.getDouble("money"), 77.0);
+    EXPECT_EQ(second.getString(key(1)), "changed");
+    EXPECT_EQ(second.getString(key(2)), value(2));
 }
 
 // A damaged file whose latest sets never left the log: the rebuilt store has them over what was
