@@ -686,7 +686,7 @@ void KeyValueStore::shutDown(bool quiet) {
             keys.size(), m_path.c_str(), StoreRedoLog::pathOf(m_path).c_str());
     }
     if (!quiet) {
-        checkpoint();
+        foldJournal();
     }
     if (waiting.empty() && m_pending.empty()) {
         // The file holds every record, durably: the next open starts a new log.
@@ -703,6 +703,10 @@ void KeyValueStore::checkpoint() {
     }
     commitPending(true);
     m_writer.drain();
+    foldJournal();
+}
+
+void KeyValueStore::foldJournal() {
     std::lock_guard<std::mutex> connection(m_dbMutex);
     // The worker's pass, and the record it keeps, end first.
     std::lock_guard<std::mutex> gate(m_checkpointer.gate());

@@ -234,6 +234,7 @@ private:
     void deleteRow(const std::string& key);
     void closeDb(bool quiet);
     void shutDown(bool quiet);
+    void foldJournal();
 
     StoreValues m_values;
     std::vector<std::string> m_knownKeys;
