@@ -699,6 +699,12 @@ TEST_F(StoreSafetyTest, ValuesStillUnwrittenAtCloseAreSaid) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), kFine);
+    // The redo log took them though the store file did not: the next start writes them.
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(m_path));
+    int missing = 0;
+    for (int i = 100; i < 110; ++i) missing += store.getString(key(i)) == value(i) ? 0 : 1;
+    EXPECT_EQ(missing, 0);
 }
 
 // A kill between the commit that starts a journal afresh and the record of its header: the next
