@@ -660,7 +660,7 @@ void KeyValueStore::shutDown(bool quiet) {
     }
     commitPending(true);
     m_writer.drain();
-    const std::vector<StoreWriter::Queued> waiting = m_writer.takeWaiting();
+    const std::string waiting = m_writer.takeWaiting();
     if (quiet) {
         // Nothing is said (the log may be gone), but the file is left as close() leaves it.
     } else if (!m_pending.empty()) {
@@ -674,9 +674,7 @@ void KeyValueStore::shutDown(bool quiet) {
     }
     if (!waiting.empty() && !quiet) {
         std::unordered_set<std::string> keys;
-        StoreRedoRecord::Record record;
-        for (const StoreWriter::Queued& queued : waiting) {
-            StoreRedoRecord::decode(queued.bytes, record);
+        for (const StoreRedoRecord::Record& record : StoreRedoRecord::readChain(waiting).records) {
             for (const auto& entry : record.values)
                 keys.insert(entry.first);
         }
@@ -832,7 +830,7 @@ void KeyValueStore::startLog() {
         m_logEnd = chain.end;
         for (size_t i : pending) {
             const size_t end = i + 1 < chain.starts.size() ? chain.starts[i + 1] : chain.end;
-            m_replay.push_back({bytes.substr(chain.starts[i], end - chain.starts[i]), chain.records[i].position});
+            m_replay.append(bytes, chain.starts[i], end - chain.starts[i]);
         }
         return;
     }
@@ -945,28 +943,31 @@ void KeyValueStore::layLog(const StoreRedoLog::Mark* mark, StoreValues& values) 
 }
 
 void KeyValueStore::startWriter(StoreRedoRecord::Position applied) {
-    m_writer.start([this](const std::vector<StoreWriter::Queued>& batch) { return applyBatch(batch); }, applied);
-    for (StoreWriter::Queued& queued : m_replay) {
-        m_writer.push(std::move(queued.bytes), queued.position);
+    m_writer.start([this](std::string_view records,
+                          StoreRedoRecord::Position upTo) { return applyBatch(records, upTo); },
+                   applied);
+    if (!m_replay.empty()) {
+        m_writer.push(m_replay, m_logged);
     }
     m_replay.clear();
 }
 
 // On the writer thread: the batch, the latest value of each key, in one transaction with the mark.
-bool KeyValueStore::applyBatch(const std::vector<StoreWriter::Queued>& batch) {
+bool KeyValueStore::applyBatch(std::string_view records, StoreRedoRecord::Position upTo) {
     StoreValues latest;
     StoreRedoRecord::Record record;
-    for (const StoreWriter::Queued& queued : batch) {
-        StoreRedoRecord::decode(queued.bytes, record);
+    for (size_t size = 0; !records.empty(); records.remove_prefix(size)) {
+        size = StoreRedoRecord::decode(records, record);
+        if (size == 0) break;  // never: the game thread wrote them
         for (auto& [key, value] : record.values)
             latest.insert_or_assign(std::move(key), std::move(value));
     }
     std::lock_guard<std::mutex> connection(m_dbMutex);
-    bool written = writeValues(latest, batch.back().position);
+    bool written = writeValues(latest, upTo);
     if (!written && (m_lastError & 0xff) == SQLITE_FULL && m_backups.trim(1) > 0) {
         // The game itself matters more than its older backups; the newest one stays.
         Log::warning("store: the disk is full; older backups of %s were removed to make room", m_path.c_str());
-        written = writeValues(latest, batch.back().position);
+        written = writeValues(latest, upTo);
     }
     if (!written) {
         // Once the journal is folded in, the next try writes it again from its start.
@@ -1033,8 +1034,7 @@ bool KeyValueStore::logPending() {
     m_logged = next;
     m_logEnd = at + m_record.size();
     reachStep("logged");
-    m_writer.push(std::move(m_record), next);
-    m_record = std::string();
+    m_writer.push(m_record, next);
     return true;
 }
 

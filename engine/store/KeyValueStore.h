@@ -207,7 +207,7 @@ private:
     bool writeRow(const std::string& key, const Value& value);
     bool writeAll(const StoreValues& values, bool replace);
     bool writeValues(const StoreValues& values, StoreRedoRecord::Position upTo);
-    bool applyBatch(const std::vector<StoreWriter::Queued>& batch);
+    bool applyBatch(std::string_view records, StoreRedoRecord::Position upTo);
     bool logPending();
     void commitPending(bool force = false);
     void startLog();
@@ -269,8 +269,8 @@ private:
     StoreRedoRecord::Position m_logged;  // the latest record written to the log
     uint64_t m_logEnd = 0;               // bytes of the log's current generation
     bool m_logClaimed = false;           // the log's records went into a rebuilt store
-    std::string m_record;
-    std::vector<StoreWriter::Queued> m_replay;  // records open() could not apply, for the writer
+    std::string m_record;                // the record being built, its buffer kept from one commit to the next
+    std::string m_replay;                // records open() could not apply, for the writer
     sqlite3_stmt* m_markUpdate = nullptr;
     // Held by whoever uses the connection: the writer thread, or the game thread once it has
     // drained the writer (checkpoint, backup, replaceAll, close).

@@ -1,6 +1,5 @@
 #include "engine/store/StoreWriter.h"
 
-#include <iterator>
 #include <utility>
 
 namespace engine {
@@ -16,6 +15,7 @@ void StoreWriter::start(Apply apply, StoreRedoRecord::Position applied) {
     stop();
     m_apply = std::move(apply);
     m_applied = applied;
+    m_queuedUpTo = applied;
     m_stopping = false;
     m_failing = false;
     m_retryNow = false;
@@ -34,10 +34,11 @@ void StoreWriter::stop() {
     m_thread.join();
 }
 
-void StoreWriter::push(std::string bytes, StoreRedoRecord::Position position) {
+void StoreWriter::push(std::string_view records, StoreRedoRecord::Position upTo) {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_queue.push_back({std::move(bytes), position});
+        m_queue.append(records);
+        m_queuedUpTo = upTo;
     }
     m_wake.notify_one();
 }
@@ -66,19 +67,12 @@ bool StoreWriter::failing() const {
     return m_failing;
 }
 
-std::vector<StoreWriter::Queued> StoreWriter::waiting() const {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    std::vector<Queued> all(m_inFlight);
-    all.insert(all.end(), m_queue.begin(), m_queue.end());
-    return all;
-}
-
-std::vector<StoreWriter::Queued> StoreWriter::takeWaiting() {
+std::string StoreWriter::takeWaiting() {
     stop();
     std::lock_guard<std::mutex> lock(m_mutex);
-    std::vector<Queued> all = std::move(m_inFlight);
+    std::string all = std::move(m_inFlight);
+    all += m_queue;
     m_inFlight.clear();
-    all.insert(all.end(), std::make_move_iterator(m_queue.begin()), std::make_move_iterator(m_queue.end()));
     m_queue.clear();
     m_failing = false;
     return all;
@@ -102,25 +96,26 @@ void StoreWriter::run() {
             break;
         }
         m_retryNow = false;
-        m_inFlight.assign(std::make_move_iterator(m_queue.begin()), std::make_move_iterator(m_queue.end()));
-        m_queue.clear();
+        // The two buffers trade places: the queue goes on in the one the last batch emptied.
+        m_inFlight.swap(m_queue);
+        const StoreRedoRecord::Position upTo = m_queuedUpTo;
         ++m_begun;
         lock.unlock();
         // Only this thread changes the batch while it is out of the queue; the others only read it.
-        const bool applied = m_apply(m_inFlight);
+        const bool applied = m_apply(m_inFlight, upTo);
         lock.lock();
         ++m_finished;
         if (applied) {
-            m_applied = m_inFlight.back().position;
-            m_inFlight.clear();
+            m_applied = upTo;
             m_failing = false;
         } else {
-            m_queue.insert(m_queue.begin(), std::make_move_iterator(m_inFlight.begin()),
-                           std::make_move_iterator(m_inFlight.end()));
-            m_inFlight.clear();
+            // Rare (the disk refuses): the batch goes back in front of what came meanwhile.
+            m_inFlight += m_queue;
+            m_inFlight.swap(m_queue);
             m_failing = true;
             m_retryAt = std::chrono::steady_clock::now() + kRetryEvery;
         }
+        m_inFlight.clear();
         m_done.notify_all();
     }
 }

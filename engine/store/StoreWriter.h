@@ -1,18 +1,19 @@
 // The store's writer thread: takes the records the game thread has put in the redo log and has
 // them applied to the store file, all that are waiting in one go, so the game thread never waits
 // for SQLite or the disk. A batch that cannot be applied (a full disk, a file held by another
-// program) stays queued, in order, and is tried again at most every quarter second.
+// program) stays queued, in order, and is tried again at most every quarter second. Records wait
+// as their bytes one after another in one buffer that is reused, so handing one over allocates
+// nothing once the buffer has grown (and no thread frees what another allocated while it works).
 #pragma once
 
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
-#include <vector>
 
 #include "engine/store/StoreRedoRecord.h"
 
@@ -20,13 +21,9 @@ namespace engine {
 
 class StoreWriter {
 public:
-    struct Queued {
-        std::string bytes;  // the record as it stands in the log
-        StoreRedoRecord::Position position;
-    };
-    // Applies a batch of records, oldest first, in one transaction; true when it is in the file.
-    // Runs on the writer thread.
-    using Apply = std::function<bool(const std::vector<Queued>& batch)>;
+    // Applies records (their bytes one after another, oldest first), the newest at `upTo`, in
+    // one transaction; true when they are in the file. Runs on the writer thread.
+    using Apply = std::function<bool(std::string_view records, StoreRedoRecord::Position upTo)>;
 
     StoreWriter() = default;
     ~StoreWriter() { stop(); }
@@ -37,7 +34,8 @@ public:
     void start(Apply apply, StoreRedoRecord::Position applied);
     // Ends the thread after the batch under way; what is not applied stays queued.
     void stop();
-    void push(std::string bytes, StoreRedoRecord::Position position);
+    // Queues records (whole ones, one after another) whose newest is at `upTo`.
+    void push(std::string_view records, StoreRedoRecord::Position upTo);
 
     // Waits until every queued record is applied, or an attempt begun after this call has failed
     // (it is tried at once, not after the usual pause). True when everything is applied.
@@ -46,10 +44,8 @@ public:
     bool caughtUp(StoreRedoRecord::Position logged) const;
     // The latest attempt failed: records wait in the log for the next.
     bool failing() const;
-    // Records not yet applied, oldest first.
-    std::vector<Queued> waiting() const;
-    // Gives the records the thread does not run for (it was stopped, or never started).
-    std::vector<Queued> takeWaiting();
+    // Stops the thread and gives the records it has not applied, oldest first.
+    std::string takeWaiting();
 
 private:
     void run();
@@ -59,8 +55,9 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_done;
-    std::deque<Queued> m_queue;
-    std::vector<Queued> m_inFlight;  // the batch being applied; back to the queue's front on failure
+    std::string m_queue;     // records waiting
+    std::string m_inFlight;  // the batch being applied; back to the queue's front on failure
+    StoreRedoRecord::Position m_queuedUpTo;
     StoreRedoRecord::Position m_applied;
     bool m_stopping = false;
     bool m_failing = false;

@@ -967,3 +967,33 @@ TEST_F(StoreSafetyTest, ADamagedFileGetsItsLatestSetsBackFromTheLog) {
     EXPECT_EQ(reopened.getString(key(5)), value(5, 1));
     EXPECT_FALSE(reopened.health().recovered);
 }
+
+// The file refuses the log's records at open (held by another program): they are read from the
+// log all the same, stay in it, and reach the file once it takes them.
+TEST_F(StoreSafetyTest, RecordsTheFileRefusesAtOpenStayInTheLogUntilItTakesThem) {
+    fill(0, 5);
+    ASSERT_TRUE(killedInChild(nullptr, 1, [&] {
+        KeyValueStore store;
+        if (!store.open(m_path)) _exit(2);
+        const FileHolder holder(m_path);
+        for (int i = 0; i < 5; ++i) store.setString(key(i), value(i, 1));
+        raise(SIGKILL);
+    }));
+    KeyValueStore store;
+    {
+        const FileHolder holder(m_path);
+        ASSERT_TRUE(holder.held());
+        ASSERT_TRUE(store.open(m_path));
+        EXPECT_EQ(store.getString(key(3)), value(3, 1));
+        store.setString("later", "x");
+        EXPECT_FALSE(store.flush());
+        EXPECT_TRUE(store.health().writeFailing);
+    }
+    EXPECT_TRUE(store.flush());
+    EXPECT_FALSE(store.health().writeFailing);
+    store.close();
+    KeyValueStore reopened;
+    ASSERT_TRUE(reopened.open(m_path));
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(reopened.getString(key(i)), value(i, 1));
+    EXPECT_EQ(reopened.getString("later"), "x");
+}
