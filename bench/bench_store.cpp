@@ -7,7 +7,8 @@
 // cache, and a hand-over to the writer thread, which applies the records to SQLite (coalesced, one
 // transaction and one sync per batch) and never makes the game thread wait. What the worst case
 // still is: the write of a record waiting in the file system (a page to allocate as the log grows,
-// another process's I/O), a few hundred microseconds on a busy machine. The loops below never pause,
+// another process's I/O) or the thread waiting for a core, a few hundred microseconds on a busy
+// machine and now and then 2 to 3 ms when others load it heavily. The loops below never pause,
 // so the writer is never caught up at the moment of a set and the log grows through the run (tens
 // of MB); the game's sets come with pauses, and the first set after one starts the log again from
 // its start.
