@@ -1,14 +1,17 @@
 // Store speed: a read is answered from memory (target under 100 ns) and a set is written through to
-// the file before it returns (target: median under 50 us, worst under 2 ms: the journal is folded in
-// off the game thread). A whole save is one transaction of 45 values (target: median under 50 us,
-// worst under 2 ms). The worst case is reported beside the median. The file lives in a fresh /tmp
-// folder.
+// the redo log before it returns (target: median under 50 us, worst under 2 ms). A whole save is one
+// record of 45 values (target: median under 50 us, worst under 2 ms). The worst case is reported
+// beside the median. The file lives in a fresh /tmp folder.
 //
-// What the worst case still is on a busy machine: a commit's own writes into the journal waiting in
-// the file system behind other syncs (a few ms), and the one sync SQLite makes of the journal's new
-// header when it starts afresh. The loop below never pauses, so the worker's passes rarely fold the
-// whole journal in and it grows through the run. A whole save costs its 45 row writes in SQLite
-// (about 45 us here) and six lock calls and three page writes to the journal.
+// What a set costs the game thread: the record built and checksummed, one write into the page
+// cache, and a hand-over to the writer thread, which applies the records to SQLite (coalesced, one
+// transaction and one sync per batch) and never makes the game thread wait. What the worst case
+// still is: the write of a record waiting in the file system (a page to allocate as the log grows,
+// another process's I/O) or the thread waiting for a core, a few hundred microseconds on a busy
+// machine and now and then 2 to 3 ms when others load it heavily. The loops below never pause,
+// so the writer is never caught up at the moment of a set and the log grows through the run (tens
+// of MB); the game's sets come with pauses, and the first set after one starts the log again from
+// its start.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

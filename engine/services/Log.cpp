@@ -11,6 +11,9 @@ namespace {
 
 struct LogState {
     std::mutex mutex;
+    // Lines come from more than one thread (the store's writer and checkpoint worker log too); a
+    // sink sees them one at a time. Recursive, so a sink that logs does not lock itself out.
+    std::recursive_mutex output;
     Log::Sink sink;
     LogLevel minimum = LogLevel::Debug;
     std::unordered_set<std::string> seenOnce;
@@ -55,6 +58,7 @@ void Log::write(LogLevel level, const std::string& line) {
         }
         sink = state().sink;
     }
+    std::lock_guard<std::recursive_mutex> output(state().output);
     if (sink) {
         sink(level, line);
     } else {

@@ -4,6 +4,7 @@
 
 #include <strings.h>
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cfloat>
@@ -38,9 +39,10 @@ using StoreRow::queryText;
 
 // Long enough to ride out another process's checkpoint, short enough not to stall a frame for long.
 constexpr int kBusyTimeoutMs = 250;
-// Journal pages past which the worker folds the journal in (about 4 MB; it is otherwise never
-// folded in behind the store's back, so it starts afresh only when the store can note it).
-constexpr int kFramesPerCheckpoint = 1000;
+// Journal pages past which the worker folds the journal in (about 800 KB; it is otherwise never
+// folded in behind the store's back, so it starts afresh only when the store can note it). The
+// writer coalesces what the game sets, so its commits are few and each adds only a few pages.
+constexpr int kFramesPerCheckpoint = 200;
 // While the disk refuses writes, what is held back is tried again at most this often.
 constexpr std::chrono::milliseconds kRetryEvery{250};
 
@@ -91,14 +93,16 @@ void harden(sqlite3* db) {
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
-KeyValueStore::StepHook s_stepHook = nullptr;
+// Reached from the writer thread too.
+std::atomic<KeyValueStore::StepHook> s_stepHook{nullptr};
 
 }  // namespace
 
 void KeyValueStore::setStepHook(StepHook hook) { s_stepHook = hook; }
 
 void KeyValueStore::reachStep(const char* step) {
-    if (s_stepHook != nullptr) s_stepHook(step);
+    const StepHook hook = s_stepHook.load();
+    if (hook != nullptr) hook(step);
 }
 
 KeyValueStore::Batch::Batch(KeyValueStore& store) : m_store(store) { ++m_store.m_batchDepth; }
@@ -109,10 +113,7 @@ KeyValueStore::Batch::~Batch() {
     }
 }
 
-KeyValueStore::~KeyValueStore() {
-    commitPending(true);
-    closeDb(true);
-}
+KeyValueStore::~KeyValueStore() { shutDown(true); }
 
 void KeyValueStore::setKnownKeys(std::vector<std::string> keys) { m_knownKeys = std::move(keys); }
 
@@ -120,7 +121,7 @@ KeyValueStore::Health KeyValueStore::health() const {
     Health health;
     health.persistent = m_db != nullptr;
     health.readOnly = m_readOnly;
-    health.writeFailing = m_writeFailing;
+    health.writeFailing = m_logFailing || m_writer.failing();
     health.recovered = m_recovered;
     health.lost = m_lost;
     health.inUseElsewhere = m_inUseElsewhere;
@@ -138,7 +139,11 @@ bool KeyValueStore::open(const std::string& path) {
     m_nanWarned.clear();
     m_badRows.clear();
     m_strayRows = 0;
-    m_writeFailing = false;
+    m_logFailing = false;
+    m_applyFailing = false;
+    m_logClaimed = false;
+    m_replay.clear();
+    m_mark = {};
     m_readOnly = false;
     m_recovered = false;
     m_lost = false;
@@ -205,11 +210,17 @@ bool KeyValueStore::open(const std::string& path) {
     } else {
         repairRows();
     }
+    if (m_db != nullptr) {
+        startLog();
+    }
     if (m_db != nullptr && !m_values.empty()) {
         m_backups.take(m_db);
     }
     if (m_db != nullptr) {
         m_checkpointer.start(m_path);
+        startWriter(m_mark.applied);
+        // Values put back while opening (from a backup, over a failed checksum) go to the log now.
+        commitPending(true);
     }
     return m_db != nullptr;
 }
@@ -278,7 +289,9 @@ KeyValueStore::OpenResult KeyValueStore::openFile(std::string& why, bool& fresh)
         // Still durable with a rollback journal, only slower per set.
         Log::warning("store: %s cannot use a write-ahead journal (mode \"%s\")", m_path.c_str(), mode.c_str());
     }
-    rc = sqlite3_exec(m_db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    // Only the writer thread commits (and open): a commit it has made is on the disk, so the redo
+    // log may start again over the records it holds.
+    rc = sqlite3_exec(m_db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         why = describe(m_db, rc);
         return OpenResult::Unavailable;
@@ -318,6 +331,12 @@ KeyValueStore::OpenResult KeyValueStore::openFile(std::string& why, bool& fresh)
     }
     if (rc == SQLITE_OK) {
         rc = sqlite3_prepare_v3(m_db, "COMMIT", -1, SQLITE_PREPARE_PERSISTENT, &m_commit, nullptr);
+    }
+    if (rc == SQLITE_OK && !StoreRedoLog::readMark(m_db, m_mark) && !StoreRedoLog::createMark(m_db, m_mark)) {
+        rc = sqlite3_errcode(m_db);
+    }
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_prepare_v3(m_db, StoreRedoLog::kUpdateMark, -1, SQLITE_PREPARE_PERSISTENT, &m_markUpdate, nullptr);
     }
     if (rc != SQLITE_OK) {
         why = describe(m_db, rc);
@@ -415,14 +434,21 @@ bool KeyValueStore::loadReadOnly(std::string& why) {
         bool fresh = false;
         std::string ignored;
         bool loaded = rc == SQLITE_OK;
+        StoreRedoLog::Mark mark;
+        bool marked = false;
         if (loaded) {
             harden(m_db);
             loaded = StoreLayout::check(m_db, m_fileVersion, fresh, ignored) == OpenResult::Ready &&
                      (fresh || loadRows(ignored) == OpenResult::Ready);
+            marked = loaded && StoreRedoLog::readMark(m_db, mark);
         }
         closeDb(true);
         if (loaded) {
             repairRows();
+            // The running copy's latest sets may still wait in its log.
+            if (marked) {
+                layLog(&mark, m_values);
+            }
             return true;
         }
     }
@@ -449,10 +475,15 @@ void KeyValueStore::finishRecovery() {
 }
 
 void KeyValueStore::recoverDamaged(const std::string& why) {
+    StoreRedoLog::Mark mark;
+    const bool marked = m_db != nullptr && StoreRedoLog::readMark(m_db, mark);
     closeDb(true);
     m_values.clear();
     m_badRows.clear();
-    const StoreRecovery::Rebuilt rebuilt = StoreRecovery::rebuild(m_path, m_knownKeys, m_backups);
+    StoreRecovery::Rebuilt rebuilt = StoreRecovery::rebuild(m_path, m_knownKeys, m_backups);
+    // The latest sets, still in the log, come over what was rescued (the whole log when the damaged
+    // file no longer says how far it had applied it).
+    layLog(marked ? &mark : nullptr, rebuilt.values);
     const std::string target = asideTarget();
     std::string reason;
     bool fresh = false;
@@ -483,7 +514,9 @@ void KeyValueStore::recoverDamaged(const std::string& why) {
         swapped = StoreRebuild::putInPlace(m_path, reason);
         forgetJournal();
     }
-    if (!swapped || openFile(reason, fresh) != OpenResult::Ready) {
+    if (swapped && openFile(reason, fresh) == OpenResult::Ready) {
+        m_logClaimed = true;
+    } else {
         // The damaged file stays where it is (or the rebuilt store waits beside it) for the next start.
         closeDb(true);
         m_values = rebuilt.values;
@@ -599,8 +632,10 @@ void KeyValueStore::deleteRow(const std::string& key) {
 }
 
 void KeyValueStore::closeDb(bool quiet) {
+    m_writer.stop();
     m_checkpointer.stop();
-    for (sqlite3_stmt** stmt : {&m_upsert, &m_begin, &m_commit}) {
+    m_log.close();
+    for (sqlite3_stmt** stmt : {&m_upsert, &m_begin, &m_commit, &m_markUpdate}) {
         sqlite3_finalize(*stmt);
         *stmt = nullptr;
     }
@@ -616,13 +651,19 @@ void KeyValueStore::closeDb(bool quiet) {
     }
 }
 
-void KeyValueStore::close() {
+void KeyValueStore::close() { shutDown(false); }
+
+void KeyValueStore::shutDown(bool quiet) {
     if (m_db == nullptr) {
         m_lock.release();
         return;
     }
     commitPending(true);
-    if (!m_pending.empty()) {
+    m_writer.drain();
+    const std::string waiting = m_writer.takeWaiting();
+    if (quiet) {
+        // Nothing is said (the log may be gone), but the file is left as close() leaves it.
+    } else if (!m_pending.empty()) {
         std::string names;
         for (const std::string& key : m_pending) {
             if (names.size() > 200) break;
@@ -631,8 +672,26 @@ void KeyValueStore::close() {
         Log::error("store: %zu values could not be written to %s before it closed and are lost (%s)", m_pending.size(),
                    m_path.c_str(), names.c_str());
     }
-    checkpoint();
-    closeDb(false);
+    if (!waiting.empty() && !quiet) {
+        std::unordered_set<std::string> keys;
+        for (const StoreRedoRecord::Record& record : StoreRedoRecord::readChain(waiting).records) {
+            for (const auto& entry : record.values)
+                keys.insert(entry.first);
+        }
+        Log::error(
+            "store: %zu values could not be written to %s before it closed; they are kept in %s and written when "
+            "the game next starts",
+            keys.size(), m_path.c_str(), StoreRedoLog::pathOf(m_path).c_str());
+    }
+    if (!quiet) {
+        foldJournal();
+    }
+    if (waiting.empty() && m_pending.empty()) {
+        // The file holds every record, durably: the next open starts a new log.
+        m_log.close();
+        StoreRedoLog::remove(m_path);
+    }
+    closeDb(quiet);
     m_lock.release();
 }
 
@@ -641,6 +700,12 @@ void KeyValueStore::checkpoint() {
         return;
     }
     commitPending(true);
+    m_writer.drain();
+    foldJournal();
+}
+
+void KeyValueStore::foldJournal() {
+    std::lock_guard<std::mutex> connection(m_dbMutex);
     // The worker's pass, and the record it keeps, end first.
     std::lock_guard<std::mutex> gate(m_checkpointer.gate());
     int rc = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
@@ -652,7 +717,23 @@ void KeyValueStore::checkpoint() {
     }
 }
 
-bool KeyValueStore::backupNow() { return m_db != nullptr && m_backups.take(m_db); }
+bool KeyValueStore::backupNow() {
+    if (m_db == nullptr) {
+        return false;
+    }
+    commitPending(true);
+    m_writer.drain();
+    std::lock_guard<std::mutex> connection(m_dbMutex);
+    return m_backups.take(m_db);
+}
+
+bool KeyValueStore::flush() {
+    if (m_db == nullptr) {
+        return false;
+    }
+    commitPending(true);
+    return m_writer.drain() && m_pending.empty();
+}
 
 bool KeyValueStore::writeAll(const StoreValues& values, bool replace) {
     if (m_db == nullptr || m_upsert == nullptr) {
@@ -685,12 +766,77 @@ bool KeyValueStore::writeAll(const StoreValues& values, bool replace) {
 }
 
 bool KeyValueStore::replaceAll(const StoreValues& values) {
+    if (m_db == nullptr) {
+        return false;
+    }
+    // Records still waiting would be laid over the new values at the next open.
+    commitPending(true);
+    if (!m_writer.drain()) {
+        return false;
+    }
+    std::lock_guard<std::mutex> connection(m_dbMutex);
     if (!writeAll(values, true)) {
         return false;
     }
     // Keys are otherwise never removed, so the newest backup must not bring back the ones dropped here.
     m_backups.take(m_db);
     return true;
+}
+
+// The log beside the file: its records after the file's mark are laid over the values and written
+// into the file in one transaction; the log then starts its next generation from nothing. A log
+// of another save is set aside unread.
+void KeyValueStore::startLog() {
+    const std::string bytes = StoreRedoLog::readAll(m_path);
+    const StoreRedoRecord::Chain chain = StoreRedoRecord::readChain(bytes);
+    StoreRedoRecord::Position last = m_mark.applied;
+    StoreValues replayed;
+    std::vector<size_t> pending;  // records after the mark
+    if (!chain.records.empty() && !m_logClaimed) {
+        if (chain.records.front().identity != m_mark.identity) {
+            const std::string target = StoreRedoLog::setAside(m_path, timestamp());
+            Log::warning("store: %s is the redo log of another save; %s", StoreRedoLog::pathOf(m_path).c_str(),
+                         target.empty() ? "it cannot be moved, so it is started afresh unread"
+                                        : ("set it aside as " + target + " and opened the store without it").c_str());
+        } else {
+            for (size_t i = 0; i < chain.records.size(); ++i) {
+                const StoreRedoRecord::Record& record = chain.records[i];
+                if (!record.position.after(m_mark.applied)) continue;
+                pending.push_back(i);
+                for (const auto& [key, value] : record.values)
+                    replayed.insert_or_assign(key, value);
+                last = record.position;
+            }
+        }
+    }
+    for (const auto& [key, value] : replayed) {
+        m_values.insert_or_assign(key, value);
+    }
+    const bool applied = replayed.empty() || writeValues(replayed, last);
+    int error = 0;
+    if (applied) {
+        m_mark.applied = last;
+        const uint64_t newest = chain.records.empty() ? 0 : chain.records.back().position.generation;
+        m_logged = {std::max(m_mark.applied.generation, newest) + 1, 0};
+        m_logEnd = 0;
+        m_mark.applied = m_logged;
+        if (m_log.open(m_path, true, error)) {
+            return;
+        }
+    } else if (m_log.open(m_path, false, error)) {
+        // The file refuses them for now: they stay in the log, which goes on after them, and the
+        // writer tries them again.
+        m_logged = chain.records.back().position;
+        m_logEnd = chain.end;
+        for (size_t i : pending) {
+            const size_t end = i + 1 < chain.starts.size() ? chain.starts[i + 1] : chain.end;
+            m_replay.append(bytes, chain.starts[i], end - chain.starts[i]);
+        }
+        return;
+    }
+    Log::warning("store: the redo log of %s cannot be opened (%s); progress is kept in memory only this run",
+                 m_path.c_str(), std::strerror(error));
+    closeDb(true);
 }
 
 uint64_t KeyValueStore::contentHash() const {
@@ -782,14 +928,78 @@ void KeyValueStore::put(std::string_view key, Value value) {
     }
 }
 
-// Everything held back goes in one transaction, so a batch, or what a full disk refused, reaches
-// the file whole or not at all.
-bool KeyValueStore::writePending() {
+// The records of the log beside the file that come after `mark` (every record when there is no
+// mark to go by), laid over `values` in order. Nothing of a log of another save.
+void KeyValueStore::layLog(const StoreRedoLog::Mark* mark, StoreValues& values) const {
+    const StoreRedoRecord::Chain chain = StoreRedoRecord::readChain(StoreRedoLog::readAll(m_path));
+    if (chain.records.empty() || (mark != nullptr && chain.records.front().identity != mark->identity)) {
+        return;
+    }
+    for (const StoreRedoRecord::Record& record : chain.records) {
+        if (mark != nullptr && !record.position.after(mark->applied)) continue;
+        for (const auto& [key, value] : record.values)
+            values.insert_or_assign(key, value);
+    }
+}
+
+void KeyValueStore::startWriter(StoreRedoRecord::Position applied) {
+    m_writer.start([this](std::string_view records,
+                          StoreRedoRecord::Position upTo) { return applyBatch(records, upTo); },
+                   applied);
+    if (!m_replay.empty()) {
+        m_writer.push(m_replay, m_logged);
+    }
+    m_replay.clear();
+}
+
+// On the writer thread: the batch, the latest value of each key, in one transaction with the mark.
+bool KeyValueStore::applyBatch(std::string_view records, StoreRedoRecord::Position upTo) {
+    StoreValues latest;
+    StoreRedoRecord::Record record;
+    for (size_t size = 0; !records.empty(); records.remove_prefix(size)) {
+        size = StoreRedoRecord::decode(records, record);
+        if (size == 0) break;  // never: the game thread wrote them
+        for (auto& [key, value] : record.values)
+            latest.insert_or_assign(std::move(key), std::move(value));
+    }
+    std::lock_guard<std::mutex> connection(m_dbMutex);
+    bool written = writeValues(latest, upTo);
+    if (!written && (m_lastError & 0xff) == SQLITE_FULL && m_backups.trim(1) > 0) {
+        // The game itself matters more than its older backups; the newest one stays.
+        Log::warning("store: the disk is full; older backups of %s were removed to make room", m_path.c_str());
+        written = writeValues(latest, upTo);
+    }
+    if (!written) {
+        // Once the journal is folded in, the next try writes it again from its start.
+        m_checkpointer.request();
+        if (!m_applyFailing) {
+            m_applyFailing = true;
+            Log::error(
+                "store: could not write %zu values to %s (%s); they are kept in %s and written as soon as the "
+                "disk takes them",
+                latest.size(), m_path.c_str(), sqlite3_errstr(m_lastError), StoreRedoLog::pathOf(m_path).c_str());
+        }
+        return false;
+    }
+    if (m_applyFailing) {
+        m_applyFailing = false;
+        Log::info("store: saving to %s works again", m_path.c_str());
+    }
+    return true;
+}
+
+// Everything given goes in one transaction with the log position it brings the file to, so a
+// batch, or what a full disk held back, reaches the file whole or not at all.
+bool KeyValueStore::writeValues(const StoreValues& values, StoreRedoRecord::Position upTo) {
     const auto gate = guardJournal();
     bool ok = runStep(m_begin);
-    for (auto key = m_pending.begin(); ok && key != m_pending.end(); ++key) {
-        auto found = m_values.find(*key);
-        ok = found == m_values.end() || writeRow(found->first, found->second);
+    for (auto it = values.begin(); ok && it != values.end(); ++it) {
+        ok = writeRow(it->first, it->second);
+    }
+    if (ok) {
+        sqlite3_bind_int64(m_markUpdate, 1, static_cast<sqlite3_int64>(upTo.generation));
+        sqlite3_bind_int64(m_markUpdate, 2, static_cast<sqlite3_int64>(upTo.sequence));
+        ok = runStep(m_markUpdate);
     }
     ok = ok && runStep(m_commit);
     if (!ok) {
@@ -797,43 +1007,67 @@ bool KeyValueStore::writePending() {
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         // The rollback must not hide why the commit failed.
         m_lastError = rc;
+        return false;
     }
-    return ok;
+    afterWrite();
+    return true;
+}
+
+// Everything held back goes in one record, so a batch, or what a full disk refused, reaches the
+// log whole or not at all. Once the writer has applied every record, the next one starts the log
+// again from its start under the next generation.
+bool KeyValueStore::logPending() {
+    StoreRedoRecord::begin(m_record);
+    for (const std::string& key : m_pending) {
+        auto found = m_values.find(key);
+        if (found != m_values.end()) StoreRedoRecord::append(m_record, found->first, found->second);
+    }
+    const bool restart = m_logEnd > 0 && m_writer.caughtUp(m_logged);
+    const StoreRedoRecord::Position next = restart
+                                               ? StoreRedoRecord::Position{m_logged.generation + 1, 1}
+                                               : StoreRedoRecord::Position{m_logged.generation, m_logged.sequence + 1};
+    const uint64_t at = restart ? 0 : m_logEnd;
+    StoreRedoRecord::finish(m_record, m_mark.identity, next);
+    if (!m_log.write(m_record, at, m_logError)) {
+        return false;
+    }
+    m_logged = next;
+    m_logEnd = at + m_record.size();
+    reachStep("logged");
+    m_writer.push(m_record, next);
+    return true;
 }
 
 void KeyValueStore::commitPending(bool force) {
-    if (m_db == nullptr || m_upsert == nullptr || m_pending.empty()) {
+    if (!m_log.isOpen() || m_pending.empty()) {
         return;
     }
     // A full disk refuses each try; trying with every set would only cost frames.
     const auto now = std::chrono::steady_clock::now();
-    if (m_writeFailing && !force && now < m_nextRetry) {
+    if (m_logFailing && !force && now < m_nextRetry) {
         return;
     }
     reachStep("commit");
-    bool written = writePending();
-    if (!written && (m_lastError & 0xff) == SQLITE_FULL && m_backups.trim(1) > 0) {
-        // The game itself matters more than its older backups; the newest one stays.
+    bool written = logPending();
+    const bool full = m_logError == ENOSPC || m_logError == EFBIG || m_logError == EDQUOT;
+    if (!written && full && m_backups.trim(1) > 0) {
         Log::warning("store: the disk is full; older backups of %s were removed to make room", m_path.c_str());
-        written = writePending();
+        written = logPending();
     }
     if (!written) {
         m_nextRetry = now + kRetryEvery;
-        // Once the journal is folded in, the next try writes it again from its start.
-        m_checkpointer.request();
-        if (!m_writeFailing) {
-            m_writeFailing = true;
+        if (!m_logFailing) {
+            m_logFailing = true;
             Log::error(
                 "store: could not save %zu values to %s (%s); they are kept in memory and saved together as "
                 "soon as the disk takes them",
-                m_pending.size(), m_path.c_str(), sqlite3_errstr(m_lastError));
+                m_pending.size(), m_path.c_str(), std::strerror(m_logError));
         }
         return;
     }
     m_pending.clear();
-    afterWrite();
-    if (m_writeFailing) {
-        m_writeFailing = false;
+    if (m_logFailing) {
+        m_logFailing = false;
         Log::info("store: saving to %s works again", m_path.c_str());
     }
 }

@@ -1,11 +1,16 @@
-// The persistent settings store: typed values by text key, all held in memory and every set written
-// through at once to one SQLite file (WAL journal), so reads never touch the disk and an acknowledged
-// set survives the process being killed. Owns the database connection and its one prepared UPSERT.
+// The persistent settings store: typed values by text key, all held in memory and every commit (a
+// set outside a batch, the end of the outermost batch) written at once as one record to a redo log
+// beside the SQLite file (StoreRedoLog), so reads never touch the disk, a set costs one write into
+// the page cache, and an acknowledged set survives the process being killed. A writer thread
+// (StoreWriter) applies the logged records to the SQLite file (WAL journal), so the game thread never
+// waits for SQLite, its locks or the disk. Owns the database connection and its prepared UPSERT.
 //
-// Durability: the journal runs with synchronous=NORMAL, so a commit is handed to the system but not
-// synced; the worker's checkpoints sync it. A kill of the process (SIGKILL, a crash) loses nothing
-// acknowledged; a power cut or a crash of the whole system may lose the writes since the latest
-// checkpoint, never part of a batch and never the file's soundness.
+// Durability: the log is not synced; the writer's commits are (synchronous=FULL, off the game
+// thread), and the log starts again from its start only once the file holds all of it. A kill of
+// the process (SIGKILL, a crash) loses nothing acknowledged: open() lays the log's records after
+// the file's mark over its values. A power cut or a crash of the whole system may lose the latest
+// writes, never part of a batch, and never mixes older values over newer ones (records the file
+// has applied are never laid over it again); the file stays sound.
 #pragma once
 
 #include <chrono>
@@ -23,7 +28,10 @@
 #include "engine/store/StoreCheckpointer.h"
 #include "engine/store/StoreLayout.h"
 #include "engine/store/StoreLock.h"
+#include "engine/store/StoreRedoLog.h"
+#include "engine/store/StoreRedoRecord.h"
 #include "engine/store/StoreRow.h"
+#include "engine/store/StoreWriter.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -67,27 +75,41 @@ namespace engine {
 //    it (health().inUseElsewhere) and writes nothing, so neither copy overwrites the other.
 //  - A file that can be read but not written is loaded and kept in memory for the run; a folder
 //    that cannot be created leaves the store in memory only. One log line each.
-//  - Values that cannot be written (a full disk) stay in memory and are written together, in one
-//    commit, as soon as the disk takes them (tried with the sets that follow, at most every quarter
+//  - Values the log cannot take (a full disk) stay in memory and are written together, in one
+//    record, as soon as the disk takes them (tried with the sets that follow, at most every quarter
 //    second); older backups are removed first to make room, and the journal is folded in so its
-//    space is used again. health().writeFailing stays true until everything is on disk;
-//    unsavedCount() says how much is not, and close() logs what it could not write.
-//  - The journal is folded in on a worker thread (StoreCheckpointer), every thousand commits, so
-//    the game thread never waits for the disk; checkpoint() does it at once, for when the game
-//    goes to the background.
+//    space is used again. health().writeFailing stays true until everything is on disk (in the log
+//    or the file); unsavedCount() says how much is in neither, and close() logs what it could not
+//    write.
+//  - The journal is folded in on a worker thread (StoreCheckpointer), every two hundred journal
+//    pages, so the game thread never waits for the disk; checkpoint() does it at once, for when the
+//    game goes to the background.
+//  - A redo log beside the file that is not this store's (another save's identity) is set aside as
+//    "<path>-redo.foreign-YYYYMMDD-HHMMSS" and never replayed. Recovery of a damaged file lays the
+//    log's records over the rescued values (those after the damaged file's mark, or all of them
+//    when the mark cannot be read). A copy that only reads (a save in use) lays them over what it
+//    reads too.
+//  - The disk refusing the writer (a full disk, a file held by another program) leaves the records
+//    in the log, which then goes on growing instead of starting again; the writer tries again at
+//    most every quarter second. health().writeFailing stays true while the log or the file refuses
+//    writes; close() says how many values wait in the log for the next start.
+//  - checkpoint(), backupNow(), replaceAll(), flush() and close() first wait for the writer to
+//    apply what is logged (one commit of the writer, a few milliseconds; these are rare).
 //
 // Batches: what belongs together (a purchase, a sale, a whole save) is set inside one Batch:
 //     {
 //         KeyValueStore::Batch batch(store);
 //         store.setDouble("money", money);
 //         store.setBool("ship_is_buy_3", true);
-//     }  // both reach the disk here, in one transaction
+//     }  // both reach the disk here, in one record of the log
 // While a Batch lives, sets change the values in memory at once (a get returns them) and are held
-// back from the disk; when the outermost Batch ends they are written together in one transaction,
-// so a kill leaves all of them or none. Batches nest: an inner one joins the outer.
+// back from the disk; when the outermost Batch ends they are written together in one record (and
+// applied to the file in one transaction), so a kill leaves all of them or none. Batches nest: an
+// inner one joins the outer.
 //
-// Main thread only (the checkpoint worker keeps to its own connection). Destruction closes the file without logging, so a store living until process
-// end is safe to destroy after the log has gone.
+// Main thread only (the writer thread uses the connection only while the main thread does not; the
+// checkpoint worker keeps to its own). Destruction closes the file without logging, so a store
+// living until process end is safe to destroy after the log has gone.
 class KeyValueStore {
 public:
     enum class Type : uint8_t { Bool = 1, Int = 2, Float = 3, Double = 4, Text = 5 };
@@ -134,6 +156,9 @@ public:
     // Replaces every value, in one transaction: all or nothing. False (nothing changed) when the
     // store has no file to write or the write failed.
     bool replaceAll(const StoreValues& values);
+    // Waits until everything set is in the store file itself (past the redo log). False when the
+    // disk refuses it for now; it stays in the log and is tried again.
+    bool flush();
 
     bool isPersistent() const { return m_db != nullptr; }
     Health health() const;
@@ -161,7 +186,9 @@ public:
     size_t unsavedCount() const { return m_batchDepth > 0 ? 0 : m_pending.size(); }
     const StoreValues& values() const { return m_values; }
     // For crash tests: called with the name of each marked step just before the store takes it
-    // ("commit", and the recovery steps of StoreRecovery); a test kills the process there.
+    // ("commit", "logged" once the record is in the log and not yet with the writer,
+    // "journal-unnoted" on the writer thread, and the recovery steps of StoreRecovery); a test
+    // kills the process there.
     using StepHook = void (*)(const char* step);
     static void setStepHook(StepHook hook);
     // Reached by the store and its helpers at each marked step.
@@ -179,8 +206,13 @@ private:
     void put(std::string_view key, Value value);
     bool writeRow(const std::string& key, const Value& value);
     bool writeAll(const StoreValues& values, bool replace);
-    bool writePending();
+    bool writeValues(const StoreValues& values, StoreRedoRecord::Position upTo);
+    bool applyBatch(std::string_view records, StoreRedoRecord::Position upTo);
+    bool logPending();
     void commitPending(bool force = false);
+    void startLog();
+    void layLog(const StoreRedoLog::Mark* mark, StoreValues& values) const;
+    void startWriter(StoreRedoRecord::Position applied);
     std::unique_lock<std::mutex> guardJournal();
     static int onCommit(void* store, sqlite3* db, const char* schema, int frames);
     static bool runStep(sqlite3_stmt* stmt);
@@ -201,6 +233,8 @@ private:
     void repairRows();
     void deleteRow(const std::string& key);
     void closeDb(bool quiet);
+    void shutDown(bool quiet);
+    void foldJournal();
 
     StoreValues m_values;
     std::vector<std::string> m_knownKeys;
@@ -209,6 +243,7 @@ private:
     std::unordered_set<std::string> m_pending;
     int m_batchDepth = 0;
     int m_lastError = 0;  // SQLite's result for the latest commit that failed
+    int m_logError = 0;   // errno of the latest record the log refused
     std::chrono::steady_clock::time_point m_nextRetry;
     StoreCheckpointer m_checkpointer;
     bool m_recordOpen = false;  // the record accepts the next journal too
@@ -226,7 +261,21 @@ private:
     int m_journalFrames = 0;  // pages in the journal after the latest commit
     bool m_journalNoted = false;
     std::string m_notedHeader;
-    bool m_writeFailing = false;
+    bool m_logFailing = false;    // the latest record did not reach the redo log
+    bool m_applyFailing = false;  // the writer's latest batch did not reach the file (writer thread)
+    // The redo log: the game thread writes each commit to it; the writer applies it to the file.
+    StoreRedoLog m_log;
+    StoreRedoLog::Mark m_mark;           // the file's identity and what it had applied at open
+    StoreRedoRecord::Position m_logged;  // the latest record written to the log
+    uint64_t m_logEnd = 0;               // bytes of the log's current generation
+    bool m_logClaimed = false;           // the log's records went into a rebuilt store
+    std::string m_record;                // the record being built, its buffer kept from one commit to the next
+    std::string m_replay;                // records open() could not apply, for the writer
+    sqlite3_stmt* m_markUpdate = nullptr;
+    // Held by whoever uses the connection: the writer thread, or the game thread once it has
+    // drained the writer (checkpoint, backup, replaceAll, close).
+    std::mutex m_dbMutex;
+    StoreWriter m_writer;
     bool m_readOnly = false;
     bool m_recovered = false;
     bool m_lost = false;

@@ -93,54 +93,62 @@ StoreLayout::Verdict StoreLayout::checkEncoding(sqlite3* db, std::string& why) {
     return Verdict::Ready;
 }
 
-// Exactly the store's one table with its columns: no other table, index, view or trigger (a
-// trigger could change what a set writes), no column of another type (which would change how a
-// value or its checksum is kept).
+// Exactly the store's table with its columns, and beside it at most the redo log's mark: no other
+// table, index, view or trigger (a trigger could change what a set writes), no column of another
+// type (which would change how a value or its checksum is kept).
 StoreLayout::Verdict StoreLayout::checkTable(sqlite3* db, int64_t version, std::string& why) {
     Verdict result = checkEncoding(db, why);
     if (result != Verdict::Ready) {
         return result;
     }
-    struct Column {
-        const char* name;
-        const char* type;
-        int notNull;
-        int key;
-    };
-    static const Column kColumns[] = {{"key", "TEXT", 1, 1},
-                                      {"type", "INTEGER", 1, 0},
-                                      {"value", "", 0, 0},
-                                      {"sum", "INTEGER", 1, 0}};
-    const size_t expected = version == 1 ? 3 : 4;
+    static const Column kStore[] = {{"key", "TEXT", 1, 1},
+                                    {"type", "INTEGER", 1, 0},
+                                    {"value", "", 0, 0},
+                                    {"sum", "INTEGER", 1, 0}};
+    static const Column kMark[] = {{"identity", "INTEGER", 1, 0},
+                                   {"generation", "INTEGER", 1, 0},
+                                   {"sequence", "INTEGER", 1, 0}};
     int64_t objects = 0;
+    int64_t marks = 0;
     int rc = StoreRow::queryInt(db, "SELECT count(*) FROM sqlite_schema", objects);
-    sqlite3_stmt* stmt = nullptr;
     if (rc == SQLITE_OK) {
-        rc = sqlite3_prepare_v2(db, "SELECT name, type, \"notnull\", pk FROM pragma_table_info('kv')", -1, &stmt,
-                                nullptr);
+        rc = StoreRow::queryInt(db, "SELECT count(*) FROM sqlite_schema WHERE name = 'redo_applied'", marks);
     }
-    size_t seen = 0;
-    bool matches = rc == SQLITE_OK && objects == 1;
-    while (matches && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        const char* name = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        const char* type = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
-        matches = seen < expected && name != nullptr && type != nullptr &&
-                  std::strcmp(name, kColumns[seen].name) == 0 && strcasecmp(type, kColumns[seen].type) == 0 &&
-                  sqlite3_column_int(stmt, 2) == kColumns[seen].notNull &&
-                  sqlite3_column_int(stmt, 3) == kColumns[seen].key;
-        ++seen;
+    bool matches = rc == SQLITE_OK && objects == 1 + marks && (marks == 0 || version != 1);
+    if (matches) {
+        rc = checkColumns(db, "kv", kStore, version == 1 ? 3 : 4, matches);
     }
-    if (rc != SQLITE_DONE && rc != SQLITE_ROW && rc != SQLITE_OK) {
-        sqlite3_finalize(stmt);
+    if (rc == SQLITE_OK && matches && marks == 1) {
+        rc = checkColumns(db, "redo_applied", kMark, 3, matches);
+    }
+    if (rc != SQLITE_OK) {
         why = describe(db, rc);
         return rc == SQLITE_BUSY || rc == SQLITE_LOCKED || !isDamage(rc) ? Verdict::Unavailable : Verdict::Damaged;
     }
-    sqlite3_finalize(stmt);
-    if (!matches || seen != expected) {
+    if (!matches) {
         why = "has no store table of the expected layout";
         return Verdict::Damaged;
     }
     return Verdict::Ready;
+}
+
+int StoreLayout::checkColumns(sqlite3* db, const char* table, const Column* columns, size_t expected, bool& matches) {
+    sqlite3_stmt* stmt = nullptr;
+    const std::string sql = std::string("SELECT name, type, \"notnull\", pk FROM pragma_table_info('") + table + "')";
+    int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr);
+    size_t seen = 0;
+    while (rc == SQLITE_OK && matches && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const char* name = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        const char* type = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+        matches = seen < expected && name != nullptr && type != nullptr && std::strcmp(name, columns[seen].name) == 0 &&
+                  strcasecmp(type, columns[seen].type) == 0 && sqlite3_column_int(stmt, 2) == columns[seen].notNull &&
+                  sqlite3_column_int(stmt, 3) == columns[seen].key;
+        rc = SQLITE_OK;
+        ++seen;
+    }
+    sqlite3_finalize(stmt);
+    matches = matches && seen == expected;
+    return rc == SQLITE_DONE || rc == SQLITE_ROW ? SQLITE_OK : rc;
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 // Tells whether an open SQLite file is the store, before anything is read from it or written
-// to it: our application id, a layout version we know, UTF-8 text, exactly the store's one table
-// with its columns, and sound pages. A new or empty file is fresh (if its pages are sound).
+// to it: our application id, a layout version we know, UTF-8 text, exactly the store's table with
+// its columns (and the redo log's mark beside it), and sound pages. A new or empty file is fresh
+// (if its pages are sound).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -28,7 +30,15 @@ public:
 
 private:
     static Verdict checkEncoding(sqlite3* db, std::string& why);
+    struct Column {
+        const char* name;
+        const char* type;
+        int notNull;
+        int key;
+    };
     static Verdict checkTable(sqlite3* db, int64_t version, std::string& why);
+    // Whether `table` has exactly `columns`; a SQLite result other than SQLITE_OK when it cannot be asked.
+    static int checkColumns(sqlite3* db, const char* table, const Column* columns, size_t expected, bool& matches);
 };
 
 }  // namespace engine

@@ -265,6 +265,7 @@ TEST_F(KeyValueStoreTest, CheckpointEmptiesTheJournalAndKeepsEveryValue) {
     KeyValueStore store;
     ASSERT_TRUE(store.open(m_path));
     for (int i = 0; i < 50; ++i) store.setInt("k" + std::to_string(i), i);
+    ASSERT_TRUE(store.flush());
     ASSERT_TRUE(fs::exists(m_path + "-wal"));
     EXPECT_GT(fs::file_size(m_path + "-wal"), 0u);
     store.checkpoint();
@@ -509,6 +510,7 @@ TEST_F(KeyValueStoreTest, SetsThatFailWhileLockedAreSavedWithTheNextSet) {
     KeyValueStore store;
     ASSERT_TRUE(store.open(m_path));
     store.setInt("a", 1);
+    ASSERT_TRUE(store.flush());
     sqlite3* holder = nullptr;
     ASSERT_EQ(sqlite3_open(m_path.c_str(), &holder), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -516,6 +518,9 @@ TEST_F(KeyValueStoreTest, SetsThatFailWhileLockedAreSavedWithTheNextSet) {
     store.setDouble("money", 3.5);
     EXPECT_EQ(store.getInt("a"), 2);
     EXPECT_EQ(store.getDouble("money"), 3.5);
+    EXPECT_FALSE(store.flush()) << "the file is held: the sets wait in the redo log";
+    EXPECT_FALSE(store.flush());
+    EXPECT_TRUE(store.health().writeFailing);
     EXPECT_EQ(m_warnings.size(), 1u) << "one line for the failing streak:\n" << warnings();
     sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(holder);

@@ -204,6 +204,7 @@ TEST_F(StoreSafetyTest, JournalOfAnotherCopyIsSetAsideAndNeverFoldedIn) {
         ASSERT_TRUE(copy.open(copyPath));
         for (int i = 0; i < 100; i += 3) copy.setString(key(i), value(i, 1));
         copy.setString("only_in_copy", "x");
+        ASSERT_TRUE(copy.flush());
         ASSERT_TRUE(fs::exists(copyPath + "-wal"));
         ASSERT_GT(fs::file_size(copyPath + "-wal"), 32u);
         fs::copy_file(copyPath + "-wal", m_path + "-wal");
@@ -436,6 +437,7 @@ TEST_F(StoreSafetyTest, ASecondRunningCopyOfTheSaveIsRefusedAndWritesNothing) {
     KeyValueStore first;
     ASSERT_TRUE(first.open(m_path));
     first.setDouble("money", 1000.0);
+    ASSERT_TRUE(first.flush());  // no thread of the store is inside SQLite as the child forks
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -642,7 +644,7 @@ TEST_F(StoreSafetyTest, ValuesSetWhileTheDiskIsFullAreWrittenTogetherWhenSpaceRe
         store.checkpoint();
         rlimit limit{};
         getrlimit(RLIMIT_FSIZE, &limit);
-        const rlimit full{1024, limit.rlim_max};  // not even one journal page fits
+        const rlimit full{16, limit.rlim_max};  // not even one record fits
         setrlimit(RLIMIT_FSIZE, &full);
         for (int i = 100; i < 2100; ++i) store.setString(key(i), value(i));
         if (!store.health().writeFailing) _exit(kNotFailing);
@@ -697,6 +699,12 @@ TEST_F(StoreSafetyTest, ValuesStillUnwrittenAtCloseAreSaid) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), kFine);
+    // The redo log took them though the store file did not: the next start writes them.
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(m_path));
+    int missing = 0;
+    for (int i = 100; i < 110; ++i) missing += store.getString(key(i)) == value(i) ? 0 : 1;
+    EXPECT_EQ(missing, 0);
 }
 
 // A kill between the commit that starts a journal afresh and the record of its header: the next
@@ -777,6 +785,7 @@ TEST_F(StoreSafetyTest, AfterTheWorkerStartsTheJournalAfreshAnotherCopysJournalI
         KeyValueStore copy;
         ASSERT_TRUE(copy.open(copyPath));
         copy.setString("only_in_copy", "x");
+        ASSERT_TRUE(copy.flush());
         fs::copy_file(copyPath + "-wal", m_path + "-wal", fs::copy_options::overwrite_existing);
     }
     fs::remove(m_path + "-shm");
@@ -785,4 +794,206 @@ TEST_F(StoreSafetyTest, AfterTheWorkerStartsTheJournalAfreshAnotherCopysJournalI
     ASSERT_TRUE(store.open(m_path));
     EXPECT_FALSE(store.contains("only_in_copy"));
     EXPECT_TRUE(warned("another copy of the save")) << warnings();
+}
+
+namespace {
+
+// Holds the store file's write lock from another connection, so the store's writer cannot apply
+// what the game sets and it stays in the redo log alone.
+class FileHolder {
+public:
+    explicit FileHolder(const std::string& path) {
+        sqlite3_open(path.c_str(), &m_db);
+        m_held = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~FileHolder() {
+        sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(m_db);
+    }
+    FileHolder(const FileHolder&) = delete;
+    FileHolder& operator=(const FileHolder&) = delete;
+    bool held() const { return m_held; }
+
+private:
+    sqlite3* m_db = nullptr;
+    bool m_held = false;
+};
+
+}  // namespace
+
+// A kill once a commit's record is in the redo log, before the writer has it: the next start lays
+// it over the file's values, whole.
+TEST_F(StoreSafetyTest, AKillAfterTheRecordIsLoggedKeepsItWhole) {
+    for (bool batch : {false, true}) {
+        SCOPED_TRACE(batch ? "a batch" : "a set");
+        session::TempDir dir;
+        const std::string path = dir.file("store.db");
+        {
+            KeyValueStore store;
+            ASSERT_TRUE(store.open(path));
+            store.setDouble("money", 100.0);
+        }
+        ASSERT_TRUE(killedInChild("logged", 1, [&] {
+            KeyValueStore store;
+            if (!store.open(path)) _exit(2);
+            KeyValueStore::Batch purchase(store);
+            store.setDouble("money", 40.0);
+            if (batch) {
+                for (int i = 0; i < 40; ++i) store.setString(key(i), value(i));
+            }
+        }));
+        m_warnings.clear();
+        KeyValueStore store;
+        ASSERT_TRUE(store.open(path));
+        EXPECT_EQ(store.getDouble("money"), 40.0);
+        EXPECT_EQ(store.size(), batch ? 41u : 1u);
+        EXPECT_TRUE(m_warnings.empty()) << warnings();
+    }
+}
+
+// A power cut can keep an older state of the log's pages than the file holds; what the file has
+// applied is never laid over again, so older values never come back over newer ones.
+TEST_F(StoreSafetyTest, RecordsTheFileHasAppliedAreNeverLaidOverItAgain) {
+    const std::string log = m_path + "-redo";
+    ASSERT_TRUE(killedInChild(nullptr, 1, [&] {
+        KeyValueStore store;
+        if (!store.open(m_path)) _exit(2);
+        store.setDouble("money", 1.0);
+        store.setDouble("money", 1.5);
+        if (!store.flush()) _exit(3);
+        fs::copy_file(log, m_dir.file("old-redo"));
+        store.setDouble("money", 2.0);
+        if (!store.flush()) _exit(3);
+        raise(SIGKILL);
+    }));
+    fs::copy_file(m_dir.file("old-redo"), log, fs::copy_options::overwrite_existing);
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(m_path));
+    EXPECT_EQ(store.getDouble("money"), 2.0);
+    EXPECT_TRUE(m_warnings.empty()) << warnings();
+}
+
+TEST_F(StoreSafetyTest, RedoLogOfAnotherSaveIsSetAsideAndNeverReplayed) {
+    fill(0, 20);
+    const std::string other = m_dir.file("other/store.db");
+    fs::create_directories(m_dir.file("other"));
+    ASSERT_TRUE(killedInChild(nullptr, 1, [&] {
+        KeyValueStore store;
+        if (!store.open(other)) _exit(2);
+        const FileHolder holder(other);
+        store.setString(key(3), "from another save");
+        store.setString("only_in_other", "x");
+        raise(SIGKILL);
+    }));
+    fs::copy_file(other + "-redo", m_path + "-redo");
+    const std::string foreign = readBytes(m_path + "-redo");
+    ASSERT_FALSE(foreign.empty());
+
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(m_path));
+    EXPECT_EQ(store.getString(key(3)), value(3));
+    EXPECT_FALSE(store.contains("only_in_other"));
+    EXPECT_TRUE(warned("redo log of another save")) << warnings();
+    const std::vector<std::string> aside = filesStartingWith(m_dir.path(), "store.db-redo.foreign-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(readBytes(aside[0]), foreign) << "kept as it was";
+    store.setDouble("money", 3.0);
+    store.close();
+    KeyValueStore reopened;
+    ASSERT_TRUE(reopened.open(m_path));
+    EXPECT_EQ(reopened.getDouble("money"), 3.0);
+}
+
+// What the running copy has set but its writer has not yet put in the file is read from its log
+// by a copy that only reads (an export of a save in use).
+TEST_F(StoreSafetyTest, ASaveInUseIsReadWithTheSetsStillInItsLog) {
+    fill(0, 3);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        alarm(20);
+        KeyValueStore first;
+        if (!first.open(m_path) || !first.flush()) _exit(2);
+        const FileHolder holder(m_path);
+        if (!holder.held()) _exit(3);
+        first.setDouble("money", 77.0);
+        first.setString(key(1), "changed");
+        const char done = 1;
+        if (write(ready[1], &done, 1) != 1) _exit(4);
+        pause();
+        _exit(0);
+    }
+    close(ready[1]);
+    char done = 0;
+    const bool held = read(ready[0], &done, 1) == 1;
+    close(ready[0]);
+    KeyValueStore second;
+    const bool opened = second.open(m_path);
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(held) << "the running copy did not get going, status " << status;
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(second.health().inUseElsewhere);
+    EXPECT_EQ(second.getDouble("money"), 77.0);
+    EXPECT_EQ(second.getString(key(1)), "changed");
+    EXPECT_EQ(second.getString(key(2)), value(2));
+}
+
+// A damaged file whose latest sets never left the log: the rebuilt store has them over what was
+// rescued from the backup.
+TEST_F(StoreSafetyTest, ADamagedFileGetsItsLatestSetsBackFromTheLog) {
+    fill(0, 100);
+    ASSERT_TRUE(killedInChild(nullptr, 1, [&] {
+        KeyValueStore store;  // takes a backup of the 100 values
+        if (!store.open(m_path)) _exit(2);
+        const FileHolder holder(m_path);
+        for (int i = 0; i < 10; ++i) store.setString(key(i), value(i, 1));
+        raise(SIGKILL);
+    }));
+    writeBytes(m_path, std::string(8192, 'x'));
+    KeyValueStore store;
+    store.setKnownKeys(allKeys(100));
+    ASSERT_TRUE(store.open(m_path));
+    EXPECT_TRUE(store.health().recovered);
+    int wrong = 0;
+    for (int i = 0; i < 100; ++i) wrong += store.getString(key(i)) == value(i, i < 10 ? 1 : 0) ? 0 : 1;
+    EXPECT_EQ(wrong, 0);
+    store.close();
+    KeyValueStore reopened;
+    ASSERT_TRUE(reopened.open(m_path));
+    EXPECT_EQ(reopened.getString(key(5)), value(5, 1));
+    EXPECT_FALSE(reopened.health().recovered);
+}
+
+// The file refuses the log's records at open (held by another program): they are read from the
+// log all the same, stay in it, and reach the file once it takes them.
+TEST_F(StoreSafetyTest, RecordsTheFileRefusesAtOpenStayInTheLogUntilItTakesThem) {
+    fill(0, 5);
+    ASSERT_TRUE(killedInChild(nullptr, 1, [&] {
+        KeyValueStore store;
+        if (!store.open(m_path)) _exit(2);
+        const FileHolder holder(m_path);
+        for (int i = 0; i < 5; ++i) store.setString(key(i), value(i, 1));
+        raise(SIGKILL);
+    }));
+    KeyValueStore store;
+    {
+        const FileHolder holder(m_path);
+        ASSERT_TRUE(holder.held());
+        ASSERT_TRUE(store.open(m_path));
+        EXPECT_EQ(store.getString(key(3)), value(3, 1));
+        store.setString("later", "x");
+        EXPECT_FALSE(store.flush());
+        EXPECT_TRUE(store.health().writeFailing);
+    }
+    EXPECT_TRUE(store.flush());
+    EXPECT_FALSE(store.health().writeFailing);
+    store.close();
+    KeyValueStore reopened;
+    ASSERT_TRUE(reopened.open(m_path));
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(reopened.getString(key(i)), value(i, 1));
+    EXPECT_EQ(reopened.getString("later"), "x");
 }
