@@ -43,6 +43,9 @@ constexpr int kBusyTimeoutMs = 250;
 // folded in behind the store's back, so it starts afresh only when the store can note it). The
 // writer coalesces what the game sets, so its commits are few and each adds only a few pages.
 constexpr int kFramesPerCheckpoint = 200;
+// The writer syncs the journal once this much has been logged since its last sync: the log keeps
+// what a power cut could take back until then (a few minutes of taps, at most this big plus one batch).
+constexpr size_t kSyncEvery = 64 * 1024;
 // While the disk refuses writes, what is held back is tried again at most this often.
 constexpr std::chrono::milliseconds kRetryEvery{250};
 
@@ -285,13 +288,15 @@ KeyValueStore::OpenResult KeyValueStore::openFile(std::string& why, bool& fresh)
         why = describe(m_db, rc);
         return isDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
     }
-    if (mode != "wal") {
+    m_walJournal = mode == "wal";
+    if (!m_walJournal) {
         // Still durable with a rollback journal, only slower per set.
         Log::warning("store: %s cannot use a write-ahead journal (mode \"%s\")", m_path.c_str(), mode.c_str());
     }
-    // Only the writer thread commits (and open): a commit it has made is on the disk, so the redo
-    // log may start again over the records it holds.
-    rc = sqlite3_exec(m_db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    // Only the writer thread commits (and open). Its commits are not synced one by one: the writer
+    // syncs the journal once enough has been logged, and only then may the redo log start again
+    // over the records it holds (syncing every commit would cost a sync for every tap).
+    rc = sqlite3_exec(m_db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         why = describe(m_db, rc);
         return OpenResult::Unavailable;
@@ -943,8 +948,9 @@ void KeyValueStore::layLog(const StoreRedoLog::Mark* mark, StoreValues& values) 
 }
 
 void KeyValueStore::startWriter(StoreRedoRecord::Position applied) {
-    m_writer.start([this](std::string_view records,
-                          StoreRedoRecord::Position upTo) { return applyBatch(records, upTo); },
+    m_unsyncedBytes = 0;
+    m_writer.start([this](std::string_view records, StoreRedoRecord::Position upTo,
+                          bool& synced) { return applyBatch(records, upTo, synced); },
                    applied);
     if (!m_replay.empty()) {
         m_writer.push(m_replay, m_logged);
@@ -953,7 +959,8 @@ void KeyValueStore::startWriter(StoreRedoRecord::Position applied) {
 }
 
 // On the writer thread: the batch, the latest value of each key, in one transaction with the mark.
-bool KeyValueStore::applyBatch(std::string_view records, StoreRedoRecord::Position upTo) {
+bool KeyValueStore::applyBatch(std::string_view records, StoreRedoRecord::Position upTo, bool& synced) {
+    const size_t recordBytes = records.size();
     StoreValues latest;
     StoreRedoRecord::Record record;
     for (size_t size = 0; !records.empty(); records.remove_prefix(size)) {
@@ -984,6 +991,13 @@ bool KeyValueStore::applyBatch(std::string_view records, StoreRedoRecord::Positi
     if (m_applyFailing) {
         m_applyFailing = false;
         Log::info("store: saving to %s works again", m_path.c_str());
+    }
+    // A power cut may take back commits the disk was not made to keep, so the log keeps their
+    // records until the journal is synced, once every so much has been logged.
+    m_unsyncedBytes += recordBytes;
+    if (m_unsyncedBytes >= kSyncEvery && syncJournal()) {
+        m_unsyncedBytes = 0;
+        synced = true;
     }
     return true;
 }
@@ -1022,7 +1036,7 @@ bool KeyValueStore::logPending() {
         auto found = m_values.find(key);
         if (found != m_values.end()) StoreRedoRecord::append(m_record, found->first, found->second);
     }
-    const bool restart = m_logEnd > 0 && m_writer.caughtUp(m_logged);
+    const bool restart = m_logEnd > 0 && m_writer.syncedUpTo(m_logged);
     const StoreRedoRecord::Position next = restart
                                                ? StoreRedoRecord::Position{m_logged.generation + 1, 1}
                                                : StoreRedoRecord::Position{m_logged.generation, m_logged.sequence + 1};
@@ -1103,6 +1117,19 @@ void KeyValueStore::afterWrite() {
     if (m_journalFrames >= kFramesPerCheckpoint) {
         m_checkpointer.request();
     }
+}
+
+// On the writer thread, holding the connection: what its commits wrote is made to stay on the disk.
+bool KeyValueStore::syncJournal() {
+    sqlite3_file* file = nullptr;
+    const int which = m_walJournal ? SQLITE_FCNTL_JOURNAL_POINTER : SQLITE_FCNTL_FILE_POINTER;
+    if (sqlite3_file_control(m_db, "main", which, &file) != SQLITE_OK) {
+        return false;
+    }
+    if (file == nullptr || file->pMethods == nullptr) {
+        return true;  // no journal open: nothing was committed into one
+    }
+    return file->pMethods->xSync(file, SQLITE_SYNC_NORMAL) == SQLITE_OK;
 }
 
 int KeyValueStore::onCommit(void* store, sqlite3*, const char*, int frames) {

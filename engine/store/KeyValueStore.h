@@ -5,8 +5,9 @@
 // (StoreWriter) applies the logged records to the SQLite file (WAL journal), so the game thread never
 // waits for SQLite, its locks or the disk. Owns the database connection and its prepared UPSERT.
 //
-// Durability: the log is not synced; the writer's commits are (synchronous=FULL, off the game
-// thread), and the log starts again from its start only once the file holds all of it. A kill of
+// Durability: the log is not synced, nor is each of the writer's commits (synchronous=NORMAL); the
+// writer syncs the journal once 64 KiB of records have been applied since the last sync, and the
+// log starts again from its start only once the file holds all of it and it has been synced. A kill of
 // the process (SIGKILL, a crash) loses nothing acknowledged: open() lays the log's records after
 // the file's mark over its values. A power cut or a crash of the whole system may lose the latest
 // writes, never part of a batch, and never mixes older values over newer ones (records the file
@@ -207,7 +208,8 @@ private:
     bool writeRow(const std::string& key, const Value& value);
     bool writeAll(const StoreValues& values, bool replace);
     bool writeValues(const StoreValues& values, StoreRedoRecord::Position upTo);
-    bool applyBatch(std::string_view records, StoreRedoRecord::Position upTo);
+    bool applyBatch(std::string_view records, StoreRedoRecord::Position upTo, bool& synced);
+    bool syncJournal();
     bool logPending();
     void commitPending(bool force = false);
     void startLog();
@@ -263,6 +265,8 @@ private:
     std::string m_notedHeader;
     bool m_logFailing = false;    // the latest record did not reach the redo log
     bool m_applyFailing = false;  // the writer's latest batch did not reach the file (writer thread)
+    size_t m_unsyncedBytes = 0;   // records applied since the journal was last synced (writer thread)
+    bool m_walJournal = true;     // the file keeps a write-ahead journal (else a rollback journal)
     // The redo log: the game thread writes each commit to it; the writer applies it to the file.
     StoreRedoLog m_log;
     StoreRedoLog::Mark m_mark;           // the file's identity and what it had applied at open

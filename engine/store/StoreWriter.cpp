@@ -15,6 +15,7 @@ void StoreWriter::start(Apply apply, StoreRedoRecord::Position applied) {
     stop();
     m_apply = std::move(apply);
     m_applied = applied;
+    m_synced = applied;
     m_queuedUpTo = applied;
     m_stopping = false;
     m_failing = false;
@@ -57,9 +58,9 @@ bool StoreWriter::drain() {
     return m_queue.empty() && m_inFlight.empty();
 }
 
-bool StoreWriter::caughtUp(StoreRedoRecord::Position logged) const {
+bool StoreWriter::syncedUpTo(StoreRedoRecord::Position logged) const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_applied == logged;
+    return m_applied == logged && m_synced == logged;
 }
 
 bool StoreWriter::failing() const {
@@ -102,11 +103,15 @@ void StoreWriter::run() {
         ++m_begun;
         lock.unlock();
         // Only this thread changes the batch while it is out of the queue; the others only read it.
-        const bool applied = m_apply(m_inFlight, upTo);
+        bool synced = false;
+        const bool applied = m_apply(m_inFlight, upTo, synced);
         lock.lock();
         ++m_finished;
         if (applied) {
             m_applied = upTo;
+            if (synced) {
+                m_synced = upTo;
+            }
             m_failing = false;
         } else {
             // Rare (the disk refuses): the batch goes back in front of what came meanwhile.

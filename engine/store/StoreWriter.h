@@ -22,8 +22,9 @@ namespace engine {
 class StoreWriter {
 public:
     // Applies records (their bytes one after another, oldest first), the newest at `upTo`, in
-    // one transaction; true when they are in the file. Runs on the writer thread.
-    using Apply = std::function<bool(std::string_view records, StoreRedoRecord::Position upTo)>;
+    // one transaction; true when they are in the file. `synced` is set when everything applied so
+    // far has also been synced to the disk. Runs on the writer thread.
+    using Apply = std::function<bool(std::string_view records, StoreRedoRecord::Position upTo, bool& synced)>;
 
     StoreWriter() = default;
     ~StoreWriter() { stop(); }
@@ -40,8 +41,9 @@ public:
     // Waits until every queued record is applied, or an attempt begun after this call has failed
     // (it is tried at once, not after the usual pause). True when everything is applied.
     bool drain();
-    // True when the store file holds everything up to `logged`.
-    bool caughtUp(StoreRedoRecord::Position logged) const;
+    // True when the store file holds everything up to `logged` and it has been synced to the disk,
+    // so that a power cut cannot take it back: the log may then start again over those records.
+    bool syncedUpTo(StoreRedoRecord::Position logged) const;
     // The latest attempt failed: records wait in the log for the next.
     bool failing() const;
     // Stops the thread and gives the records it has not applied, oldest first.
@@ -59,6 +61,7 @@ private:
     std::string m_inFlight;  // the batch being applied; back to the queue's front on failure
     StoreRedoRecord::Position m_queuedUpTo;
     StoreRedoRecord::Position m_applied;
+    StoreRedoRecord::Position m_synced;
     bool m_stopping = false;
     bool m_failing = false;
     bool m_retryNow = false;

@@ -873,6 +873,33 @@ TEST_F(StoreSafetyTest, RecordsTheFileHasAppliedAreNeverLaidOverItAgain) {
     EXPECT_TRUE(m_warnings.empty()) << warnings();
 }
 
+// The log starts again over records only once the file holds them and has been synced, so a
+// power cut can never take back both; it still starts again once enough has been synced.
+TEST_F(StoreSafetyTest, TheRedoLogStartsAgainOnlyOverRecordsSyncedToTheFile) {
+    const std::string log = m_path + "-redo";
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(m_path));
+    store.setDouble("money", 1.0);
+    ASSERT_TRUE(store.flush());
+    const auto first = fs::file_size(log);
+    for (int i = 0; i < 20; ++i) {
+        store.setDouble("money", 2.0 + i);
+        ASSERT_TRUE(store.flush());
+    }
+    EXPECT_GT(fs::file_size(log), first) << "applied but not synced: the records stay";
+    const std::string padding(1000, 'p');
+    for (int i = 0; i < 400; ++i) {
+        store.setString("note", padding + std::to_string(i));
+        ASSERT_TRUE(store.flush());
+    }
+    EXPECT_LT(fs::file_size(log), 200'000u) << "400 KB logged: the log started again after a sync";
+    store.close();
+    KeyValueStore reopened;
+    ASSERT_TRUE(reopened.open(m_path));
+    EXPECT_EQ(reopened.getString("note"), padding + "399");
+    EXPECT_EQ(reopened.getDouble("money"), 21.0);
+}
+
 TEST_F(StoreSafetyTest, RedoLogOfAnotherSaveIsSetAsideAndNeverReplayed) {
     fill(0, 20);
     const std::string other = m_dir.file("other/store.db");
