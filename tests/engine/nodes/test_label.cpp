@@ -38,8 +38,10 @@ TEST(Label, DrawsItsTextWithStyleAndColour) {
     const auto& commands = harness.backend().lastFrame().commands();
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(commands[0].kind, DrawKind::Text);
-    EXPECT_EQ(commands[0].text, "Sector 1");
-    EXPECT_EQ(commands[0].style.font, "fonts/Expansivabold.ttf");
+    ASSERT_NE(commands[0].text, nullptr);
+    ASSERT_NE(commands[0].style, nullptr);
+    EXPECT_EQ(*commands[0].text, "Sector 1");
+    EXPECT_EQ(commands[0].style->font, "fonts/Expansivabold.ttf");
     EXPECT_EQ(commands[0].color, (Color4B{0, 255, 255, 255}));
     EXPECT_TRUE(harness.showsText("Sector 1"));
 }
