@@ -258,13 +258,18 @@ AffineTransform Node::getNodeToParentTransform() const {
 }
 
 AffineTransform Node::computeNodeToParentTransform() const {
-    float cosR = 1.0f;
-    float sinR = 0.0f;
-    if (m_rotation != 0.0f) {
-        float radians = m_rotation * static_cast<float>(std::numbers::pi) / 180.0f;
-        cosR = std::cos(radians);
-        sinR = std::sin(radians);
+    if (m_rotation != m_trigRotation) {
+        m_trigRotation = m_rotation;
+        m_cosRotation = 1.0f;
+        m_sinRotation = 0.0f;
+        if (m_rotation != 0.0f) {
+            float radians = m_rotation * static_cast<float>(std::numbers::pi) / 180.0f;
+            m_cosRotation = std::cos(radians);
+            m_sinRotation = std::sin(radians);
+        }
     }
+    const float cosR = m_cosRotation;
+    const float sinR = m_sinRotation;
     AffineTransform t;
     t.a = cosR * m_scaleX;
     t.b = -sinR * m_scaleX;

@@ -195,7 +195,8 @@ private:
     // Asks for child `index` to be brought into the cache (nothing past the last child).
     void prefetchChild(size_t index) const;
 
-    // What every frame's walk reads comes first, close together.
+    // What every frame's walk and the actions' steps read comes first, close together: a node's
+    // walk touches two or three cache lines, not five.
     Node* m_parent = nullptr;
     std::vector<Node*> m_children;  // retained
     bool m_childrenNeedSort = false;
@@ -203,26 +204,29 @@ private:
     bool m_visible = true;
     mutable bool m_transformDirty = true;
     mutable bool m_worldTransformValid = false;
+    bool m_ignoreAnchorPointForPosition = false;
+    uint8_t m_opacity = 255;
+    uint8_t m_displayedOpacity = 255;
     int m_localZOrder = 0;
     float m_scaleX = 1.0f;
     float m_scaleY = 1.0f;
-    mutable AffineTransform m_localTransform;
-    AffineTransform m_worldParentTransform;
-    AffineTransform m_worldTransform;
-    uint64_t m_orderOfArrival = 0;
-
+    float m_rotation = 0.0f;  // degrees, clockwise
     Vec2 m_position;
     Vec2 m_anchorPoint;
     Size m_contentSize;
-    float m_rotation = 0.0f;  // degrees, clockwise
-    bool m_ignoreAnchorPointForPosition = false;
-
-    uint8_t m_opacity = 255;
-    uint8_t m_displayedOpacity = 255;
-    bool m_cascadeOpacity = false;
-    Color3B m_color;
     Color3B m_displayedColor;
+    Color3B m_color;
+    bool m_cascadeOpacity = false;
     bool m_cascadeColor = false;
+    // The rotation the sine and cosine below belong to: a node that moves without turning does
+    // not compute them again.
+    mutable float m_trigRotation = 0.0f;
+    mutable float m_cosRotation = 1.0f;
+    mutable float m_sinRotation = 0.0f;
+    mutable AffineTransform m_localTransform;
+    AffineTransform m_worldTransform;
+    AffineTransform m_worldParentTransform;
+    uint64_t m_orderOfArrival = 0;
 
     int m_tag = kInvalidTag;
     std::string m_name;
