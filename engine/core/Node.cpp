@@ -479,8 +479,18 @@ void Node::cleanup() {
 // -- drawing ---------------------------------------------------------------------------------
 
 namespace {
-// How many children ahead of the one being walked are asked for.
-constexpr size_t kPrefetchAhead = 4;
+// How many children ahead of the one being walked are asked for: the child itself first, then
+// (once it has arrived) its list of children, then its first child.
+constexpr size_t kPrefetchNodeAhead = 8;
+constexpr size_t kPrefetchListAhead = 4;
+constexpr size_t kPrefetchGrandchildAhead = 2;
+
+void prefetchNode(const Node* node) {
+    const char* bytes = reinterpret_cast<const char*>(node);
+    __builtin_prefetch(bytes);
+    __builtin_prefetch(bytes + 64);
+    __builtin_prefetch(bytes + 128);
+}
 }  // namespace
 
 DrawCommand& Node::addBoxCommand(DrawList& list, DrawKind kind, const AffineTransform& transform) const {
@@ -528,18 +538,28 @@ void Node::visit(VisitContext& context, const AffineTransform& parentTransform) 
 }
 
 void Node::prefetchChild(size_t index) const {
-    if (index < m_children.size()) {
-        const char* child = reinterpret_cast<const char*>(m_children[index]);
-        __builtin_prefetch(child);
-        __builtin_prefetch(child + 64);
-        __builtin_prefetch(child + 128);
+    const size_t count = m_children.size();
+    if (index + kPrefetchNodeAhead < count) {
+        prefetchNode(m_children[index + kPrefetchNodeAhead]);
+    }
+    if (index + kPrefetchListAhead < count) {
+        const std::vector<Node*>& list = m_children[index + kPrefetchListAhead]->m_children;
+        if (!list.empty()) {
+            __builtin_prefetch(list.data());
+        }
+    }
+    if (index + kPrefetchGrandchildAhead < count) {
+        const std::vector<Node*>& list = m_children[index + kPrefetchGrandchildAhead]->m_children;
+        if (!list.empty()) {
+            prefetchNode(list.front());
+        }
     }
 }
 
 void Node::visitChild(size_t index, VisitContext& context, const AffineTransform& transform) {
-    // A big layer's children lie all over memory: ask for one a few places on while this one is
-    // walked, far enough ahead that it has arrived when its turn comes.
-    prefetchChild(index + kPrefetchAhead);
+    // A big layer's children lie all over memory: ask for those a few places on while this one
+    // is walked, far enough ahead that they have arrived when their turn comes.
+    prefetchChild(index);
     m_children[index]->visit(context, transform);
 }
 

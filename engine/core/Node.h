@@ -192,7 +192,8 @@ private:
     // New timers and actions wait while the node is held or not in the running scene.
     bool startsPaused() const { return m_paused || !m_running; }
     void visitChild(size_t index, VisitContext& context, const AffineTransform& transform);
-    // Asks for child `index` to be brought into the cache (nothing past the last child).
+    // Asks for the children a few places after `index`, and their children, to be brought into
+    // the cache (nothing past the last child).
     void prefetchChild(size_t index) const;
 
     // What every frame's walk and the actions' steps read comes first, close together: a node's
