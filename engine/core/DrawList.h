@@ -72,7 +72,9 @@ public:
         m_ownedStyles.clear();
     }
     DrawCommand& add(DrawKind kind) {
-        DrawCommand& command = m_commands.emplace_back();
+        // Copied from a blank one: a few wide stores, where building it in place clears it with
+        // a slow string instruction first.
+        DrawCommand& command = m_commands.emplace_back(kBlank);
         command.kind = kind;
         return command;
     }
@@ -82,6 +84,8 @@ public:
     size_t size() const { return m_commands.size(); }
 
 private:
+    static constexpr DrawCommand kBlank{};
+
     void ownTexts();
 
     std::vector<DrawCommand> m_commands;
