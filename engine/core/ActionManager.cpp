@@ -150,12 +150,17 @@ void ActionManager::compactIfWorthIt() {
 [[gnu::always_inline]] inline void ActionManager::prefetchAhead(size_t index) const {
     // Actions and targets lie all over memory; a big game waits on them more than it computes.
     // The entries are in one array: ask for the action and target of one a few places on.
-    constexpr size_t kActionAhead = 4;
+    // Both may straddle two cache lines.
+    constexpr size_t kActionAhead = 8;
     if (index + kActionAhead < m_entries.size()) {
         const Entry& ahead = m_entries[index + kActionAhead];
         if (!ahead.dead) {
-            __builtin_prefetch(ahead.action.get());
-            __builtin_prefetch(ahead.target);
+            const char* action = reinterpret_cast<const char*>(ahead.action.get());
+            const char* target = reinterpret_cast<const char*>(ahead.target);
+            __builtin_prefetch(action);
+            __builtin_prefetch(action + 63);
+            __builtin_prefetch(target);
+            __builtin_prefetch(target + 64);
         }
     }
 }
