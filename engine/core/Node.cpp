@@ -502,13 +502,15 @@ DrawCommand& Node::addBoxCommand(DrawList& list, DrawKind kind, const AffineTran
     return command;
 }
 
-const AffineTransform& Node::worldTransformFor(const AffineTransform& parentTransform) {
-    const AffineTransform& local = m_localTransform;
+// Inlined into the walk: it runs for every node every frame.
+[[gnu::always_inline]] inline const AffineTransform& Node::worldTransformFor(const AffineTransform& parentTransform) {
     if (m_transformDirty) {
-        getNodeToParentTransform();
+        m_localTransform = computeNodeToParentTransform();
+        m_transformDirty = false;
+        m_worldTransformValid = false;
     }
     if (!m_worldTransformValid || !(m_worldParentTransform == parentTransform)) {
-        m_worldTransform = parentTransform.concat(local);
+        m_worldTransform = parentTransform.concat(m_localTransform);
         m_worldParentTransform = parentTransform;
         m_worldTransformValid = true;
     }
@@ -526,7 +528,9 @@ void Node::visit(VisitContext& context, const AffineTransform& parentTransform) 
     }
     // A copy: drawing code may move this node, which must not change the walk under way.
     const AffineTransform transform = worldTransformFor(parentTransform);
-    sortChildrenIfNeeded();
+    if (m_childrenNeedSort) {
+        sortChildrenIfNeeded();
+    }
     size_t i = 0;
     for (; i < m_children.size() && m_children[i]->m_localZOrder < 0; ++i) {
         visitChild(i, context, transform);
@@ -537,7 +541,7 @@ void Node::visit(VisitContext& context, const AffineTransform& parentTransform) 
     }
 }
 
-void Node::prefetchChild(size_t index) const {
+[[gnu::always_inline]] inline void Node::prefetchChild(size_t index) const {
     const size_t count = m_children.size();
     if (index + kPrefetchNodeAhead < count) {
         prefetchNode(m_children[index + kPrefetchNodeAhead]);

@@ -176,12 +176,12 @@ protected:
     // Puts every child list of this subtree that is out of drawing order back in order; visits
     // only the branches that have one.
     void sortPendingChildren();
-    // parentTransform ∘ this node's transform, kept from the last walk while neither changed.
-    const AffineTransform& worldTransformFor(const AffineTransform& parentTransform);
     Scheduler& scheduler() const;
     ActionManager& actionManager() const;
 
 private:
+    // parentTransform ∘ this node's transform, kept from the last walk while neither changed.
+    const AffineTransform& worldTransformFor(const AffineTransform& parentTransform);
     void insertChild(Node* child, int localZOrder);
     AffineTransform computeNodeToParentTransform() const;
     // This node has a child list out of order, here or further down: so have its ancestors.
