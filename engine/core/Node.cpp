@@ -203,13 +203,6 @@ void Node::sortChildrenIfNeeded() {
 
 // -- transform -------------------------------------------------------------------------------
 
-void Node::setPosition(float x, float y) {
-    if (m_position.x != x || m_position.y != y) {
-        m_position = {x, y};
-        m_transformDirty = true;
-    }
-}
-
 void Node::setAnchorPoint(const Vec2& anchor) {
     m_anchorPoint = anchor;
     m_transformDirty = true;
@@ -226,22 +219,7 @@ void Node::setContentSize(const Size& size) {
 
 void Node::setScale(float scale) { setScale(scale, scale); }
 
-void Node::setScale(float scaleX, float scaleY) {
-    if (m_scaleX != scaleX || m_scaleY != scaleY) {
-        m_scaleX = scaleX;
-        m_scaleY = scaleY;
-        m_transformDirty = true;
-    }
-}
-
 void Node::setScaleX(float scaleX) { setScale(scaleX, m_scaleY); }
-
-void Node::setRotation(float degrees) {
-    if (m_rotation != degrees) {
-        m_rotation = degrees;
-        m_transformDirty = true;
-    }
-}
 
 void Node::setIgnoreAnchorPointForPosition(bool ignore) {
     m_ignoreAnchorPointForPosition = ignore;
@@ -492,15 +470,6 @@ void prefetchNode(const Node* node) {
     __builtin_prefetch(bytes + 128);
 }
 }  // namespace
-
-DrawCommand& Node::addBoxCommand(DrawList& list, DrawKind kind, const AffineTransform& transform) const {
-    DrawCommand& command = list.add(kind);
-    command.transform = transform;
-    command.size = getContentSize();
-    command.color = {m_displayedColor.r, m_displayedColor.g, m_displayedColor.b, m_displayedOpacity};
-    command.node = this;
-    return command;
-}
 
 // Inlined into the walk: it runs for every node every frame.
 [[gnu::always_inline]] inline const AffineTransform& Node::worldTransformFor(const AffineTransform& parentTransform) {

@@ -49,7 +49,13 @@ public:
     Node* getChildByName(const std::string& name) const;
 
     // -- transform ---------------------------------------------------------------------------
-    void setPosition(float x, float y);
+    // Inline: actions call these for every node they move, every frame.
+    void setPosition(float x, float y) {
+        if (m_position.x != x || m_position.y != y) {
+            m_position = {x, y};
+            m_transformDirty = true;
+        }
+    }
     void setPosition(const Vec2& position) { setPosition(position.x, position.y); }
     const Vec2& getPosition() const { return m_position; }
     void setPositionX(float x) { setPosition(x, m_position.y); }
@@ -66,14 +72,25 @@ public:
     const Size& getContentSize() const { return m_contentSize; }
 
     void setScale(float scale);
-    void setScale(float scaleX, float scaleY);
+    void setScale(float scaleX, float scaleY) {
+        if (m_scaleX != scaleX || m_scaleY != scaleY) {
+            m_scaleX = scaleX;
+            m_scaleY = scaleY;
+            m_transformDirty = true;
+        }
+    }
     void setScaleX(float scaleX);
     float getScale() const { return m_scaleX; }
     float getScaleX() const { return m_scaleX; }
     float getScaleY() const { return m_scaleY; }
 
     // Degrees, clockwise.
-    void setRotation(float degrees);
+    void setRotation(float degrees) {
+        if (m_rotation != degrees) {
+            m_rotation = degrees;
+            m_transformDirty = true;
+        }
+    }
     float getRotation() const { return m_rotation; }
 
     // Layers and scenes place their bottom-left corner at the position whatever the anchor.
@@ -167,7 +184,15 @@ protected:
 
     // Appends a command that covers this node's box, (0,0) to its content size, in its displayed
     // colour and opacity; the caller adds what its kind needs.
-    DrawCommand& addBoxCommand(DrawList& list, DrawKind kind, const AffineTransform& transform) const;
+    // Inline: every picture and text on screen adds one every frame.
+    DrawCommand& addBoxCommand(DrawList& list, DrawKind kind, const AffineTransform& transform) const {
+        DrawCommand& command = list.add(kind);
+        command.transform = transform;
+        command.size = m_contentSize;
+        command.color = {m_displayedColor.r, m_displayedColor.g, m_displayedColor.b, m_displayedOpacity};
+        command.node = this;
+        return command;
+    }
 
     // Recomputes displayed colour and opacity here and below.
     virtual void updateDisplayedOpacity(uint8_t parentOpacity);
