@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "engine/actions/Action.h"
@@ -478,7 +479,9 @@ void prefetchNode(const Node* node) {
         m_transformDirty = false;
         m_worldTransformValid = false;
     }
-    if (!m_worldTransformValid || !(m_worldParentTransform == parentTransform)) {
+    // Compared bit for bit: cheaper than six float comparisons, and never takes a changed parent
+    // for the same one (at worst a zero of the other sign recomputes what it need not).
+    if (!m_worldTransformValid || std::memcmp(&m_worldParentTransform, &parentTransform, sizeof(AffineTransform)) != 0) {
         m_worldTransform = parentTransform.concat(m_localTransform);
         m_worldParentTransform = parentTransform;
         m_worldTransformValid = true;
@@ -497,6 +500,10 @@ void Node::visit(VisitContext& context, const AffineTransform& parentTransform) 
     }
     // A copy: drawing code may move this node, which must not change the walk under way.
     const AffineTransform transform = worldTransformFor(parentTransform);
+    if (m_children.empty()) {
+        draw(context, transform);
+        return;
+    }
     if (m_childrenNeedSort) {
         sortChildrenIfNeeded();
     }
