@@ -489,34 +489,6 @@ void prefetchNode(const Node* node) {
     return m_worldTransform;
 }
 
-void Node::visit(VisitContext& context, const AffineTransform& parentTransform) {
-    if (context.drawList == nullptr) {
-        // Nothing is listed: only the drawing order of the children is kept up to date.
-        sortPendingChildren();
-        return;
-    }
-    if (isCulled()) {
-        return;
-    }
-    // A copy: drawing code may move this node, which must not change the walk under way.
-    const AffineTransform transform = worldTransformFor(parentTransform);
-    if (m_children.empty()) {
-        draw(context, transform);
-        return;
-    }
-    if (m_childrenNeedSort) {
-        sortChildrenIfNeeded();
-    }
-    size_t i = 0;
-    for (; i < m_children.size() && m_children[i]->m_localZOrder < 0; ++i) {
-        visitChild(i, context, transform);
-    }
-    draw(context, transform);
-    for (; i < m_children.size(); ++i) {
-        visitChild(i, context, transform);
-    }
-}
-
 [[gnu::always_inline]] inline void Node::prefetchChild(size_t index) const {
     const size_t count = m_children.size();
     if (index + kPrefetchNodeAhead < count) {
@@ -536,11 +508,40 @@ void Node::visit(VisitContext& context, const AffineTransform& parentTransform) 
     }
 }
 
-void Node::visitChild(size_t index, VisitContext& context, const AffineTransform& transform) {
+[[gnu::always_inline]] inline void Node::visitChild(size_t index, VisitContext& context, const AffineTransform& transform) {
     // A big layer's children lie all over memory: ask for those a few places on while this one
     // is walked, far enough ahead that they have arrived when their turn comes.
     prefetchChild(index);
     m_children[index]->visit(context, transform);
+}
+
+void Node::visit(VisitContext& context, const AffineTransform& parentTransform) {
+    if (context.drawList == nullptr) {
+        // Nothing is listed: only the drawing order of the children is kept up to date.
+        sortPendingChildren();
+        return;
+    }
+    if (isCulled()) {
+        return;
+    }
+    // Not a copy: drawing code that moves this node only marks it dirty, and the cached world
+    // transform changes only in this node's own walk, next frame.
+    const AffineTransform& transform = worldTransformFor(parentTransform);
+    if (m_children.empty()) {
+        draw(context, transform);
+        return;
+    }
+    if (m_childrenNeedSort) {
+        sortChildrenIfNeeded();
+    }
+    size_t i = 0;
+    for (; i < m_children.size() && m_children[i]->m_localZOrder < 0; ++i) {
+        visitChild(i, context, transform);
+    }
+    draw(context, transform);
+    for (; i < m_children.size(); ++i) {
+        visitChild(i, context, transform);
+    }
 }
 
 }  // namespace engine
