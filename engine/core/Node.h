@@ -77,6 +77,7 @@ public:
             m_scaleX = scaleX;
             m_scaleY = scaleY;
             m_transformDirty = true;
+            updateCulled();
         }
     }
     void setScaleX(float scaleX);
@@ -111,7 +112,10 @@ public:
     Rect getWorldBoundingBox() const;
 
     // -- look --------------------------------------------------------------------------------
-    virtual void setVisible(bool visible) { m_visible = visible; }
+    virtual void setVisible(bool visible) {
+        m_visible = visible;
+        updateCulled();
+    }
     bool isVisible() const { return m_visible; }
     // True when this node and every ancestor are visible.
     bool isVisibleInTree() const;
@@ -174,7 +178,7 @@ public:
     // Nodes that cannot be seen (invisible, or at zero scale, where the subtree collapses to a
     // point) are skipped with their subtrees: neither transformed nor listed.
     virtual void visit(VisitContext& context, const AffineTransform& parentTransform);
-    bool isCulled() const { return !m_visible || m_scaleX == 0.0f || m_scaleY == 0.0f; }
+    bool isCulled() const { return m_culled; }
     // Appends this node's own commands; children are drawn by visit.
     virtual void draw(VisitContext& context, const AffineTransform& transform) {}
 
@@ -205,6 +209,8 @@ protected:
     ActionManager& actionManager() const;
 
 private:
+    // Kept with every change of visibility or scale: the walk asks every node every frame.
+    void updateCulled() { m_culled = !m_visible || m_scaleX == 0.0f || m_scaleY == 0.0f; }
     // parentTransform ∘ this node's transform, kept from the last walk while neither changed.
     const AffineTransform& worldTransformFor(const AffineTransform& parentTransform);
     void insertChild(Node* child, int localZOrder);
@@ -228,11 +234,11 @@ private:
     bool m_childrenNeedSort = false;
     bool m_sortPending = false;  // a child list here or below is out of order
     bool m_visible = true;
+    bool m_culled = false;  // what isCulled says
     mutable bool m_transformDirty = true;
     mutable bool m_worldTransformValid = false;
     bool m_ignoreAnchorPointForPosition = false;
     uint8_t m_opacity = 255;
-    uint8_t m_displayedOpacity = 255;
     int m_localZOrder = 0;
     float m_scaleX = 1.0f;
     float m_scaleY = 1.0f;
@@ -240,7 +246,9 @@ private:
     Vec2 m_position;
     Vec2 m_anchorPoint;
     Size m_contentSize;
+    // Side by side in a draw command's order: listing them is one four-byte copy.
     Color3B m_displayedColor;
+    uint8_t m_displayedOpacity = 255;
     Color3B m_color;
     bool m_cascadeOpacity = false;
     bool m_cascadeColor = false;
