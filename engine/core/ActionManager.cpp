@@ -147,37 +147,33 @@ void ActionManager::compactIfWorthIt() {
 }
 
 // Inlined: it runs for every action every frame.
-[[gnu::always_inline]] inline void ActionManager::prefetchAhead(size_t index) const {
+void ActionManager::update(float dt) {
+    m_updating = true;
     // Actions and targets lie all over memory; a big game waits on them more than it computes.
-    // The entries are in one array: ask for the action and target of one a few places on.
-    // Both may straddle two cache lines.
-    constexpr size_t kActionAhead = 8;
-    if (index + kActionAhead < m_entries.size()) {
-        const Entry& ahead = m_entries[index + kActionAhead];
-        if (!ahead.dead) {
-            const char* action = reinterpret_cast<const char*>(ahead.action.get());
-            const char* target = reinterpret_cast<const char*>(ahead.target);
+    // The entries are in one array: ask for the action and target (both may straddle two cache
+    // lines) of one a few places on.
+    constexpr size_t kAhead = 8;
+    // Actions added during this walk start stepping next frame.
+    const size_t n = m_entries.size();
+    for (size_t i = 0; i < n; ++i) {
+        // Read again every time: a step that adds actions may move the array.
+        const Entry* entries = m_entries.data();
+        if (i + kAhead < n && !entries[i + kAhead].dead) {
+            const char* action = reinterpret_cast<const char*>(entries[i + kAhead].action.get());
+            const char* target = reinterpret_cast<const char*>(entries[i + kAhead].target);
             __builtin_prefetch(action);
             __builtin_prefetch(action + 63);
             __builtin_prefetch(target);
             __builtin_prefetch(target + 64);
         }
-    }
-}
-
-void ActionManager::update(float dt) {
-    m_updating = true;
-    // Actions added during this walk start stepping next frame.
-    for (size_t i = 0, n = m_entries.size(); i < n; ++i) {
-        prefetchAhead(i);
-        const Entry& entry = m_entries[i];
+        const Entry& entry = entries[i];
         if (entry.dead || entry.paused) {
             continue;
         }
         RefPtr<Action> action = entry.action;
         RefPtr<Node> target(entry.target);
         action->step(dt);
-        // The step may have removed the action, its target, or added entries (moving the array).
+        // The step may have removed the action, its target, or added entries.
         if (!m_entries[i].dead && action->isDone()) {
             finish(i);
         }

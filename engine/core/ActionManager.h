@@ -50,7 +50,6 @@ private:
         bool dead = false;
     };
     void setPaused(const Node* target, bool paused);
-    void prefetchAhead(size_t index) const;
     // Marks entry `index` dead and stops its action.
     void finish(size_t index);
     // Drops dead entries once they are at least half of the list, so removal stays cheap overall.
