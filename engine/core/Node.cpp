@@ -464,7 +464,8 @@ constexpr size_t kPrefetchNodeAhead = 8;
 constexpr size_t kPrefetchListAhead = 4;
 constexpr size_t kPrefetchGrandchildAhead = 2;
 
-void prefetchNode(const Node* node) {
+// Inlined by force: as a call of its own the compiler takes it for one without effect and drops it.
+[[gnu::always_inline]] inline void prefetchNode(const Node* node) {
     const char* bytes = reinterpret_cast<const char*>(node);
     __builtin_prefetch(bytes);
     __builtin_prefetch(bytes + 64);
