@@ -482,7 +482,8 @@ constexpr size_t kPrefetchGrandchildAhead = 2;
     }
     // Compared bit for bit: cheaper than six float comparisons, and never takes a changed parent
     // for the same one (at worst a zero of the other sign recomputes what it need not).
-    if (!m_worldTransformValid || std::memcmp(&m_worldParentTransform, &parentTransform, sizeof(AffineTransform)) != 0) {
+    if (!m_worldTransformValid ||
+        std::memcmp(&m_worldParentTransform, &parentTransform, sizeof(AffineTransform)) != 0) {
         m_worldTransform = parentTransform.concat(m_localTransform);
         m_worldParentTransform = parentTransform;
         m_worldTransformValid = true;
@@ -509,7 +510,8 @@ constexpr size_t kPrefetchGrandchildAhead = 2;
     }
 }
 
-[[gnu::always_inline]] inline void Node::visitChild(size_t index, VisitContext& context, const AffineTransform& transform) {
+[[gnu::always_inline]] inline void Node::visitChild(size_t index, VisitContext& context,
+                                                    const AffineTransform& transform) {
     // A big layer's children lie all over memory: ask for those a few places on while this one
     // is walked, far enough ahead that they have arrived when their turn comes.
     prefetchChild(index);
