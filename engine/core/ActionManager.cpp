@@ -146,7 +146,6 @@ void ActionManager::compactIfWorthIt() {
     }
 }
 
-// Inlined: it runs for every action every frame.
 void ActionManager::update(float dt) {
     m_updating = true;
     // Actions and targets lie all over memory; a big game waits on them more than it computes.
