@@ -1,8 +1,10 @@
 #include "engine/core/Node.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <numbers>
 
 #include "engine/actions/Action.h"
@@ -464,6 +466,16 @@ constexpr size_t kPrefetchNodeAhead = 8;
 constexpr size_t kPrefetchListAhead = 4;
 constexpr size_t kPrefetchGrandchildAhead = 2;
 
+// Compared bit for bit: cheaper than six float comparisons, and never takes a changed parent for
+// the same one (at worst a zero of the other sign recomputes what it need not).
+bool sameBits(const AffineTransform& a, const AffineTransform& b) {
+    static_assert(sizeof(AffineTransform) == 3 * sizeof(uint64_t));
+    using Bits = std::array<uint64_t, 3>;
+    const Bits x = std::bit_cast<Bits>(a);
+    const Bits y = std::bit_cast<Bits>(b);
+    return ((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2])) == 0;
+}
+
 // Inlined by force: as a call of its own the compiler takes it for one without effect and drops it.
 [[gnu::always_inline]] inline void prefetchNode(const Node* node) {
     const char* bytes = reinterpret_cast<const char*>(node);
@@ -480,10 +492,7 @@ constexpr size_t kPrefetchGrandchildAhead = 2;
         m_transformDirty = false;
         m_worldTransformValid = false;
     }
-    // Compared bit for bit: cheaper than six float comparisons, and never takes a changed parent
-    // for the same one (at worst a zero of the other sign recomputes what it need not).
-    if (!m_worldTransformValid ||
-        std::memcmp(&m_worldParentTransform, &parentTransform, sizeof(AffineTransform)) != 0) {
+    if (!m_worldTransformValid || !sameBits(m_worldParentTransform, parentTransform)) {
         m_worldTransform = parentTransform.concat(m_localTransform);
         m_worldParentTransform = parentTransform;
         m_worldTransformValid = true;
