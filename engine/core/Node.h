@@ -228,7 +228,9 @@ private:
     void prefetchChild(size_t index) const;
 
     // What every frame's walk and the actions' steps read comes first, close together: a node's
-    // walk touches two or three cache lines, not five.
+    // walk touches two or three cache lines, not five. The tag first fills the gap the reference
+    // count leaves, and the small fields fill the gaps between: a node takes 232 bytes.
+    int m_tag = kInvalidTag;
     Node* m_parent = nullptr;
     std::vector<Node*> m_children;  // retained
     bool m_childrenNeedSort = false;
@@ -252,6 +254,8 @@ private:
     Color3B m_color;
     bool m_cascadeOpacity = false;
     bool m_cascadeColor = false;
+    bool m_running = false;
+    bool m_paused = false;
     // The rotation the sine and cosine below belong to: a node that moves without turning does
     // not compute them again.
     mutable float m_trigRotation = 0.0f;
@@ -262,10 +266,7 @@ private:
     AffineTransform m_worldParentTransform;
     uint64_t m_orderOfArrival = 0;
 
-    int m_tag = kInvalidTag;
     std::string m_name;
-    bool m_running = false;
-    bool m_paused = false;
 };
 
 }  // namespace engine
