@@ -15,11 +15,11 @@ void Action::stop() { m_target = nullptr; }
 void ActionInterval::startWithTarget(Node* target) {
     Action::startWithTarget(target);
     m_elapsed = 0.0f;
-    m_finished = false;
+    m_done = false;
 }
 
 void ActionInterval::step(float dt) {
-    if (m_finished) {
+    if (m_done) {
         return;
     }
     m_elapsed += std::max(0.0f, dt);
@@ -27,12 +27,10 @@ void ActionInterval::step(float dt) {
     if (m_duration > 0.0f && m_elapsed + kTimeEpsilon < m_duration) {
         progress = std::clamp(m_elapsed / m_duration, 0.0f, 1.0f);
     } else {
-        m_finished = true;
+        m_done = true;
     }
     update(progress);
 }
-
-bool ActionInterval::isDone() const { return m_finished; }
 
 void ActionInstant::startWithTarget(Node* target) {
     Action::startWithTarget(target);

@@ -19,7 +19,8 @@ public:
     virtual void step(float dt) = 0;
     // Applies progress in [0, 1].
     virtual void update(float progress) {}
-    virtual bool isDone() const = 0;
+    // Not virtual: the action manager asks every action every frame. Kinds that end set m_done.
+    bool isDone() const { return m_done; }
 
     void setTag(int tag) { m_tag = tag; }
     int getTag() const { return m_tag; }
@@ -28,6 +29,7 @@ protected:
     Action() = default;
 
     Node* m_target = nullptr;  // not owned; the action manager drops the action with its target
+    bool m_done = false;
 
 private:
     int m_tag = kInvalidTag;
@@ -49,14 +51,12 @@ class ActionInterval : public FiniteTimeAction {
 public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
-    bool isDone() const override;
     float getElapsed() const { return m_elapsed; }
 
 protected:
     explicit ActionInterval(float duration) : FiniteTimeAction(duration) {}
 
     float m_elapsed = 0.0f;
-    bool m_finished = false;
 };
 
 // Runs update(1) on its first step and is done.
@@ -64,13 +64,9 @@ class ActionInstant : public FiniteTimeAction {
 public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
-    bool isDone() const override { return m_done; }
 
 protected:
     ActionInstant() : FiniteTimeAction(0.0f) {}
-
-private:
-    bool m_done = false;
 };
 
 }  // namespace engine

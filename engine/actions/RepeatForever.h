@@ -12,7 +12,6 @@ public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     void stop() override;
-    bool isDone() const override { return false; }
 
 protected:
     explicit RepeatForever(ActionInterval* action) : m_inner(action) {}

@@ -22,23 +22,19 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (inserted) {
         it->second.paused = paused;
     }
-    auto entry = std::make_unique<Entry>();
-    entry->action = RefPtr<Action>(action);
-    entry->target = target;
-    entry->state = &it->second;
-    entry->paused = it->second.paused;
-    it->second.entries.push_back(entry.get());
-    m_entries.push_back(std::move(entry));
+    it->second.entries.push_back(m_entries.size());
+    m_entries.push_back({RefPtr<Action>(action), target, &it->second, it->second.paused, false});
     action->startWithTarget(target);
 }
 
-void ActionManager::finish(Entry& entry) {
+void ActionManager::finish(size_t index) {
+    Entry& entry = m_entries[index];
     if (entry.dead) {
         return;
     }
     entry.dead = true;
     ++m_deadEntries;
-    std::erase(entry.state->entries, &entry);
+    std::erase(entry.state->entries, index);
     entry.state = nullptr;
     // Whatever the action holds goes now, not when the list is next compacted.
     RefPtr<Action> action = std::move(entry.action);
@@ -52,9 +48,9 @@ void ActionManager::removeActionByTag(int tag, const Node* target) {
     }
     auto& entries = it->second.entries;
     auto found = std::find_if(entries.begin(), entries.end(),
-                              [&](const Entry* entry) { return entry->action->getTag() == tag; });
+                              [&](size_t index) { return m_entries[index].action->getTag() == tag; });
     if (found != entries.end()) {
-        finish(**found);
+        finish(*found);
         compactIfWorthIt();
     }
 }
@@ -65,15 +61,19 @@ void ActionManager::removeAllActionsFromTarget(const Node* target) {
         return;
     }
     // Stopping an action may run game code; take the list first.
-    const std::vector<Entry*> entries = std::move(it->second.entries);
+    const std::vector<size_t> entries = std::move(it->second.entries);
     m_targets.erase(it);
-    for (Entry* entry : entries) {
-        entry->dead = true;
-        entry->state = nullptr;
+    std::vector<RefPtr<Action>> actions;
+    actions.reserve(entries.size());
+    for (size_t index : entries) {
+        Entry& entry = m_entries[index];
+        entry.dead = true;
+        entry.state = nullptr;
         ++m_deadEntries;
+        actions.push_back(std::move(entry.action));
     }
-    for (Entry* entry : entries) {
-        RefPtr<Action> action = std::move(entry->action);
+    // Stopping may add actions (and so move the entries); the list is not read again.
+    for (const RefPtr<Action>& action : actions) {
         action->stop();
     }
     compactIfWorthIt();
@@ -81,14 +81,17 @@ void ActionManager::removeAllActionsFromTarget(const Node* target) {
 
 void ActionManager::removeAllActions() {
     m_targets.clear();
-    for (auto& entry : m_entries) {
-        if (!entry->dead) {
-            entry->dead = true;
-            entry->state = nullptr;
+    std::vector<RefPtr<Action>> actions;
+    for (Entry& entry : m_entries) {
+        if (!entry.dead) {
+            entry.dead = true;
+            entry.state = nullptr;
             ++m_deadEntries;
-            RefPtr<Action> action = std::move(entry->action);
-            action->stop();
+            actions.push_back(std::move(entry.action));
         }
+    }
+    for (const RefPtr<Action>& action : actions) {
+        action->stop();
     }
     compactIfWorthIt();
 }
@@ -98,9 +101,9 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     if (it == m_targets.end()) {
         return nullptr;
     }
-    for (const Entry* entry : it->second.entries) {
-        if (entry->action->getTag() == tag) {
-            return entry->action.get();
+    for (size_t index : it->second.entries) {
+        if (m_entries[index].action->getTag() == tag) {
+            return m_entries[index].action.get();
         }
     }
     return nullptr;
@@ -123,8 +126,8 @@ void ActionManager::setPaused(const Node* target, bool paused) {
         return;
     }
     it->second.paused = paused;
-    for (Entry* entry : it->second.entries) {
-        entry->paused = paused;
+    for (size_t index : it->second.entries) {
+        m_entries[index].paused = paused;
     }
 }
 
@@ -132,34 +135,37 @@ void ActionManager::compactIfWorthIt() {
     if (m_updating || m_deadEntries == 0 || m_deadEntries * 2 < std::max(m_entries.size(), kCompactAtLeast)) {
         return;
     }
-    std::erase_if(m_entries, [](const auto& entry) { return entry->dead; });
+    std::erase_if(m_entries, [](const Entry& entry) { return entry.dead; });
     m_deadEntries = 0;
-}
-
-// Inlined: it runs for every action every frame.
-[[gnu::always_inline]] inline void ActionManager::prefetchAhead(size_t index) const {
-    // Entries, actions and targets lie all over memory; a big game waits on them more than it
-    // computes. Ask for the entry four ahead and the action and target of the one two ahead.
-    constexpr size_t kEntryAhead = 4;
-    constexpr size_t kActionAhead = 2;
-    if (index + kEntryAhead < m_entries.size()) {
-        __builtin_prefetch(m_entries[index + kEntryAhead].get());
+    // The live entries moved down: every target's indices are rebuilt, in order of arrival.
+    for (auto& [target, state] : m_targets) {
+        state.entries.clear();
     }
-    if (index + kActionAhead < m_entries.size()) {
-        const Entry& ahead = *m_entries[index + kActionAhead];
-        if (!ahead.dead) {
-            __builtin_prefetch(ahead.action.get());
-            __builtin_prefetch(ahead.target);
-        }
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        m_entries[i].state->entries.push_back(i);
     }
 }
 
 void ActionManager::update(float dt) {
     m_updating = true;
+    // Actions and targets lie all over memory; a big game waits on them more than it computes.
+    // The entries are in one array: ask for the action and target (both may straddle two cache
+    // lines) of one a few places on.
+    constexpr size_t kAhead = 8;
     // Actions added during this walk start stepping next frame.
-    for (size_t i = 0, n = m_entries.size(); i < n; ++i) {
-        prefetchAhead(i);
-        Entry& entry = *m_entries[i];
+    const size_t n = m_entries.size();
+    for (size_t i = 0; i < n; ++i) {
+        // Read again every time: a step that adds actions may move the array.
+        const Entry* entries = m_entries.data();
+        if (i + kAhead < n && !entries[i + kAhead].dead) {
+            const char* action = reinterpret_cast<const char*>(entries[i + kAhead].action.get());
+            const char* target = reinterpret_cast<const char*>(entries[i + kAhead].target);
+            __builtin_prefetch(action);
+            __builtin_prefetch(action + 63);
+            __builtin_prefetch(target);
+            __builtin_prefetch(target + 64);
+        }
+        const Entry& entry = entries[i];
         if (entry.dead || entry.paused) {
             continue;
         }
@@ -167,8 +173,8 @@ void ActionManager::update(float dt) {
         RefPtr<Node> target(entry.target);
         action->step(dt);
         // The step may have removed the action, its target, or added entries.
-        if (!entry.dead && action->isDone()) {
-            finish(entry);
+        if (!m_entries[i].dead && action->isDone()) {
+            finish(i);
         }
     }
     m_updating = false;

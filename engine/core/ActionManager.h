@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -38,11 +37,11 @@ public:
     void resumeTarget(const Node* target);
 
 private:
-    struct Entry;
     struct TargetState {
         bool paused = false;
-        std::vector<Entry*> entries;  // live ones, in order of arrival
+        std::vector<size_t> entries;  // indices of the live ones, in order of arrival
     };
+    // Kept by value, side by side: the frame's walk reads them in order without a pointer hop.
     struct Entry {
         RefPtr<Action> action;
         Node* target = nullptr;
@@ -51,13 +50,12 @@ private:
         bool dead = false;
     };
     void setPaused(const Node* target, bool paused);
-    void prefetchAhead(size_t index) const;
-    // Marks the entry dead and stops its action.
-    void finish(Entry& entry);
+    // Marks entry `index` dead and stops its action.
+    void finish(size_t index);
     // Drops dead entries once they are at least half of the list, so removal stays cheap overall.
     void compactIfWorthIt();
 
-    std::vector<std::unique_ptr<Entry>> m_entries;  // in order of arrival, dead ones included
+    std::vector<Entry> m_entries;  // in order of arrival, dead ones included
     size_t m_deadEntries = 0;
     std::unordered_map<const Node*, TargetState> m_targets;
     bool m_updating = false;

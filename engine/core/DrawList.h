@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -44,26 +45,52 @@ struct DrawCommand {
     bool flipX = false;
     bool flipY = false;
     BlendMode blend = BlendMode::Alpha;
-    bool placeholder = false;    // the picture was missing: draw something visible in its place
-    Rect clip;                   // ClipPush only
-    std::string text;            // Text only
-    TextStyle style;             // Text only
+    bool placeholder = false;  // the picture was missing: draw something visible in its place
+    Rect clip;                 // ClipPush only
+    // Text only: the label's own text and style, not copies, so listing a label costs the same
+    // whatever its text. Valid while the label lives and keeps them, or while the list owns them
+    // (addText, and every copy of a list).
+    const std::string* text = nullptr;
+    const TextStyle* style = nullptr;
     const Node* node = nullptr;  // who drew it; valid only while that node lives
 };
 
+// The storage is kept from frame to frame: a frame as large as the last one allocates nothing.
 class DrawList {
 public:
-    void clear() { m_commands.clear(); }
-    DrawCommand& add(DrawKind kind) {
-        m_commands.emplace_back();
-        m_commands.back().kind = kind;
-        return m_commands.back();
+    DrawList() = default;
+    // A copy owns the texts of its commands, so it stays readable after the labels change or go.
+    DrawList(const DrawList& other);
+    DrawList& operator=(const DrawList& other);
+    DrawList(DrawList&&) noexcept = default;
+    DrawList& operator=(DrawList&&) noexcept = default;
+    ~DrawList() = default;
+
+    void clear() {
+        m_commands.clear();
+        m_ownedTexts.clear();
+        m_ownedStyles.clear();
     }
+    DrawCommand& add(DrawKind kind) {
+        // Copied from a blank one: a few wide stores, where building it in place clears it with
+        // a slow string instruction first.
+        DrawCommand& command = m_commands.emplace_back(kBlank);
+        command.kind = kind;
+        return command;
+    }
+    // A text command whose text and style the list keeps itself.
+    DrawCommand& addText(std::string text, const TextStyle& style);
     const std::vector<DrawCommand>& commands() const { return m_commands; }
     size_t size() const { return m_commands.size(); }
 
 private:
+    static constexpr DrawCommand kBlank{};
+
+    void ownTexts();
+
     std::vector<DrawCommand> m_commands;
+    std::deque<std::string> m_ownedTexts;  // a deque: what commands point at never moves
+    std::deque<TextStyle> m_ownedStyles;
 };
 
 }  // namespace engine

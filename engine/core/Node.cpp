@@ -1,7 +1,10 @@
 #include "engine/core/Node.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "engine/actions/Action.h"
@@ -203,13 +206,6 @@ void Node::sortChildrenIfNeeded() {
 
 // -- transform -------------------------------------------------------------------------------
 
-void Node::setPosition(float x, float y) {
-    if (m_position.x != x || m_position.y != y) {
-        m_position = {x, y};
-        m_transformDirty = true;
-    }
-}
-
 void Node::setAnchorPoint(const Vec2& anchor) {
     m_anchorPoint = anchor;
     m_transformDirty = true;
@@ -226,22 +222,7 @@ void Node::setContentSize(const Size& size) {
 
 void Node::setScale(float scale) { setScale(scale, scale); }
 
-void Node::setScale(float scaleX, float scaleY) {
-    if (m_scaleX != scaleX || m_scaleY != scaleY) {
-        m_scaleX = scaleX;
-        m_scaleY = scaleY;
-        m_transformDirty = true;
-    }
-}
-
 void Node::setScaleX(float scaleX) { setScale(scaleX, m_scaleY); }
-
-void Node::setRotation(float degrees) {
-    if (m_rotation != degrees) {
-        m_rotation = degrees;
-        m_transformDirty = true;
-    }
-}
 
 void Node::setIgnoreAnchorPointForPosition(bool ignore) {
     m_ignoreAnchorPointForPosition = ignore;
@@ -258,13 +239,18 @@ AffineTransform Node::getNodeToParentTransform() const {
 }
 
 AffineTransform Node::computeNodeToParentTransform() const {
-    float cosR = 1.0f;
-    float sinR = 0.0f;
-    if (m_rotation != 0.0f) {
-        float radians = m_rotation * static_cast<float>(std::numbers::pi) / 180.0f;
-        cosR = std::cos(radians);
-        sinR = std::sin(radians);
+    if (m_rotation != m_trigRotation) {
+        m_trigRotation = m_rotation;
+        m_cosRotation = 1.0f;
+        m_sinRotation = 0.0f;
+        if (m_rotation != 0.0f) {
+            float radians = m_rotation * static_cast<float>(std::numbers::pi) / 180.0f;
+            m_cosRotation = std::cos(radians);
+            m_sinRotation = std::sin(radians);
+        }
     }
+    const float cosR = m_cosRotation;
+    const float sinR = m_sinRotation;
     AffineTransform t;
     t.a = cosR * m_scaleX;
     t.b = -sinR * m_scaleX;
@@ -474,30 +460,71 @@ void Node::cleanup() {
 // -- drawing ---------------------------------------------------------------------------------
 
 namespace {
-// How many children ahead of the one being walked are asked for.
-constexpr size_t kPrefetchAhead = 4;
-}  // namespace
+// How many children ahead of the one being walked are asked for: the child itself first, then
+// (once it has arrived) its list of children, then its first child.
+constexpr size_t kPrefetchNodeAhead = 8;
+constexpr size_t kPrefetchListAhead = 4;
+constexpr size_t kPrefetchGrandchildAhead = 2;
 
-DrawCommand& Node::addBoxCommand(DrawList& list, DrawKind kind, const AffineTransform& transform) const {
-    DrawCommand& command = list.add(kind);
-    command.transform = transform;
-    command.size = getContentSize();
-    command.color = {m_displayedColor.r, m_displayedColor.g, m_displayedColor.b, m_displayedOpacity};
-    command.node = this;
-    return command;
+// Compared bit for bit: cheaper than six float comparisons, and never takes a changed parent for
+// the same one (at worst a zero of the other sign recomputes what it need not).
+bool sameBits(const AffineTransform& a, const AffineTransform& b) {
+    static_assert(sizeof(AffineTransform) == 3 * sizeof(uint64_t));
+    using Bits = std::array<uint64_t, 3>;
+    const Bits x = std::bit_cast<Bits>(a);
+    const Bits y = std::bit_cast<Bits>(b);
+    return ((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2])) == 0;
 }
 
-const AffineTransform& Node::worldTransformFor(const AffineTransform& parentTransform) {
-    const AffineTransform& local = m_localTransform;
+// Inlined by force: as a call of its own the compiler takes it for one without effect and drops it.
+[[gnu::always_inline]] inline void prefetchNode(const Node* node) {
+    const char* bytes = reinterpret_cast<const char*>(node);
+    __builtin_prefetch(bytes);
+    __builtin_prefetch(bytes + 64);
+    __builtin_prefetch(bytes + 128);
+}
+}  // namespace
+
+// Inlined into the walk: it runs for every node every frame.
+[[gnu::always_inline]] inline const AffineTransform& Node::worldTransformFor(const AffineTransform& parentTransform) {
     if (m_transformDirty) {
-        getNodeToParentTransform();
+        m_localTransform = computeNodeToParentTransform();
+        m_transformDirty = false;
+        m_worldTransformValid = false;
     }
-    if (!m_worldTransformValid || !(m_worldParentTransform == parentTransform)) {
-        m_worldTransform = parentTransform.concat(local);
+    if (!m_worldTransformValid || !sameBits(m_worldParentTransform, parentTransform)) {
+        m_worldTransform = parentTransform.concat(m_localTransform);
         m_worldParentTransform = parentTransform;
         m_worldTransformValid = true;
     }
     return m_worldTransform;
+}
+
+[[gnu::always_inline]] inline void Node::prefetchChild(size_t index) const {
+    const size_t count = m_children.size();
+    if (index + kPrefetchNodeAhead < count) {
+        prefetchNode(m_children[index + kPrefetchNodeAhead]);
+    }
+    if (index + kPrefetchListAhead < count) {
+        const std::vector<Node*>& list = m_children[index + kPrefetchListAhead]->m_children;
+        if (!list.empty()) {
+            __builtin_prefetch(list.data());
+        }
+    }
+    if (index + kPrefetchGrandchildAhead < count) {
+        const std::vector<Node*>& list = m_children[index + kPrefetchGrandchildAhead]->m_children;
+        if (!list.empty()) {
+            prefetchNode(list.front());
+        }
+    }
+}
+
+[[gnu::always_inline]] inline void Node::visitChild(size_t index, VisitContext& context,
+                                                    const AffineTransform& transform) {
+    // A big layer's children lie all over memory: ask for those a few places on while this one
+    // is walked, far enough ahead that they have arrived when their turn comes.
+    prefetchChild(index);
+    m_children[index]->visit(context, transform);
 }
 
 void Node::visit(VisitContext& context, const AffineTransform& parentTransform) {
@@ -509,9 +536,16 @@ void Node::visit(VisitContext& context, const AffineTransform& parentTransform) 
     if (isCulled()) {
         return;
     }
-    // A copy: drawing code may move this node, which must not change the walk under way.
-    const AffineTransform transform = worldTransformFor(parentTransform);
-    sortChildrenIfNeeded();
+    // Not a copy: drawing code that moves this node only marks it dirty, and the cached world
+    // transform changes only in this node's own walk, next frame.
+    const AffineTransform& transform = worldTransformFor(parentTransform);
+    if (m_children.empty()) {
+        draw(context, transform);
+        return;
+    }
+    if (m_childrenNeedSort) {
+        sortChildrenIfNeeded();
+    }
     size_t i = 0;
     for (; i < m_children.size() && m_children[i]->m_localZOrder < 0; ++i) {
         visitChild(i, context, transform);
@@ -520,22 +554,6 @@ void Node::visit(VisitContext& context, const AffineTransform& parentTransform) 
     for (; i < m_children.size(); ++i) {
         visitChild(i, context, transform);
     }
-}
-
-void Node::prefetchChild(size_t index) const {
-    if (index < m_children.size()) {
-        const char* child = reinterpret_cast<const char*>(m_children[index]);
-        __builtin_prefetch(child);
-        __builtin_prefetch(child + 64);
-        __builtin_prefetch(child + 128);
-    }
-}
-
-void Node::visitChild(size_t index, VisitContext& context, const AffineTransform& transform) {
-    // A big layer's children lie all over memory: ask for one a few places on while this one is
-    // walked, far enough ahead that it has arrived when its turn comes.
-    prefetchChild(index + kPrefetchAhead);
-    m_children[index]->visit(context, transform);
 }
 
 }  // namespace engine

@@ -49,7 +49,13 @@ public:
     Node* getChildByName(const std::string& name) const;
 
     // -- transform ---------------------------------------------------------------------------
-    void setPosition(float x, float y);
+    // Inline: actions call these for every node they move, every frame.
+    void setPosition(float x, float y) {
+        if (m_position.x != x || m_position.y != y) {
+            m_position = {x, y};
+            m_transformDirty = true;
+        }
+    }
     void setPosition(const Vec2& position) { setPosition(position.x, position.y); }
     const Vec2& getPosition() const { return m_position; }
     void setPositionX(float x) { setPosition(x, m_position.y); }
@@ -66,14 +72,26 @@ public:
     const Size& getContentSize() const { return m_contentSize; }
 
     void setScale(float scale);
-    void setScale(float scaleX, float scaleY);
+    void setScale(float scaleX, float scaleY) {
+        if (m_scaleX != scaleX || m_scaleY != scaleY) {
+            m_scaleX = scaleX;
+            m_scaleY = scaleY;
+            m_transformDirty = true;
+            updateCulled();
+        }
+    }
     void setScaleX(float scaleX);
     float getScale() const { return m_scaleX; }
     float getScaleX() const { return m_scaleX; }
     float getScaleY() const { return m_scaleY; }
 
     // Degrees, clockwise.
-    void setRotation(float degrees);
+    void setRotation(float degrees) {
+        if (m_rotation != degrees) {
+            m_rotation = degrees;
+            m_transformDirty = true;
+        }
+    }
     float getRotation() const { return m_rotation; }
 
     // Layers and scenes place their bottom-left corner at the position whatever the anchor.
@@ -94,7 +112,10 @@ public:
     Rect getWorldBoundingBox() const;
 
     // -- look --------------------------------------------------------------------------------
-    virtual void setVisible(bool visible) { m_visible = visible; }
+    virtual void setVisible(bool visible) {
+        m_visible = visible;
+        updateCulled();
+    }
     bool isVisible() const { return m_visible; }
     // True when this node and every ancestor are visible.
     bool isVisibleInTree() const;
@@ -157,7 +178,7 @@ public:
     // Nodes that cannot be seen (invisible, or at zero scale, where the subtree collapses to a
     // point) are skipped with their subtrees: neither transformed nor listed.
     virtual void visit(VisitContext& context, const AffineTransform& parentTransform);
-    bool isCulled() const { return !m_visible || m_scaleX == 0.0f || m_scaleY == 0.0f; }
+    bool isCulled() const { return m_culled; }
     // Appends this node's own commands; children are drawn by visit.
     virtual void draw(VisitContext& context, const AffineTransform& transform) {}
 
@@ -167,7 +188,15 @@ protected:
 
     // Appends a command that covers this node's box, (0,0) to its content size, in its displayed
     // colour and opacity; the caller adds what its kind needs.
-    DrawCommand& addBoxCommand(DrawList& list, DrawKind kind, const AffineTransform& transform) const;
+    // Inline: every picture and text on screen adds one every frame.
+    DrawCommand& addBoxCommand(DrawList& list, DrawKind kind, const AffineTransform& transform) const {
+        DrawCommand& command = list.add(kind);
+        command.transform = transform;
+        command.size = m_contentSize;
+        command.color = {m_displayedColor.r, m_displayedColor.g, m_displayedColor.b, m_displayedOpacity};
+        command.node = this;
+        return command;
+    }
 
     // Recomputes displayed colour and opacity here and below.
     virtual void updateDisplayedOpacity(uint8_t parentOpacity);
@@ -176,12 +205,14 @@ protected:
     // Puts every child list of this subtree that is out of drawing order back in order; visits
     // only the branches that have one.
     void sortPendingChildren();
-    // parentTransform ∘ this node's transform, kept from the last walk while neither changed.
-    const AffineTransform& worldTransformFor(const AffineTransform& parentTransform);
     Scheduler& scheduler() const;
     ActionManager& actionManager() const;
 
 private:
+    // Kept with every change of visibility or scale: the walk asks every node every frame.
+    void updateCulled() { m_culled = !m_visible || m_scaleX == 0.0f || m_scaleY == 0.0f; }
+    // parentTransform ∘ this node's transform, kept from the last walk while neither changed.
+    const AffineTransform& worldTransformFor(const AffineTransform& parentTransform);
     void insertChild(Node* child, int localZOrder);
     AffineTransform computeNodeToParentTransform() const;
     // This node has a child list out of order, here or further down: so have its ancestors.
@@ -192,42 +223,50 @@ private:
     // New timers and actions wait while the node is held or not in the running scene.
     bool startsPaused() const { return m_paused || !m_running; }
     void visitChild(size_t index, VisitContext& context, const AffineTransform& transform);
-    // Asks for child `index` to be brought into the cache (nothing past the last child).
+    // Asks for the children a few places after `index`, and their children, to be brought into
+    // the cache (nothing past the last child).
     void prefetchChild(size_t index) const;
 
-    // What every frame's walk reads comes first, close together.
+    // What every frame's walk and the actions' steps read comes first, close together: a node's
+    // walk touches two or three cache lines, not five. The tag first fills the gap the reference
+    // count leaves, and the small fields fill the gaps between: a node takes 232 bytes.
+    int m_tag = kInvalidTag;
     Node* m_parent = nullptr;
     std::vector<Node*> m_children;  // retained
     bool m_childrenNeedSort = false;
     bool m_sortPending = false;  // a child list here or below is out of order
     bool m_visible = true;
+    bool m_culled = false;  // what isCulled says
     mutable bool m_transformDirty = true;
     mutable bool m_worldTransformValid = false;
+    bool m_ignoreAnchorPointForPosition = false;
+    uint8_t m_opacity = 255;
     int m_localZOrder = 0;
     float m_scaleX = 1.0f;
     float m_scaleY = 1.0f;
-    mutable AffineTransform m_localTransform;
-    AffineTransform m_worldParentTransform;
-    AffineTransform m_worldTransform;
-    uint64_t m_orderOfArrival = 0;
-
+    float m_rotation = 0.0f;  // degrees, clockwise
     Vec2 m_position;
     Vec2 m_anchorPoint;
     Size m_contentSize;
-    float m_rotation = 0.0f;  // degrees, clockwise
-    bool m_ignoreAnchorPointForPosition = false;
-
-    uint8_t m_opacity = 255;
-    uint8_t m_displayedOpacity = 255;
-    bool m_cascadeOpacity = false;
-    Color3B m_color;
+    // Side by side in a draw command's order: listing them is one four-byte copy.
     Color3B m_displayedColor;
+    uint8_t m_displayedOpacity = 255;
+    Color3B m_color;
+    bool m_cascadeOpacity = false;
     bool m_cascadeColor = false;
-
-    int m_tag = kInvalidTag;
-    std::string m_name;
     bool m_running = false;
     bool m_paused = false;
+    // The rotation the sine and cosine below belong to: a node that moves without turning does
+    // not compute them again.
+    mutable float m_trigRotation = 0.0f;
+    mutable float m_cosRotation = 1.0f;
+    mutable float m_sinRotation = 0.0f;
+    mutable AffineTransform m_localTransform;
+    AffineTransform m_worldTransform;
+    AffineTransform m_worldParentTransform;
+    uint64_t m_orderOfArrival = 0;
+
+    std::string m_name;
 };
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/core/Ref.h"
 
-#include <cassert>
 #include <vector>
 
 namespace engine {
@@ -13,12 +12,7 @@ std::vector<Ref*>& pool() {
 
 Ref::~Ref() = default;
 
-void Ref::release() {
-    assert(m_referenceCount > 0);
-    if (--m_referenceCount == 0) {
-        delete this;
-    }
-}
+void Ref::destroy() { delete this; }
 
 Ref* Ref::autorelease() {
     AutoreleasePool::add(this);

@@ -3,6 +3,7 @@
 // keeps it (a parent node, a RefPtr, the action manager) retains it first.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -15,7 +16,13 @@ public:
     Ref& operator=(const Ref&) = delete;
 
     void retain() { ++m_referenceCount; }
-    void release();
+    // Inline: every step of every action retains and releases its target.
+    void release() {
+        assert(m_referenceCount > 0);
+        if (--m_referenceCount == 0) {
+            destroy();
+        }
+    }
     // Hands this reference to the autorelease pool; returns this for chaining.
     Ref* autorelease();
 
@@ -24,6 +31,8 @@ protected:
     virtual ~Ref();
 
 private:
+    void destroy();
+
     uint32_t m_referenceCount = 1;
 };
 

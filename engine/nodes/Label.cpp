@@ -67,8 +67,8 @@ void Label::draw(VisitContext& context, const AffineTransform& transform) {
         return;
     }
     DrawCommand& command = addBoxCommand(*context.drawList, DrawKind::Text, transform);
-    command.text = m_text;
-    command.style = m_style;
+    command.text = &m_text;
+    command.style = &m_style;
 }
 
 }  // namespace engine

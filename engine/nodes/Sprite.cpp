@@ -79,8 +79,6 @@ void Sprite::setSpriteFrame(const std::string& frameName) {
     setSpriteFrame(frame);
 }
 
-bool Sprite::isPlaceholder() const { return m_missingFrame || (m_texture && m_texture->isPlaceholder()); }
-
 void Sprite::draw(VisitContext& context, const AffineTransform& transform) {
     if (context.drawList == nullptr || getDisplayedOpacity() == 0) {
         return;

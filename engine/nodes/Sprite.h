@@ -4,12 +4,12 @@
 
 #include <string>
 
+#include "engine/assets/Texture.h"
 #include "engine/core/Node.h"
 
 namespace engine {
 
 class SpriteFrame;
-class Texture;
 
 class Sprite : public Node {
 public:
@@ -27,7 +27,7 @@ public:
     void setSpriteFrame(const std::string& frameName);
 
     void setFlippedX(bool flipped) { m_flipX = flipped; }
-    bool isPlaceholder() const;
+    bool isPlaceholder() const { return m_missingFrame || (m_texture && m_texture->isPlaceholder()); }
 
     void draw(VisitContext& context, const AffineTransform& transform) override;
 

@@ -61,26 +61,26 @@ Placed place(const DrawCommand& text, const Size& drawn, float scale) {
     const Size box{text.size.width > 0.0f ? text.size.width : drawn.width,
                    text.size.height > 0.0f ? text.size.height : drawn.height};
     float x0 = 0.0f;
-    if (text.style.hAlign == engine::TextHAlign::Center) x0 = (box.width - drawn.width) / 2.0f;
-    if (text.style.hAlign == engine::TextHAlign::Right) x0 = box.width - drawn.width;
+    if (text.style->hAlign == engine::TextHAlign::Center) x0 = (box.width - drawn.width) / 2.0f;
+    if (text.style->hAlign == engine::TextHAlign::Right) x0 = box.width - drawn.width;
     float y0 = box.height - drawn.height;
-    if (text.style.vAlign == engine::TextVAlign::Center) y0 = (box.height - drawn.height) / 2.0f;
-    if (text.style.vAlign == engine::TextVAlign::Bottom) y0 = 0.0f;
+    if (text.style->vAlign == engine::TextVAlign::Center) y0 = (box.height - drawn.height) / 2.0f;
+    if (text.style->vAlign == engine::TextVAlign::Bottom) y0 = 0.0f;
     Placed p{};
     p.drawn = drawn;
     p.scale = scale;
-    p.cutWide = text.style.dimensions.width > 0.0f && drawn.width > box.width + kSlack;
-    p.cutTall = text.style.dimensions.height > 0.0f && drawn.height > box.height + kSlack;
+    p.cutWide = text.style->dimensions.width > 0.0f && drawn.width > box.width + kSlack;
+    p.cutTall = text.style->dimensions.height > 0.0f && drawn.height > box.height + kSlack;
     // What shows: a boxed text keeps to its box.
     float left = x0;
     float right = x0 + drawn.width;
     float bottom = y0;
     float top = y0 + drawn.height;
-    if (text.style.dimensions.width > 0.0f) {
+    if (text.style->dimensions.width > 0.0f) {
         left = std::max(left, 0.0f);
         right = std::min(right, box.width);
     }
-    if (text.style.dimensions.height > 0.0f) {
+    if (text.style->dimensions.height > 0.0f) {
         bottom = std::max(bottom, 0.0f);
         top = std::min(top, box.height);
     }
@@ -166,17 +166,18 @@ std::vector<LayoutFinding> LayoutInspector::inspect(const engine::DrawList& fram
     std::vector<LayoutFinding> findings;
     for (size_t i = 0; i < commands.size(); ++i) {
         const DrawCommand& text = commands[i];
-        if (text.kind != DrawKind::Text || text.text.empty() || text.color.a == 0) {
+        if (text.kind != DrawKind::Text || text.text == nullptr || text.style == nullptr || text.text->empty() ||
+            text.color.a == 0) {
             continue;
         }
         const float pixels = scale * nodeScale(text.transform);
-        const Placed p = place(text, m_measure(text.text, text.style, pixels), pixels);
+        const Placed p = place(text, m_measure(*text.text, *text.style, pixels), pixels);
         if (p.world.size.width <= 0.0f || p.world.size.height <= 0.0f) {
             continue;
         }
         // A text cut by its own box is cut wherever its list is scrolled to.
         if (p.cutWide || p.cutTall) {
-            findings.push_back({"box", text.text, p.world,
+            findings.push_back({"box", *text.text, p.world,
                                 text.transform.applyToRect({0, 0, text.size.width, text.size.height}),
                                 describe("drawn %.0f x %.0f points", p.drawn.width, p.drawn.height) +
                                     describe(" in a box of %.0f x %.0f", text.size.width, text.size.height)});
@@ -188,7 +189,7 @@ std::vector<LayoutFinding> LayoutInspector::inspect(const engine::DrawList& fram
         if (clipped[i] && !contains(clipOf[i], p.world, kSlack)) continue;
         std::vector<LayoutFinding> kept;
         auto report = [&](const char* kind, const Rect& other, std::string detail) {
-            kept.push_back({kind, text.text, p.world, other, std::move(detail)});
+            kept.push_back({kind, *text.text, p.world, other, std::move(detail)});
         };
 
         if (!contains(screenRect, p.world, kSlack)) {
@@ -207,12 +208,12 @@ std::vector<LayoutFinding> LayoutInspector::inspect(const engine::DrawList& fram
             break;
         }
         // One line of the font as drawn, in window points.
-        engine::TextStyle line = text.style;
+        engine::TextStyle line = *text.style;
         line.dimensions = {};
         const float lineHeight = m_measure("Ag", line, pixels).height * pixels;
         if (lineHeight < kReadablePixels - 0.01f) {
             report("small", {},
-                   describe("lines %.1f points high in the window (font %.0f)", lineHeight, text.style.fontSize));
+                   describe("lines %.1f points high in the window (font %.0f)", lineHeight, text.style->fontSize));
         }
         // Opaque pictures drawn after it over part of it, and buttons of others it sits on. A text
         // wholly under a picture is behind a layer (a popup over the game): not on show, so not

@@ -128,13 +128,16 @@ void DrawListRenderer::drawSolid(const DrawCommand& command) {
 }
 
 void DrawListRenderer::drawText(const DrawCommand& command) {
+    if (command.text == nullptr || command.style == nullptr) {
+        return;
+    }
     const AffineTransform& t = command.transform;
     const float nodeScale = std::max(std::hypot(t.a, t.b), std::hypot(t.c, t.d));
     const float scale = m_viewport.scale * nodeScale;
     if (!(scale > 0.0f)) {
         return;
     }
-    const LabelImage* image = m_labels.get(command.text, command.style, scale);
+    const LabelImage* image = m_labels.get(*command.text, *command.style, scale);
     if (image == nullptr || image->texture == nullptr) {
         return;
     }
@@ -144,13 +147,13 @@ void DrawListRenderer::drawText(const DrawCommand& command) {
     const float boxW = command.size.width > 0.0f ? command.size.width : imageW;
     const float boxH = command.size.height > 0.0f ? command.size.height : imageH;
     float x0 = 0.0f;
-    switch (command.style.hAlign) {
+    switch (command.style->hAlign) {
         case TextHAlign::Left: break;
         case TextHAlign::Center: x0 = (boxW - imageW) / 2.0f; break;
         case TextHAlign::Right: x0 = boxW - imageW; break;
     }
     float y0 = boxH - imageH;  // node space is y up: top alignment puts the image under the box's top
-    switch (command.style.vAlign) {
+    switch (command.style->vAlign) {
         case TextVAlign::Top: break;
         case TextVAlign::Center: y0 = (boxH - imageH) / 2.0f; break;
         case TextVAlign::Bottom: y0 = 0.0f; break;
@@ -160,11 +163,11 @@ void DrawListRenderer::drawText(const DrawCommand& command) {
     float bottom = y0;
     float top = y0 + imageH;
     // A label with a box keeps to it.
-    if (command.style.dimensions.width > 0.0f) {
+    if (command.style->dimensions.width > 0.0f) {
         left = std::max(left, 0.0f);
         right = std::min(right, boxW);
     }
-    if (command.style.dimensions.height > 0.0f) {
+    if (command.style->dimensions.height > 0.0f) {
         bottom = std::max(bottom, 0.0f);
         top = std::min(top, boxH);
     }

@@ -236,3 +236,59 @@ TEST(Actions, NodesRemovedMidFrameByAnotherNodesActionStopAndTheRestKeepTheirPac
     f.harness.stepSeconds(0.5f);
     EXPECT_FLOAT_EQ(movers[3]->getPositionX(), 70.0f);
 }
+
+// Most targets dropping their actions lets the manager pack the rest together; the ones left must
+// still find, hold and stop exactly their own actions afterwards.
+TEST(Actions, ActionsLeftAfterMostTargetsDropTheirsAreStillFoundHeldAndStopped) {
+    Fixture f;
+    struct Runner {
+        Node* node;
+        Action* slide;
+        Action* turn;
+    };
+    std::vector<Runner> runners;
+    for (int i = 0; i < 100; ++i) {
+        Node* node = Node::create();
+        f.scene->addChild(node);
+        Action* slide = node->runAction(MoveBy::create(10.0f, {100, 0}));
+        slide->setTag(1);
+        Action* turn = node->runAction(RotateBy::create(10.0f, 360));
+        turn->setTag(2);
+        runners.push_back({node, slide, turn});
+    }
+    f.harness.step(1);
+    // Every fifth keeps its actions, spread over the list with the dropped ones between.
+    for (size_t i = 0; i < runners.size(); ++i) {
+        if (i % 5 != 0) {
+            runners[i].node->stopAllActions();
+        }
+    }
+    const Runner& held = runners[5];
+    const Runner& stopped = runners[10];
+    const Runner& untouched = runners[95];
+    held.node->pause();
+    stopped.node->stopActionByTag(1);
+    const Vec2 heldAt = held.node->getPosition();
+    const Vec2 stoppedAt = stopped.node->getPosition();
+    f.harness.step(30);
+    for (size_t i = 0; i < runners.size(); i += 5) {
+        const Runner& r = runners[i];
+        if (&r == &stopped) {
+            EXPECT_EQ(r.node->getActionByTag(1), nullptr);
+            EXPECT_EQ(r.node->getActionByTag(2), r.turn);
+            EXPECT_EQ(r.node->getNumberOfRunningActions(), 1u);
+            continue;
+        }
+        EXPECT_EQ(r.node->getActionByTag(1), r.slide) << "runner " << i;
+        EXPECT_EQ(r.node->getActionByTag(2), r.turn) << "runner " << i;
+        EXPECT_EQ(r.node->getNumberOfRunningActions(), 2u) << "runner " << i;
+    }
+    EXPECT_EQ(runners[1].node->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(held.node->getPosition(), heldAt) << "held while paused";
+    EXPECT_EQ(stopped.node->getPosition(), stoppedAt) << "its slide was stopped";
+    EXPECT_GT(stopped.node->getRotation(), 0.0f) << "its turn goes on";
+    EXPECT_GT(untouched.node->getPositionX(), 0.0f);
+    held.node->resume();
+    f.harness.step(1);
+    EXPECT_GT(held.node->getPositionX(), heldAt.x);
+}

@@ -38,8 +38,37 @@ TEST(Label, DrawsItsTextWithStyleAndColour) {
     const auto& commands = harness.backend().lastFrame().commands();
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(commands[0].kind, DrawKind::Text);
-    EXPECT_EQ(commands[0].text, "Sector 1");
-    EXPECT_EQ(commands[0].style.font, "fonts/Expansivabold.ttf");
+    ASSERT_NE(commands[0].text, nullptr);
+    ASSERT_NE(commands[0].style, nullptr);
+    EXPECT_EQ(*commands[0].text, "Sector 1");
+    EXPECT_EQ(commands[0].style->font, "fonts/Expansivabold.ttf");
     EXPECT_EQ(commands[0].color, (Color4B{0, 255, 255, 255}));
     EXPECT_TRUE(harness.showsText("Sector 1"));
+}
+
+// The frame's list points at the label's text; a kept copy must not follow later changes or die
+// with the label.
+TEST(Label, AKeptFrameKeepsTheTextItDrewAfterTheLabelChangesAndGoes) {
+    testing_support::Harness harness;
+    Scene* scene = Scene::create();
+    Label* label = Label::create("Sector 1", "fonts/Expansivabold.ttf", 24);
+    scene->addChild(label);
+    harness.run(scene);
+    const DrawList kept = harness.backend().lastFrame();
+    DrawList copied;
+    copied = kept;
+    label->setString("Sector 2 and a text too long for any small-string buffer");
+    label->removeFromParent();
+    harness.step();
+    AutoreleasePool::drain();
+    for (const DrawList* list : {&kept, static_cast<const DrawList*>(&copied)}) {
+        ASSERT_EQ(list->size(), 1u);
+        const DrawCommand& command = list->commands()[0];
+        ASSERT_NE(command.text, nullptr);
+        ASSERT_NE(command.style, nullptr);
+        EXPECT_EQ(*command.text, "Sector 1");
+        EXPECT_EQ(command.style->font, "fonts/Expansivabold.ttf");
+        EXPECT_EQ(command.style->fontSize, 24.0f);
+    }
+    EXPECT_EQ(harness.backend().lastFrame().size(), 0u);
 }

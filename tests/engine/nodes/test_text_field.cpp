@@ -140,7 +140,8 @@ TEST(TextField, ShowsThePlaceholderInItsColourUntilSomethingIsTyped) {
     EXPECT_EQ(commands[0].clip, (Rect{100, 282.5f, 200, 35})) << "the box, centred on the field's position";
     EXPECT_EQ(commands[1].kind, DrawKind::SolidRect) << "the caret while the field has the keyboard";
     EXPECT_EQ(commands[2].kind, DrawKind::Text);
-    EXPECT_EQ(commands[2].text, "Amount");
+    ASSERT_NE(commands[2].text, nullptr);
+    EXPECT_EQ(*commands[2].text, "Amount");
     EXPECT_EQ(commands[3].kind, DrawKind::ClipPop);
 }
 

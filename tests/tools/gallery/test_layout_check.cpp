@@ -24,10 +24,10 @@ struct Frame {
     int coverOpacity = 255;
 
     DrawCommand& text(const std::string& words, float x, float y, float fontSize = 20.0f, engine::Size box = {}) {
-        DrawCommand& c = list.add(DrawKind::Text);
-        c.text = words;
-        c.style.fontSize = fontSize;
-        c.style.dimensions = box;
+        engine::TextStyle style;
+        style.fontSize = fontSize;
+        style.dimensions = box;
+        DrawCommand& c = list.addText(words, style);
         c.size = box.isZero() ? engine::Size{10.0f * static_cast<float>(words.size()), 20.0f} : box;
         c.transform.tx = x;
         c.transform.ty = y;

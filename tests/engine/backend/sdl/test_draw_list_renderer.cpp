@@ -246,9 +246,9 @@ TEST_P(DrawListRendererTest, EveryQuadIsRasterisedInDrawingOrder) {
     quad(sdlOnly, {0, 0, 100, 100}, {0, 0, 4, 4});                  // green bottom half
     quad(kept, {0, 50, 100, 100}, {0, 0, 16, 8});                    // red | blue across the middle
     quad(sdlOnly, {0, 125, 50, 25}, {0, 0, 4, 4});                  // green over the red
-    DrawCommand& text = m_list.add(DrawKind::Text);
-    text.text = "HI";
-    text.style.fontSize = 30;
+    engine::TextStyle style;
+    style.fontSize = 30;
+    DrawCommand& text = m_list.addText("HI", style);
     text.transform.ty = 160;
     draw();
     expectColor(m_canvas.at(75, 190), {0, 255, 0}, "green below the picture");
@@ -263,12 +263,12 @@ TEST_P(DrawListRendererTest, EveryQuadIsRasterisedInDrawingOrder) {
 }
 
 TEST_P(DrawListRendererTest, LabelsDrawTintedInTheirBox) {
-    DrawCommand& text = m_list.add(DrawKind::Text);
-    text.text = "HI";
-    text.style.fontSize = 40;
-    text.style.dimensions = {100, 60};
-    text.style.hAlign = engine::TextHAlign::Center;
-    text.style.vAlign = engine::TextVAlign::Center;
+    engine::TextStyle style;
+    style.fontSize = 40;
+    style.dimensions = {100, 60};
+    style.hAlign = engine::TextHAlign::Center;
+    style.vAlign = engine::TextVAlign::Center;
+    DrawCommand& text = m_list.addText("HI", style);
     text.size = {100, 60};
     text.transform.ty = 70;  // box from y 70 to 130 in design points: rows 70..130 of the picture
     text.color = {255, 255, 0, 255};
@@ -288,10 +288,10 @@ TEST_P(DrawListRendererTest, LabelsDrawTintedInTheirBox) {
 }
 
 TEST_P(DrawListRendererTest, AWrapWidthWithoutAHeightStillShowsTheText) {
-    DrawCommand& text = m_list.add(DrawKind::Text);
-    text.text = "HI HI HI HI";
-    text.style.fontSize = 30;
-    text.style.dimensions = {60, 0};
+    engine::TextStyle style;
+    style.fontSize = 30;
+    style.dimensions = {60, 0};
+    DrawCommand& text = m_list.addText("HI HI HI HI", style);
     text.size = {60, 0};
     text.transform.ty = 50;
     draw();
