@@ -172,14 +172,18 @@ void GalleryTour::miss(const std::string& screen) {
     }
 }
 
-void GalleryTour::firstRun() {
+session::SessionSetup GalleryTour::sessionSetup() const {
     session::SessionSetup setup;
     setup.assetsDir = m_setup.assetsDir;
     setup.dataRoot = m_setup.dataRoot;
     setup.language = m_setup.language >= 0 ? m_setup.language : engine::DeviceLanguage::English;
     setup.frame = m_setup.frame;
     setup.backend = m_setup.backend;
-    Session s(setup);
+    return setup;
+}
+
+void GalleryTour::firstRun() {
+    Session s(sessionSetup());
     m_game = &s.game;
     if (!s.atTitle()) {
         miss("title");
@@ -218,13 +222,7 @@ void GalleryTour::firstRun() {
 
 void GalleryTour::journey(int presetCode) {
     const auto preset = static_cast<SavePreset>(presetCode);
-    session::SessionSetup setup;
-    setup.assetsDir = m_setup.assetsDir;
-    setup.dataRoot = m_setup.dataRoot;
-    setup.language = m_setup.language >= 0 ? m_setup.language : engine::DeviceLanguage::English;
-    setup.frame = m_setup.frame;
-    setup.backend = m_setup.backend;
-    Session s(setup);
+    Session s(sessionSetup());
     m_game = &s.game;
     const std::string name = SavePresets::name(preset);
     if (!s.atTitle()) {

@@ -16,7 +16,8 @@ class Backend;
 
 namespace session {
 class HeadlessSession;
-}
+struct SessionSetup;
+}  // namespace session
 
 namespace gallery {
 
@@ -40,6 +41,8 @@ public:
     void run(std::vector<std::string>* missed = nullptr);
 
 private:
+    // A session of the game as this tour draws it (assets, language, frame, backend).
+    session::SessionSetup sessionSetup() const;
     void firstRun();
     void journey(int preset);
     void lateScreens(struct TourSession& s);

@@ -24,7 +24,7 @@ constexpr float kSlack = 1.5f;      // points a text may pass its box by (antial
 constexpr int kSamplesAcross = 64;  // samples over a text's width when looking for covers
 constexpr int kSamplesDown = 4;
 constexpr int kOpaque = 160;           // a sample this opaque hides the text under it
-constexpr float kCoveredFrom = 0.01f;  // a share of the text hidden that a player notices (a letter)
+constexpr float kCoveredFrom = 0.01f;  // a share of the text hidden that shows (about a letter)
 constexpr float kHiddenFrom = 0.9f;    // more than this: the whole text is under a layer, on purpose
 
 struct Placed {

@@ -1,8 +1,7 @@
-// Finds the labels of one drawn frame that a player would trip over at a window scale: text that
-// runs out of its own box or off the screen, out of the picture it sits on (its button, its panel,
-// its parent's frame), partly hidden under an opaque picture drawn after it, or drawn smaller than
-// a readable height. It reads the frame's draw list; the sizes of texts as drawn at that scale and
-// the opacity of pictures come from the caller.
+// Checks every label of one drawn frame at one window scale and reports those that cannot be read
+// whole: cut by their own box or the screen's edge, running past the sprite they are drawn on,
+// partly hidden by an opaque sprite drawn later, or with lines shorter than kReadablePixels. It
+// reads the frame's draw list; the caller measures texts at that scale and knows sprites' opacity.
 #pragma once
 
 #include <functional>
@@ -30,7 +29,7 @@ public:
     // Opacity 0..255 of a picture's own pixel at node point `at` (tint and opacity aside).
     using Opacity = std::function<int(const engine::DrawCommand& picture, engine::Vec2 at)>;
 
-    // Window points a line of text is high at least (a 16-point line in the default window).
+    // The shortest line of text, in window points, that still reads (a 16-point font at 0.77).
     static constexpr float kReadablePixels = 12.0f;
 
     LayoutInspector(Measure measure, Opacity opacity) : m_measure(std::move(measure)), m_opacity(std::move(opacity)) {}
