@@ -66,17 +66,9 @@ void ActionManager::removeAllActionsFromTarget(const Node* target) {
     std::vector<RefPtr<Action>> actions;
     actions.reserve(entries.size());
     for (size_t index : entries) {
-        Entry& entry = m_entries[index];
-        entry.dead = true;
-        entry.state = nullptr;
-        ++m_deadEntries;
-        actions.push_back(std::move(entry.action));
+        retire(m_entries[index], actions);
     }
-    // Stopping may add actions (and so move the entries); the list is not read again.
-    for (const RefPtr<Action>& action : actions) {
-        action->stop();
-    }
-    compactIfWorthIt();
+    stopRetired(actions);
 }
 
 void ActionManager::removeAllActions() {
@@ -84,12 +76,21 @@ void ActionManager::removeAllActions() {
     std::vector<RefPtr<Action>> actions;
     for (Entry& entry : m_entries) {
         if (!entry.dead) {
-            entry.dead = true;
-            entry.state = nullptr;
-            ++m_deadEntries;
-            actions.push_back(std::move(entry.action));
+            retire(entry, actions);
         }
     }
+    stopRetired(actions);
+}
+
+void ActionManager::retire(Entry& entry, std::vector<RefPtr<Action>>& actions) {
+    entry.dead = true;
+    entry.state = nullptr;
+    ++m_deadEntries;
+    actions.push_back(std::move(entry.action));
+}
+
+void ActionManager::stopRetired(const std::vector<RefPtr<Action>>& actions) {
+    // Stopping may add actions (and so move the entries); the entries are not read again.
     for (const RefPtr<Action>& action : actions) {
         action->stop();
     }

@@ -52,6 +52,10 @@ private:
     void setPaused(const Node* target, bool paused);
     // Marks entry `index` dead and stops its action.
     void finish(size_t index);
+    // Marks a live entry dead (its target's list is dropped whole by the caller) and hands its action over.
+    void retire(Entry& entry, std::vector<RefPtr<Action>>& actions);
+    // Stops the retired actions, once the entries are settled.
+    void stopRetired(const std::vector<RefPtr<Action>>& actions);
     // Drops dead entries once they are at least half of the list, so removal stays cheap overall.
     void compactIfWorthIt();
 
