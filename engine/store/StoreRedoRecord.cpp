@@ -68,6 +68,18 @@ uint64_t checksumOf(std::string_view record) {
     return hash;
 }
 
+// A float or double kept as its bits; NaN is never stored, so a NaN is never replayed.
+template <typename Number, typename Bits>
+bool readNumber(std::string_view bytes, size_t& at, size_t end, StoreValue& value) {
+    if (end - at < sizeof(Bits)) return false;
+    const Bits bits = get<Bits>(bytes, at);
+    Number number = 0;
+    std::memcpy(&number, &bits, sizeof number);
+    at += sizeof(Bits);
+    value = number;
+    return !std::isnan(number);
+}
+
 // Reads one value's bytes at `at`; false when they run past `end` or are not a value we write.
 bool readValue(std::string_view bytes, size_t& at, size_t end, StoreValue& value) {
     if (at >= end) return false;
@@ -84,24 +96,8 @@ bool readValue(std::string_view bytes, size_t& at, size_t end, StoreValue& value
             value = get<int32_t>(bytes, at);
             at += 4;
             return true;
-        case 3: {
-            if (!need(4)) return false;
-            const uint32_t bits = get<uint32_t>(bytes, at);
-            float number = 0;
-            std::memcpy(&number, &bits, sizeof number);
-            at += 4;
-            value = number;
-            return !std::isnan(number);  // never stored, so never replayed
-        }
-        case 4: {
-            if (!need(8)) return false;
-            const uint64_t bits = get<uint64_t>(bytes, at);
-            double number = 0;
-            std::memcpy(&number, &bits, sizeof number);
-            at += 8;
-            value = number;
-            return !std::isnan(number);
-        }
+        case 3: return readNumber<float, uint32_t>(bytes, at, end, value);
+        case 4: return readNumber<double, uint64_t>(bytes, at, end, value);
         case 5: {
             if (!need(4)) return false;
             const uint32_t length = get<uint32_t>(bytes, at);

@@ -47,6 +47,30 @@ std::string value(int i, int generation = 0) {
     return "value-" + std::to_string(i) + "-" + std::to_string(generation) + "-padding-padding";
 }
 
+// Keys [from, to) of `store` that do not hold value(i).
+int missingValues(const KeyValueStore& store, int from, int to) {
+    int missing = 0;
+    for (int i = from; i < to; ++i) missing += store.getString(key(i)) == value(i) ? 0 : 1;
+    return missing;
+}
+
+// No file this process writes may grow past `bytes` until lifted: writes fail as on a full disk.
+class DiskFull {
+public:
+    explicit DiskFull(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        const rlimit full{bytes, m_before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~DiskFull() { lift(); }
+    DiskFull(const DiskFull&) = delete;
+    DiskFull& operator=(const DiskFull&) = delete;
+    void lift() { setrlimit(RLIMIT_FSIZE, &m_before); }
+
+private:
+    rlimit m_before{};
+};
+
 std::vector<std::string> filesStartingWith(const std::string& dir, const std::string& prefix) {
     std::vector<std::string> found;
     for (const auto& entry : fs::directory_iterator(dir)) {
@@ -590,14 +614,11 @@ TEST_F(StoreSafetyTest, FullDiskIsReportedAndNothingSetMeanwhileIsLost) {
             KeyValueStore store;
             if (!store.open(m_path)) _exit(2);
             store.checkpoint();
-            rlimit limit{};
-            getrlimit(RLIMIT_FSIZE, &limit);
-            const rlimit full{1024, limit.rlim_max};  // not even one journal page fits
-            setrlimit(RLIMIT_FSIZE, &full);
+            DiskFull disk(1024);  // not even one journal page fits
             for (int i = 100; i < 150; ++i) store.setString(key(i), value(i));
             if (!store.health().writeFailing) code = 3;
             if (store.getString(key(120)) != value(120)) code = 4;
-            setrlimit(RLIMIT_FSIZE, &limit);
+            disk.lift();
             // No further set: what was set while the disk was full is saved when the game ends.
         }
         _exit(code);
@@ -610,9 +631,7 @@ TEST_F(StoreSafetyTest, FullDiskIsReportedAndNothingSetMeanwhileIsLost) {
 
     KeyValueStore store;
     ASSERT_TRUE(store.open(m_path));
-    int missing = 0;
-    for (int i = 100; i < 150; ++i) missing += store.getString(key(i)) == value(i) ? 0 : 1;
-    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(missingValues(store, 100, 150), 0);
     EXPECT_EQ(store.getString(key(4)), value(4));
 }
 
@@ -642,15 +661,12 @@ TEST_F(StoreSafetyTest, ValuesSetWhileTheDiskIsFullAreWrittenTogetherWhenSpaceRe
         KeyValueStore store;
         if (!store.open(m_path)) _exit(2);
         store.checkpoint();
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        const rlimit full{16, limit.rlim_max};  // not even one record fits
-        setrlimit(RLIMIT_FSIZE, &full);
+        DiskFull disk(16);  // not even one record fits
         for (int i = 100; i < 2100; ++i) store.setString(key(i), value(i));
         if (!store.health().writeFailing) _exit(kNotFailing);
         if (store.getString(key(1500)) != value(1500)) _exit(kNotReadable);
         if (store.unsavedCount() != 2000) _exit(kNotFailing);
-        setrlimit(RLIMIT_FSIZE, &limit);
+        disk.lift();
         usleep(300 * 1000);  // past the wait between two tries
         KeyValueStore::setStepHook(countCommits);
         store.setDouble("money", 7.0);
@@ -664,9 +680,7 @@ TEST_F(StoreSafetyTest, ValuesSetWhileTheDiskIsFullAreWrittenTogetherWhenSpaceRe
 
     KeyValueStore store;
     ASSERT_TRUE(store.open(m_path));
-    int missing = 0;
-    for (int i = 100; i < 2100; ++i) missing += store.getString(key(i)) == value(i) ? 0 : 1;
-    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(missingValues(store, 100, 2100), 0);
     EXPECT_EQ(store.getDouble("money"), 7.0);
 }
 
@@ -685,10 +699,7 @@ TEST_F(StoreSafetyTest, ValuesStillUnwrittenAtCloseAreSaid) {
         KeyValueStore store;
         if (!store.open(m_path)) _exit(2);
         store.checkpoint();
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        const rlimit full{1024, limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
+        DiskFull disk(1024);
         for (int i = 100; i < 110; ++i) store.setString(key(i), value(i));
         store.close();
         bool said = false;
@@ -702,9 +713,7 @@ TEST_F(StoreSafetyTest, ValuesStillUnwrittenAtCloseAreSaid) {
     // The redo log took them though the store file did not: the next start writes them.
     KeyValueStore store;
     ASSERT_TRUE(store.open(m_path));
-    int missing = 0;
-    for (int i = 100; i < 110; ++i) missing += store.getString(key(i)) == value(i) ? 0 : 1;
-    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(missingValues(store, 100, 110), 0);
 }
 
 // A kill between the commit that starts a journal afresh and the record of its header: the next
